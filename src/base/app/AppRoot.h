@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+// Where the program keeps its folders. Every path of the layout derives from AppDir; shipped
+// read-only files of an installed program live apart in SharedDir.
+struct TAppRoot {
+    QString AppDir;        // root of the layout, no trailing separator ("" stands for the file system root)
+    QString SharedDir;     // install prefix share/vidarro of a read-only installation, else empty
+    bool Portable = false; // AppDir is the program's own folder
+};
+
+// What decides the root, gathered so the choice can be made without touching the environment.
+struct TAppRootInputs {
+    QString ProgramDir;   // folder of the executable
+    QString HomeOverride; // VIDARRO_HOME; when not empty it is the root
+    QString UserDataDir;  // per-user data folder, e.g. $XDG_DATA_HOME/vidarro
+    bool ProgramDirWritable = false;
+};
+
+// Removes trailing path separators and a trailing "." component: "/opt/app/." and "/opt/app/"
+// give "/opt/app", "/" gives "" (the root joins as "" + "/tools").
+QString TrimDirPath(const QString& dir);
+
+// The portable root is the program folder when it is writable or carries any of the shipped
+// lang/, data/, profiles/ folders; otherwise the per-user data folder, with shipped files read
+// from <prefix>/share/vidarro beside the program's bin folder.
+TAppRoot ChooseAppRoot(const TAppRootInputs& in);
+
+// The same, with VIDARRO_HOME, $XDG_DATA_HOME and the file system of this machine.
+TAppRoot DetermineAppRoot(const QString& programDir);

@@ -1,0 +1,5 @@
+#include "app/RunParams.h"
+
+void TRunParams::Clear() {
+    *this = TRunParams{};
+}
