@@ -44,6 +44,7 @@ struct TH264_x264_EncodingParams {
     bool b2Pass = false;
 
     void Clear();
+    bool operator==(const TH264_x264_EncodingParams&) const = default;
 };
 
 struct TH265_x265_EncodingParams {
@@ -70,6 +71,7 @@ struct TH265_x265_EncodingParams {
     bool b2Pass = false;
 
     void Clear();
+    bool operator==(const TH265_x265_EncodingParams&) const = default;
 };
 
 struct TH264_Nvidia_EncodingParams {
@@ -92,6 +94,7 @@ struct TH264_Nvidia_EncodingParams {
     bool TemporalAQ = false;
 
     void Clear();
+    bool operator==(const TH264_Nvidia_EncodingParams&) const = default;
 };
 
 struct TH265_Nvidia_EncodingParams {
@@ -115,6 +118,7 @@ struct TH265_Nvidia_EncodingParams {
     bool TemporalAQ = false;
 
     void Clear();
+    bool operator==(const TH265_Nvidia_EncodingParams&) const = default;
 };
 
 struct TXvid_EncodingParams {
@@ -126,6 +130,7 @@ struct TXvid_EncodingParams {
     QString MpegQuant;
 
     void Clear();
+    bool operator==(const TXvid_EncodingParams&) const = default;
 };
 
 // Target picture size. A negative new size (-2) derives it from the other side keeping the
@@ -137,6 +142,8 @@ struct TResolutionParams {
     qint32 NewWidth = 0;
     qint32 NewHeight = 0;
     QString ScaleStr;
+
+    bool operator==(const TResolutionParams&) const = default;
 };
 
 struct TCropParams {
@@ -145,6 +152,8 @@ struct TCropParams {
     qint32 Left = 0;
     qint32 Right = 0;
     QString CropStr; // the finished crop filter, or empty
+
+    bool operator==(const TCropParams&) const = default;
 };
 
 struct TDelogoParams {
@@ -154,6 +163,8 @@ struct TDelogoParams {
     qint32 Width = 0;
     qint32 Height = 0;
     bool ShowFrame = false;
+
+    bool operator==(const TDelogoParams&) const = default;
 };
 
 struct TEncodingParams {
@@ -229,4 +240,6 @@ struct TEncodingParams {
     qint32 StartOffsetSlowMs = 0;  // part reached by exact seeking after the input
     bool DontCopyMetadata = false;
     bool DontCopyChapters = false;
+
+    bool operator==(const TEncodingParams&) const = default;
 };

@@ -1,7 +1,6 @@
 #include "util/Numbers.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -53,10 +52,9 @@ QString FloatToDotStr(double value, int significant)
     if (value == 0.0)
         return QStringLiteral("0");
 
-    // "%.*e" gives the rounded digits and the decimal exponent independent of the locale.
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1, value);
-    const QByteArray text(buffer);
+    // The exponent form gives the rounded digits and the decimal exponent; Qt formats it the
+    // same under every locale (the C library's printf would follow setlocale).
+    const QByteArray text = QByteArray::number(value, 'e', significant - 1);
     const int ePos = text.indexOf('e');
     const bool negative = text.startsWith('-');
     QByteArray mantissa = text.mid(negative ? 1 : 0, ePos - (negative ? 1 : 0));
@@ -88,7 +86,9 @@ QString FloatToDotStrFixed(double value, int decimals)
 {
     if (!std::isfinite(value))
         return FloatToDotStr(value);
-    return QString::number(value, 'f', qBound(0, decimals, 30));
+    decimals = qBound(0, decimals, 30);
+    // Halves go to the even neighbour like every other rounding of the program.
+    return QString::number(decimals <= 15 ? RoundHalfEvenTo(value, decimals) : value, 'f', decimals);
 }
 
 bool TryStrToDecimal(const QString& text, double& value)

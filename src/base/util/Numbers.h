@@ -19,7 +19,8 @@ double RoundHalfEvenTo(double value, int decimals);
 // -> "INF" / "-INF".
 QString FloatToDotStr(double value, int significant = 15);
 
-// Fixed number of decimals with "." as separator: (23.976, 3) -> "23.976", (25, 3) -> "25.000".
+// Fixed number of decimals with "." as separator, halves to even: (23.976, 3) -> "23.976",
+// (25, 3) -> "25.000", (0.125, 2) -> "0.12".
 QString FloatToDotStrFixed(double value, int decimals);
 
 // Parses a typed decimal: blanks around it are ignored, "." or "," (one of them, once) is the
