@@ -1,0 +1,12 @@
+vidarro_add_base_library(vidarro_runner
+    SOURCES
+        convert/ChildProcess.cpp
+        convert/CommandLineSplit.cpp
+        convert/ConsoleAppRunner.cpp
+        convert/ConsoleRunner.cpp
+        convert/ConsoleTextSplitter.cpp
+        convert/LineListSplitter.cpp
+        convert/TerminateApp.cpp
+    DEPS
+        vidarro_core
+)
