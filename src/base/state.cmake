@@ -1,0 +1,13 @@
+vidarro_add_base_library(vidarro_state
+    SOURCES
+        lang/AppStrings.cpp
+        ffargs/ControlSchema.cpp
+        ffargs/SettingsState.cpp
+        ffargs/SettingsDefaults.cpp
+        ffargs/CodecSelection.cpp
+        ffargs/ControlEnabling.cpp
+        ffargs/FFmpegEncoders.cpp
+        settings/ValueLists.cpp
+    DEPS
+        vidarro_core
+)
