@@ -1,0 +1,9 @@
+vidarro_add_base_library(vidarro_filelist
+    SOURCES
+        filelist/FileListModel.cpp
+        filelist/FileListRow.cpp
+        filelist/FindFiles.cpp
+        filelist/MediaFileTypes.cpp
+    DEPS
+        vidarro_core
+)

@@ -1,0 +1,281 @@
+#include "filelist/FileListModel.h"
+
+#include "filelist/FindFiles.h"
+#include "filelist/MediaFileTypes.h"
+#include "util/AtomicFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QStringDecoder>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+QString TFileListModel::NormalizedName(const QString& fileName)
+{
+    return QLocale().toUpper(fileName);
+}
+
+void TFileListModel::indexAdd(const TFileListRow& row)
+{
+    ++FNames[NormalizedName(row.fullPath())];
+}
+
+void TFileListModel::indexRemove(const TFileListRow& row)
+{
+    const auto it = FNames.find(NormalizedName(row.fullPath()));
+    if (it != FNames.end() && --it.value() <= 0)
+        FNames.erase(it);
+}
+
+void TFileListModel::insertRow(int index, const TFileListRow& row)
+{
+    index = std::clamp(index, 0, rowCount());
+    FRows.insert(index, row);
+    FRows[index].No = rowCount();
+    indexAdd(row);
+}
+
+void TFileListModel::removeRow(int index)
+{
+    if (!IsValidRowIndex(index))
+        return;
+    indexRemove(FRows[index]);
+    FRows.removeAt(index);
+}
+
+bool TFileListModel::IsFileOnList(const QString& fileName) const
+{
+    return FNames.contains(NormalizedName(fileName));
+}
+
+bool TFileListModel::AddToList(const QString& fileName, bool checked)
+{
+    if (fileName.isEmpty() || !IsSupportedMediaFile(fileName))
+        return false;
+    const QFileInfo info(fileName);
+    const QString full = QDir::cleanPath(info.absoluteFilePath());
+    if (IsFileOnList(full) || !info.isFile())
+        return false;
+
+    TFileListRow row;
+    row.bActive = checked;
+    row.FullFileName = full;
+    const qsizetype slash = full.lastIndexOf(u'/');
+    row.FileName = full.mid(slash + 1);
+    row.Directory = slash <= 0 ? u"/"_s : full.left(slash);
+    FRows.append(row);
+    FRows.last().No = rowCount();
+    indexAdd(row);
+    return true;
+}
+
+int TFileListModel::AddFolder(const QString& folder)
+{
+    FStop = false;
+    QStringList found;
+    int calls = 0;
+    FindFiles(u"*.*"_s, folder, found, 20, [&] {
+        if (++calls % 30 == 0 && onProcessEvents)
+            onProcessEvents();
+        return !FStop;
+    });
+    found.erase(std::remove_if(found.begin(), found.end(), [](const QString& f) { return !IsSupportedMediaFile(f); }),
+                found.end());
+    int added = 0;
+    for (qsizetype i = 0; i < found.size(); ++i) {
+        if (i % 10 == 0) {
+            if (FStop)
+                break;
+            if (onAddProgress)
+                onAddProgress();
+            if (FStop)
+                break;
+        }
+        if (AddToList(found[i], true))
+            ++added;
+    }
+    return added;
+}
+
+QString TFileListModel::DropFiles(const QStringList& paths, bool dragAcceptDirectories, QString* error)
+{
+    FStop = false;
+    QStringList sorted;
+    for (const QString& p : paths)
+        if (!p.isEmpty())
+            sorted << p;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+
+    QString initialFolder;
+    bool failed = false;
+    for (const QString& path : sorted) {
+        if (FStop)
+            break;
+        const QFileInfo info(path);
+        if (path.endsWith(u".lst"_s, Qt::CaseInsensitive)) {
+            QString err;
+            if (!LoadFileList(path, &err) && !failed) {
+                failed = true;
+                if (error)
+                    *error = err;
+            }
+        } else if (info.isDir() && dragAcceptDirectories) {
+            initialFolder = info.absoluteFilePath();
+            AddFolder(path);
+            FStop = false;
+        } else {
+            AddToList(path, true);
+            initialFolder = info.absolutePath();
+        }
+    }
+    RenumNg();
+    return initialFolder;
+}
+
+bool TFileListModel::LoadFileList(const QString& listFile, QString* error)
+{
+    QFile file(listFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    const QByteArray data = file.readAll();
+    // A byte-order mark chooses UTF-8 or UTF-16; otherwise the system's 8-bit encoding.
+    const std::optional<QStringConverter::Encoding> bom = QStringConverter::encodingForData(data);
+    QStringDecoder decoder(bom.value_or(QStringConverter::System), QStringConverter::Flag::Default);
+    const QString text = decoder.decode(data);
+
+    FStop = false;
+    qsizetype pos = 0;
+    while (pos < text.size() && !FStop) {
+        qsizetype end = pos;
+        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
+            ++end;
+        const QString line = text.mid(pos, end - pos);
+        pos = end;
+        if (pos < text.size() && text[pos] == u'\r')
+            ++pos;
+        if (pos < text.size() && text[pos] == u'\n')
+            ++pos;
+        if (line.trimmed().isEmpty())
+            continue;
+
+        const qsizetype slash = line.lastIndexOf(u'/');
+        QString folder = line.left(slash + 1);
+        const QString name = line.mid(slash + 1);
+        if (folder.endsWith(u'.'))
+            folder.chop(1);
+        const bool rooted = folder.startsWith(u'/');
+        while (folder.endsWith(u'/'))
+            folder.chop(1);
+        if (!folder.isEmpty() || rooted)
+            folder += u'/';
+        AddToList(folder + name, true);
+    }
+    return true;
+}
+
+QByteArray TFileListModel::FileListText() const
+{
+    QString text;
+    for (const TFileListRow& r : FRows)
+        text += r.fullPath() + u"\r\n"_s;
+    QStringEncoder encoder(QStringConverter::System);
+    return encoder.encode(text);
+}
+
+bool TFileListModel::SaveFileList(const QString& listFile, QString* error) const
+{
+    return WriteFileAtomically(listFile, FileListText(), error);
+}
+
+void TFileListModel::CheckAll(bool checked)
+{
+    for (TFileListRow& r : FRows)
+        r.bActive = checked;
+}
+
+void TFileListModel::SetChecked(const QList<int>& rows, bool checked)
+{
+    for (int i : rows)
+        if (IsValidRowIndex(i))
+            FRows[i].bActive = checked;
+}
+
+void TFileListModel::InvertChecks()
+{
+    for (TFileListRow& r : FRows)
+        r.bActive = !r.bActive;
+}
+
+void TFileListModel::RemoveChecked()
+{
+    if (GetNgCheckedCount() == rowCount()) {
+        Clear();
+        return;
+    }
+    QList<TFileListRow> kept;
+    kept.reserve(FRows.size());
+    for (const TFileListRow& r : std::as_const(FRows)) {
+        if (r.bActive)
+            indexRemove(r);
+        else
+            kept.append(r);
+    }
+    FRows = std::move(kept);
+    RenumNg();
+}
+
+void TFileListModel::Clear()
+{
+    FRows.clear();
+    FNames.clear();
+}
+
+void TFileListModel::RenumNg()
+{
+    for (int i = 0; i < rowCount(); ++i)
+        FRows[i].No = i + 1;
+}
+
+QString TFileListModel::GetNgFullFileName(int row) const
+{
+    return IsValidRowIndex(row) ? FRows[row].fullPath() : QString();
+}
+
+QString TFileListModel::GetNgShortFileName(int row) const
+{
+    return IsValidRowIndex(row) ? FRows[row].FileName : QString();
+}
+
+QString TFileListModel::GetNgDirectory(int row) const
+{
+    return IsValidRowIndex(row) ? FRows[row].Directory : QString();
+}
+
+QString TFileListModel::ngGetRowFileName(int row) const
+{
+    return IsValidRowIndex(row) ? FRows[row].FullFileName : QString();
+}
+
+int TFileListModel::ngGetRowIntStatus(int row) const
+{
+    return IsValidRowIndex(row) ? FRows[row].StatusInt : 0;
+}
+
+int TFileListModel::GetNgCheckedCount() const
+{
+    return int(std::count_if(FRows.cbegin(), FRows.cend(), [](const TFileListRow& r) { return r.bActive; }));
+}
+
+int TFileListModel::ngGetRowCountWithoutExtInfo() const
+{
+    return int(std::count_if(FRows.cbegin(), FRows.cend(),
+                             [](const TFileListRow& r) { return r.StatusInt == 0 || r.StatusInt == -1; }));
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "filelist/FileListRow.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+
+// The ordered rows of the file list and every operation on them that needs no window. A view
+// shows the rows; long adding loops report through the hooks so the interface stays alive.
+class TFileListModel {
+public:
+    // Called before the 1st, 11th, 21st ... file of a folder add: let the interface breathe,
+    // scroll to the end, recalculate the footer.
+    std::function<void()> onAddProgress;
+    // Called on every 30th directory entry read by a folder scan.
+    std::function<void()> onProcessEvents;
+
+    // --- rows
+    int rowCount() const { return int(FRows.size()); }
+    bool IsValidRowIndex(int row) const { return row >= 0 && row < rowCount(); }
+    const TFileListRow& row(int index) const { return FRows.at(index); }
+    const QList<TFileListRow>& rows() const { return FRows; }
+    // Changes a row in place; the file-name fields must not be changed through it.
+    TFileListRow& rowRef(int index) { return FRows[index]; }
+    // Inserts a (chapter) row at `index`; its colNo is the row count afterwards.
+    void insertRow(int index, const TFileListRow& row);
+    void removeRow(int index);
+
+    // --- adding
+    bool AddToList(const QString& fileName, bool checked = true);
+    bool IsFileOnList(const QString& fileName) const;
+    // Scans `folder` and adds its supported files. Returns the number of rows added.
+    int AddFolder(const QString& folder);
+    // The paths of one drop. Returns the folder that becomes the dialogs' initial folder (empty
+    // when none). `error` gets the first list file that could not be read.
+    QString DropFiles(const QStringList& paths, bool dragAcceptDirectories, QString* error = nullptr);
+
+    // --- list files
+    // Adds the files named in a list file. Returns false with `error` set when it cannot be read.
+    bool LoadFileList(const QString& listFile, QString* error = nullptr);
+    // Writes every row's full path, one per line with CR LF, atomically.
+    bool SaveFileList(const QString& listFile, QString* error = nullptr) const;
+    QByteArray FileListText() const;
+
+    // --- check marks, removal, numbering
+    void CheckAll(bool checked);
+    void SetChecked(const QList<int>& rows, bool checked);
+    void InvertChecks();
+    void RemoveChecked();
+    void Clear();
+    void RenumNg();
+
+    // --- accessors (texts are empty for an invalid index)
+    bool IsChapterRow(int row) const { return IsValidRowIndex(row) && FRows[row].isChapter(); }
+    QString GetNgFullFileName(int row) const;
+    QString GetNgShortFileName(int row) const;
+    QString GetNgDirectory(int row) const;
+    QString ngGetRowFileName(int row) const;
+    int ngGetRowIntStatus(int row) const;
+    int GetNgCheckedCount() const;
+    int ngGetRowCountWithoutExtInfo() const;
+
+    // --- the stop flag: set when the window closes, cleared by every adding operation
+    void setStop(bool stop) { FStop = stop; }
+    bool stopRequested() const { return FStop; }
+
+    // The key under which IsFileOnList finds a path: upper case by the user's locale.
+    static QString NormalizedName(const QString& fileName);
+
+private:
+    void indexAdd(const TFileListRow& row);
+    void indexRemove(const TFileListRow& row);
+
+    QList<TFileListRow> FRows;
+    QHash<QString, int> FNames; // normalized full path -> number of rows that yield it
+    std::atomic<bool> FStop{false};
+};
