@@ -1,5 +1,9 @@
 vidarro_add_base_library(vidarro_media
     SOURCES
+        media/MediaInfoLibrary.cpp
+        media/MediaInfoPass.cpp
+        media/MediaNumbers.cpp
+        media/ProbeOutputParser.cpp
         media/VideoFileInfo.cpp
     DEPS
         vidarro_core

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "media/VideoFileInfo.h"
+
+#include <QString>
+
+#include <functional>
+
+// Reads the named parameters of one file from the MediaInfo library into `info`, adding to what
+// it holds. Does nothing (and says nothing) when the library cannot be loaded, the file is empty
+// or missing, or the library cannot open it.
+void FillFromMediaInfo(const QString& fileName, const QString& mediaInfoLibrary, TVideoFileInfo& info);
+
+// The value of one parameter: stream kind (0 General .. 6 Menu), stream number, parameter name.
+using TMediaInfoValueGetter = std::function<QString(int streamKind, int streamNumber, const QString& name)>;
+
+// The reading rules of the MediaInfo pass over any source of parameter values (the library, or
+// a table in tests): stream counts, general, video and audio values, then the audio-only rule.
+void ApplyMediaInfoValues(const TMediaInfoValueGetter& get, TVideoFileInfo& info);
+
+// A file with one audio stream and nothing else: its bit rate is at least the overall bit rate.
+void ApplyAudioOnlyRule(TVideoFileInfo& info);
+
+// Milliseconds as HH:MM:SS.mmm.
+QString MillisecondsToTimeStr(qint64 ms);
