@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The statistics files that FFmpeg and the x264/x265 encoders leave in the working folder
+// of a two-pass job.
+QStringList PassLogFileNames();
+
+// Deletes the pass statistics in `logDir`, the preview script `batPreview` (when given) and
+// then the folder itself; a folder that is not empty stays.
+void ClearLogs(const QString& logDir, const QString& batPreview = {});

@@ -1,0 +1,12 @@
+vidarro_add_base_library(vidarro_driver
+    SOURCES
+        convert/BatchScript.cpp
+        convert/ErrorLog.cpp
+        convert/FileDates.cpp
+        convert/HtmlReport.cpp
+        convert/NoiseFilter.cpp
+        convert/PassLogs.cpp
+        convert/ProgressParser.cpp
+    DEPS
+        vidarro_core
+)
