@@ -22,6 +22,8 @@ void TLineListSplitter::feed(QByteArrayView bytes) {
             if (FLine.size() == LineBufferSize) {
                 FNewLine = true;
                 emitLine();
+                // The rest of a cut line is a new entry, not a replacement of the part just emitted.
+                FNewLine = true;
             }
             continue;
         }

@@ -8,9 +8,9 @@
 
 // Turns a child's output bytes into entries of a line list: a line feed only marks that the
 // next line is a new entry, a carriage return emits the line, a full line buffer emits it as a
-// new entry. A line emitted without that mark overwrites the last entry, so a progress line
-// ended by a lone carriage return keeps one entry. Each emit costs the same whatever the size
-// of the list.
+// new entry and the rest of that cut line follows as a new entry too. A line emitted without
+// the mark overwrites the last entry, so a progress line ended by a lone carriage return keeps
+// one entry. Each emit costs the same whatever the size of the list.
 class TLineListSplitter {
 public:
     static constexpr qsizetype ReadBufferSize = 10241;
