@@ -1,7 +1,8 @@
 #include "app/ToolLocators.h"
 
+#include "settings/QepMemIniFile.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QStandardPaths>
@@ -82,41 +83,14 @@ struct VerFileValues {
 
 // Reads section MAIN of a version file; false when the file has no such section.
 bool readVerFile(const QString& path, VerFileValues& out) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const TQepMemIniFile ini(path);
+    if (!ini.SectionExists(QStringLiteral("MAIN"))) {
         return false;
     }
-    // A version file is a few lines; anything large is not one.
-    const QByteArray data = file.read(64 * 1024);
-    QString text = QString::fromUtf8(data);
-    if (text.startsWith(QChar(0xFEFF))) {
-        text.remove(0, 1);
-    }
-    bool hasMain = false;
-    bool inMain = false;
-    const QStringList lines = text.split(u'\n');
-    for (const QString& raw : lines) {
-        const QString line = raw.trimmed();
-        if (line.startsWith(u'[') && line.endsWith(u']')) {
-            inMain = line.mid(1, line.size() - 2).trimmed().compare(u"MAIN", Qt::CaseInsensitive) == 0;
-            hasMain = hasMain || inMain;
-            continue;
-        }
-        const qsizetype eq = line.indexOf(u'=');
-        if (!inMain || eq <= 0 || line.startsWith(u';')) {
-            continue;
-        }
-        const QString key = line.left(eq).trimmed().toUpper();
-        const QString value = line.mid(eq + 1).trimmed();
-        if (key == u"TOOL") {
-            out.tool = value;
-        } else if (key == u"BITS") {
-            out.bits = value;
-        } else if (key == u"VER") {
-            out.ver = value;
-        }
-    }
-    return hasMain;
+    out.tool = ini.ReadString(QStringLiteral("MAIN"), QStringLiteral("tool"), QString());
+    out.bits = ini.ReadString(QStringLiteral("MAIN"), QStringLiteral("bits"), QString());
+    out.ver = ini.ReadString(QStringLiteral("MAIN"), QStringLiteral("ver"), QString());
+    return true;
 }
 
 // One search: the first matching version file decides, whether or not its tool is beside it.
