@@ -212,9 +212,9 @@ QStringList threadsItems(const QString& autoText) {
 
 void addX26x(TSchemaBuilder& b, bool x265) {
     const QString p = x265 ? S("H265_x265_") : S("H264_x264_");
-    auto cb = [&](const char* n) { return u"cb" + p + S(n); };
-    auto ch = [&](const char* n) { return u"ch" + p + S(n); };
-    auto sped = [&](const char* n) { return u"sped" + p + S(n); };
+    auto cb = [&](const char* n) -> QString { return u"cb" + p + S(n); };
+    auto ch = [&](const char* n) -> QString { return u"ch" + p + S(n); };
+    auto sped = [&](const char* n) -> QString { return u"sped" + p + S(n); };
     const QString a = b.autoText();
     if (x265)
         b.panel("fpVideo_H265_x265", "H265_x265");
@@ -273,8 +273,8 @@ void addX26x(TSchemaBuilder& b, bool x265) {
 
 void addNvenc(TSchemaBuilder& b, bool hevc) {
     const QString p = hevc ? S("H265_Nvidia_") : S("H264_Nvidia_");
-    auto cb = [&](const char* n) { return u"cb" + p + S(n); };
-    auto ch = [&](const char* n) { return u"ch" + p + S(n); };
+    auto cb = [&](const char* n) -> QString { return u"cb" + p + S(n); };
+    auto ch = [&](const char* n) -> QString { return u"ch" + p + S(n); };
     const QString a = b.autoText();
     if (hevc)
         b.panel("fpVideo_H265_Nvidia", "H265_Nvidia");
