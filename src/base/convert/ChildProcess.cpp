@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <QProcessEnvironment>
 
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -12,19 +14,20 @@
 
 namespace {
 
-// How long one wait for output lasts before the loop looks again whether the output was closed
-// by a child that keeps running.
-constexpr int OutputPollMs = 100;
-
 constexpr quint32 StillActiveCode = 259;
+
+void closeFd(int& fd) {
+    if (fd >= 0)
+        ::close(fd);
+    fd = -1;
+}
 
 } // namespace
 
-TChildProcess::TChildProcess() {
-    QObject::connect(&FProcess, &QProcess::readChannelFinished, [this] { FOutputClosed = true; });
-}
+TChildProcess::TChildProcess() = default;
 
 TChildProcess::~TChildProcess() {
+    closeFd(FReadFd);
     if (FProcess.state() != QProcess::NotRunning) {
         FProcess.kill();
         FProcess.waitForFinished(-1);
@@ -34,22 +37,32 @@ TChildProcess::~TChildProcess() {
 QString TChildProcess::resolveWorkDir(const QString& workDir, const QString& exe) {
     if (!workDir.isEmpty())
         return workDir;
-    if (exe.contains(u'/'))
-        return QFileInfo(exe).absolutePath();
+    if (exe.contains(u'/')) {
+        const QFileInfo folder(QFileInfo(exe).absolutePath());
+        if (folder.isDir())
+            return folder.filePath();
+    }
     return QDir::homePath();
 }
 
 void TChildProcess::start(const QString& exe, const QStringList& args, const QString& workDir,
                           bool mayShowWindows, ErrorOutput errorOutput) {
-    FOutputClosed = false;
+    // Our own pipe rather than QProcess's: only a read on it tells that the child closed its
+    // output while it may still be running.
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+        throw ERunnerError(qt_error_string(errno));
+    closeFd(FReadFd);
+    FReadFd = fds[0];
+    int writeFd = fds[1];
+    const bool merged = errorOutput == ErrorOutput::Merged;
+
     // A relative path names a file from our current folder, not from the child's.
     FProcess.setProgram(exe.contains(u'/') ? QFileInfo(exe).absoluteFilePath() : exe);
     FProcess.setArguments(args);
     FProcess.setWorkingDirectory(resolveWorkDir(workDir, exe));
-    if (errorOutput == ErrorOutput::Merged)
-        FProcess.setProcessChannelMode(QProcess::MergedChannels);
-    else
-        FProcess.setStandardErrorFile(QProcess::nullDevice());
+    FProcess.setStandardOutputFile(QProcess::nullDevice());
+    FProcess.setStandardErrorFile(QProcess::nullDevice());
     if (!mayShowWindows) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("DISPLAY"));
@@ -57,15 +70,22 @@ void TChildProcess::start(const QString& exe, const QStringList& args, const QSt
         FProcess.setProcessEnvironment(env);
     }
     const pid_t parent = ::getpid();
-    FProcess.setChildProcessModifier([parent] {
+    FProcess.setChildProcessModifier([parent, writeFd, merged] {
         // Die with us; and if we died before that request took hold, do not run at all.
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (::getppid() != parent)
             ::_exit(127);
+        ::dup2(writeFd, STDOUT_FILENO);
+        if (merged)
+            ::dup2(writeFd, STDERR_FILENO);
     });
     FProcess.start(QIODevice::ReadWrite);
-    if (!FProcess.waitForStarted(-1)) {
+    const bool started = FProcess.waitForStarted(-1);
+    // Only the child writes; with our end closed its end of life is the end of the output.
+    closeFd(writeFd);
+    if (!started) {
         const QString message = FProcess.errorString();
+        closeFd(FReadFd);
         FProcess.waitForFinished(-1);
         throw ERunnerError(message);
     }
@@ -73,16 +93,16 @@ void TChildProcess::start(const QString& exe, const QStringList& args, const QSt
 
 void TChildProcess::readOutput(qsizetype blockSize, const std::function<void(QByteArrayView)>& feed) {
     QByteArray block(blockSize, Qt::Uninitialized);
-    for (;;) {
-        const qint64 n = FProcess.read(block.data(), blockSize);
-        if (n > 0) {
+    while (FReadFd >= 0) {
+        const ssize_t n = ::read(FReadFd, block.data(), size_t(blockSize));
+        if (n > 0)
             feed(QByteArrayView(block.constData(), n));
+        else if (n < 0 && errno == EINTR)
             continue;
-        }
-        if (n < 0 || FOutputClosed || FProcess.state() == QProcess::NotRunning)
-            return;
-        FProcess.waitForReadyRead(OutputPollMs);
+        else
+            break;
     }
+    closeFd(FReadFd);
 }
 
 quint32 TChildProcess::finish(int waitMs) {

@@ -39,5 +39,5 @@ public:
 
 private:
     QProcess FProcess;
-    bool FOutputClosed = false;
+    int FReadFd = -1; // our end of the child's output pipe
 };
