@@ -112,8 +112,9 @@ bool TSettingsState::setText(const QString& name, const QString& text) {
     if (!v || !d->isList())
         return false;
     if (d->kind == TControlKind::ckEditableList) {
+        // Like the box itself, an item whose text is exactly the typed text counts as selected.
         v->text = text;
-        v->index = -1;
+        v->index = int(v->items.indexOf(text));
         return true;
     }
     for (int i = 0; i < v->items.size(); ++i) {
@@ -157,10 +158,10 @@ void TSettingsState::setItems(const QString& name, const QStringList& items) {
     if (!v || !d->isList())
         return;
     v->items = items;
-    if (v->index >= 0 && v->index < items.size()) {
+    if (d->kind == TControlKind::ckEditableList) {
+        v->index = int(items.indexOf(v->text));
+    } else if (v->index >= 0 && v->index < items.size()) {
         v->text = items.at(v->index);
-    } else if (d->kind == TControlKind::ckEditableList) {
-        v->index = -1;
     } else {
         v->index = items.isEmpty() ? -1 : 0;
         v->text = items.value(0);
@@ -190,13 +191,10 @@ void TSettingsState::resetToDefault(const QString& name) {
             setItemIndex(name, 0);
         break;
     case TControlKind::ckEditableList:
-        v->index = -1;
-        if (d->defaultIndex >= 0 && d->defaultIndex < v->items.size())
+        if (d->defaultText.isEmpty() && d->defaultIndex >= 0 && d->defaultIndex < v->items.size())
             setItemIndex(name, d->defaultIndex);
         else
-            v->text = d->defaultText;
-        if (!d->defaultText.isEmpty())
-            v->text = d->defaultText;
+            setText(name, d->defaultText);
         break;
     case TControlKind::ckCheck:
         v->checked = d->defaultChecked;

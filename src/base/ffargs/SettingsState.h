@@ -16,8 +16,8 @@ class TAppStrings;
 // A new state holds every default of the schema. Values by kind:
 //   lists / column lists   itemIndex() (0 = first item), text() = the selected item's text
 //                           (for column lists the first column)
-//   editable lists         text() = the typed or selected text; itemIndex() = the selected item,
-//                           -1 when the text was typed (setText)
+//   editable lists         text() = the typed or selected text; itemIndex() = the item whose
+//                           text is exactly that text, -1 when there is none
 //   checks                 checked()
 //   numbers, up-downs, track bars   number()
 //   fractions              fraction() (number() gives it rounded)
@@ -52,16 +52,17 @@ public:
     // Selects item index (-1 allowed for editable lists: keeps the text, selects nothing).
     // The text becomes the item's text. False, and no change, when index is outside the items.
     bool setItemIndex(const QString& name, int index);
-    // Editable lists: types text into the box; no item is selected. Plain lists: selects the
-    // first item whose text equals text (ignoring case); false when there is none.
+    // Editable lists: types text into the box; the item with exactly that text (if any) becomes
+    // the selected one. Plain lists: selects the first item whose text equals text (ignoring
+    // case); false when there is none.
     bool setText(const QString& name, const QString& text);
     void setChecked(const QString& name, bool checked);
     void setNumber(const QString& name, int value);       // clamped to the range
     void setFraction(const QString& name, double value);  // clamped to the range
     void setLines(const QString& name, const QStringList& lines);
 
-    // Replaces the items of a list. The selected index is kept when still valid, else becomes
-    // 0 (-1 for editable lists, whose text is kept).
+    // Replaces the items of a list. Plain lists keep the selected index when still valid, else
+    // select item 0; editable lists keep their text.
     void setItems(const QString& name, const QStringList& items);
     // Inserts one item at index (clamped to 0 … count); the selection follows its item.
     void insertItem(const QString& name, int index, const QString& text);

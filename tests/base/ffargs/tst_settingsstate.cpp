@@ -130,7 +130,7 @@ void TestSettingsState::defaults_data() {
     row("spedH265_Nvidia_RcLookahead", "15");
     row("spedH264_x264_AqStrength", "1");
     row("cbH264_x264_Threads", "#0:Auto");
-    row("cbRotate", "180");
+    row("cbRotate", "#11:180");
     row("udResWidth", "854");
     row("udResHeight", "480");
     row("tbSaturation", "10");
@@ -351,6 +351,8 @@ void TestSettingsState::valueRules() {
     QVERIFY(state.setText(S("cbAudioBitrate"), S("1 28")));
     QCOMPARE(state.itemIndex(S("cbAudioBitrate")), -1);
     QCOMPARE(state.text(S("cbAudioBitrate")), S("1 28"));
+    QVERIFY(state.setText(S("cbAudioBitrate"), S("128")));
+    QCOMPARE(state.itemIndex(S("cbAudioBitrate")), 12);
     // Numbers are clamped like the controls clamp them; fractions keep one decimal.
     state.setNumber(S("tbAudioVolume"), 500);
     QCOMPARE(state.number(S("tbAudioVolume")), 300);
