@@ -4,6 +4,8 @@ vidarro_add_base_library(vidarro_filelist
         filelist/FileListRow.cpp
         filelist/FindFiles.cpp
         filelist/MediaFileTypes.cpp
+        convert/OutputNaming.cpp
     DEPS
+        vidarro_state
         vidarro_core
 )
