@@ -1,10 +1,14 @@
 vidarro_add_base_library(vidarro_media
     SOURCES
+        media/ChapterReader.cpp
         media/MediaInfoLibrary.cpp
         media/MediaInfoPass.cpp
         media/MediaNumbers.cpp
         media/ProbeOutputParser.cpp
+        media/ToolPath.cpp
         media/VideoFileInfo.cpp
+        media/VideoProbe.cpp
     DEPS
+        vidarro_runner
         vidarro_core
 )

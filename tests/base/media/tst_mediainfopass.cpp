@@ -1,4 +1,5 @@
 #include "media/MediaInfoPass.h"
+#include "media/VideoProbe.h"
 
 #include <QHash>
 #include <QLocale>
@@ -56,6 +57,8 @@ private slots:
     void audioOnlyRule_data();
     void audioOnlyRule();
     void limitsOfTheArrays();
+    void singleVideoSizeEstimate_data();
+    void singleVideoSizeEstimate();
     void msToTimeStr_data();
     void msToTimeStr();
 };
@@ -370,6 +373,54 @@ void TestMediaInfoPass::msToTimeStr_data() {
 void TestMediaInfoPass::msToTimeStr() {
     QFETCH(qint64, ms);
     QTEST(MillisecondsToTimeStr(ms), "text");
+}
+
+void TestMediaInfoPass::singleVideoSizeEstimate_data() {
+    QTest::addColumn<int>("videos");
+    QTest::addColumn<qint64>("videoSize");
+    QTest::addColumn<qint64>("fileSize");
+    QTest::addColumn<qint64>("audio1");
+    QTest::addColumn<qint64>("audio2");
+    QTest::addColumn<int>("audios");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("sizeStr");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("file minus audio") << 1 << qint64(0) << qint64(1048576) << qint64(262144) << qint64(0) << 1
+                                      << qint64(786432) << u"768.00 KB"_qs << 75;
+    QTest::newRow("two audio streams") << 1 << qint64(0) << qint64(10000) << qint64(1000) << qint64(2000) << 2
+                                       << qint64(7000) << u"6.84 KB"_qs << 70;
+    QTest::newRow("counted audio only") << 1 << qint64(0) << qint64(10000) << qint64(1000) << qint64(2000) << 1
+                                        << qint64(9000) << u"8.79 KB"_qs << 90;
+    QTest::newRow("half percent to even") << 1 << qint64(0) << qint64(200) << qint64(175) << qint64(0) << 1
+                                          << qint64(25) << u"25 bytes"_qs << 12;
+    QTest::newRow("library size kept") << 1 << qint64(5) << qint64(10000) << qint64(1000) << qint64(0) << 1
+                                       << qint64(5) << QString() << 0;
+    QTest::newRow("two videos: nothing") << 2 << qint64(0) << qint64(10000) << qint64(1000) << qint64(0) << 1
+                                         << qint64(0) << QString() << 0;
+    QTest::newRow("no audio sizes") << 1 << qint64(0) << qint64(10000) << qint64(0) << qint64(0) << 1 << qint64(0)
+                                    << QString() << 0;
+    QTest::newRow("audio larger than the file") << 1 << qint64(0) << qint64(100) << qint64(1000) << qint64(0) << 1
+                                                << qint64(0) << QString() << 0;
+}
+
+void TestMediaInfoPass::singleVideoSizeEstimate() {
+    QFETCH(int, videos);
+    QFETCH(qint64, videoSize);
+    QFETCH(qint64, fileSize);
+    QFETCH(qint64, audio1);
+    QFETCH(qint64, audio2);
+    QFETCH(int, audios);
+    TVideoFileInfo info;
+    info.NumberOfVideoStreams = quint8(videos);
+    info.NumberOfAudioStreams = quint8(audios);
+    info.FileSize = fileSize;
+    info.VideoStreams[0].StreamSize = videoSize;
+    info.AudioStreams[0].StreamSize = audio1;
+    info.AudioStreams[1].StreamSize = audio2;
+    EstimateSingleVideoStreamSize(info);
+    QTEST(info.VideoStreams[0].StreamSize, "size");
+    QTEST(info.VideoStreams[0].StreamSizeStr, "sizeStr");
+    QTEST(int(info.VideoStreams[0].StreamSizeInPercent), "percent");
 }
 
 QTEST_GUILESS_MAIN(TestMediaInfoPass)
