@@ -1,0 +1,1 @@
+vidarro_add_test(tst_builders_filters SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_builders_filters.cpp LIBS vidarro_builders)
