@@ -15,6 +15,10 @@ struct TRunParams {
     QString OutFile;                       // output file for unattended runs
     QString OutDir;                        // output directory for unattended runs
     qint32 Silent = 0;                     // 0 normal; 1 silent; 2 silent, also about errors
+    bool bNoGui = false;                   // run unattended without windows (terminal front end)
+    QString ExportFile;                    // with bAutoConvert: write the conversion as a script instead
+    bool bShowHelp = false;                // print the command-line usage and end
+    bool bShowVersion = false;             // print the program version and end
 
     // Back to the state of a run without command-line options.
     void Clear();
