@@ -14,8 +14,7 @@ namespace TestSupport {
 // (containers, CI), so then `check` runs in a child process switched to the "nobody" user;
 // folders it must reach need to be world-searchable. Returns the value of `check` (0 ... 255),
 // or -1 when the child could not be run.
-inline int runUnprivileged(const std::function<int()>& check)
-{
+inline int runUnprivileged(const std::function<int()>& check) {
     if (::geteuid() != 0)
         return check();
     std::fflush(stdout);

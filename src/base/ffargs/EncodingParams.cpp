@@ -3,8 +3,7 @@
 // Each Clear assigns a fresh record and then the reset values, so a field added later is
 // reset too (texts empty, flags false) without being listed here.
 
-void TH264_x264_EncodingParams::Clear()
-{
+void TH264_x264_EncodingParams::Clear() {
     *this = TH264_x264_EncodingParams{};
     EncodingMode = hx264Bitrate;
     Bitrate = 0;
@@ -15,8 +14,7 @@ void TH264_x264_EncodingParams::Clear()
     AqStrength = -10.0f;
 }
 
-void TH265_x265_EncodingParams::Clear()
-{
+void TH265_x265_EncodingParams::Clear() {
     *this = TH265_x265_EncodingParams{};
     EncodingMode = hx265Bitrate;
     Bitrate = 0;
@@ -27,8 +25,7 @@ void TH265_x265_EncodingParams::Clear()
     AqStrength = -10.0f;
 }
 
-void TH264_Nvidia_EncodingParams::Clear()
-{
+void TH264_Nvidia_EncodingParams::Clear() {
     *this = TH264_Nvidia_EncodingParams{};
     EncodingMode = hn264Bitrate;
     Bitrate = 0;
@@ -38,8 +35,7 @@ void TH264_Nvidia_EncodingParams::Clear()
     AqStrength = -1;
 }
 
-void TH265_Nvidia_EncodingParams::Clear()
-{
+void TH265_Nvidia_EncodingParams::Clear() {
     *this = TH265_Nvidia_EncodingParams{};
     EncodingMode = hn265Bitrate;
     Bitrate = 0;
@@ -49,8 +45,7 @@ void TH265_Nvidia_EncodingParams::Clear()
     AqStrength = -1;
 }
 
-void TXvid_EncodingParams::Clear()
-{
+void TXvid_EncodingParams::Clear() {
     *this = TXvid_EncodingParams{};
     EncodingMode = xvemQuality;
     Bitrate = 0;

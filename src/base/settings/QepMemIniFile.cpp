@@ -18,13 +18,11 @@ namespace {
 constexpr qint64 kMaxIniFileSize = 64 * 1024 * 1024;
 
 // Blanks in the dialect's sense: space and the control characters.
-bool isBlank(QChar c)
-{
+bool isBlank(QChar c) {
     return c.unicode() <= 0x20;
 }
 
-QString trimBlanks(QStringView text)
-{
+QString trimBlanks(QStringView text) {
     qsizetype start = 0;
     qsizetype end = text.size();
     while (start < end && isBlank(text[start]))
@@ -35,8 +33,7 @@ QString trimBlanks(QStringView text)
 }
 
 // One blank per line break (CR LF, CR or LF): a written text must stay on its line.
-QString flattenLineBreaks(const QString& text)
-{
+QString flattenLineBreaks(const QString& text) {
     if (!text.contains(u'\r') && !text.contains(u'\n'))
         return text;
     QString out;
@@ -56,8 +53,7 @@ QString flattenLineBreaks(const QString& text)
     return out;
 }
 
-bool parseHex(QStringView digits, int& value)
-{
+bool parseHex(QStringView digits, int& value) {
     if (digits.isEmpty())
         return false;
     quint64 result = 0;
@@ -81,8 +77,7 @@ bool parseHex(QStringView digits, int& value)
     return true;
 }
 
-bool parseIniInteger(const QString& text, int& value)
-{
+bool parseIniInteger(const QString& text, int& value) {
     if (text.size() > 2 && text.startsWith(u"0x", Qt::CaseInsensitive))
         return parseHex(QStringView(text).mid(2), value);
     if (text.size() > 1 && text[0] == u'$')
@@ -112,8 +107,7 @@ bool parseIniInteger(const QString& text, int& value)
     return true;
 }
 
-QByteArray byteOrderMark(TIniEncoding encoding)
-{
+QByteArray byteOrderMark(TIniEncoding encoding) {
     switch (encoding) {
     case TIniEncoding::Utf8:
         return QByteArray("\xEF\xBB\xBF", 3);
@@ -127,8 +121,7 @@ QByteArray byteOrderMark(TIniEncoding encoding)
     return {};
 }
 
-QString decode(const QByteArray& data, TIniEncoding encoding)
-{
+QString decode(const QByteArray& data, TIniEncoding encoding) {
     switch (encoding) {
     case TIniEncoding::Utf8:
         return QString::fromUtf8(data);
@@ -144,8 +137,7 @@ QString decode(const QByteArray& data, TIniEncoding encoding)
     return QString::fromLocal8Bit(data);
 }
 
-QByteArray encode(const QString& text, TIniEncoding encoding)
-{
+QByteArray encode(const QString& text, TIniEncoding encoding) {
     switch (encoding) {
     case TIniEncoding::Utf8:
         return byteOrderMark(encoding) + text.toUtf8();
@@ -163,25 +155,21 @@ QByteArray encode(const QString& text, TIniEncoding encoding)
 
 } // namespace
 
-TQepMemIniFile::TQepMemIniFile(const QString& fileName)
-{
+TQepMemIniFile::TQepMemIniFile(const QString& fileName) {
     load(fileName, true, TIniEncoding::System8Bit);
 }
 
 TQepMemIniFile::TQepMemIniFile(const QString& fileName, TIniEncoding encoding, bool updateOnExit)
-    : FUpdateOnExit(updateOnExit)
-{
+    : FUpdateOnExit(updateOnExit) {
     load(fileName, false, encoding);
 }
 
-TQepMemIniFile::~TQepMemIniFile()
-{
+TQepMemIniFile::~TQepMemIniFile() {
     if (FUpdateOnExit)
         UpdateFile();
 }
 
-void TQepMemIniFile::load(const QString& fileName, bool detect, TIniEncoding encoding)
-{
+void TQepMemIniFile::load(const QString& fileName, bool detect, TIniEncoding encoding) {
     FFileName = fileName;
     FEncoding = encoding;
     auto fail = [&](const QString& reason) {
@@ -222,8 +210,7 @@ void TQepMemIniFile::load(const QString& fileName, bool detect, TIniEncoding enc
     parse(decode(data.mid(skip), FEncoding));
 }
 
-void TQepMemIniFile::parse(const QString& text)
-{
+void TQepMemIniFile::parse(const QString& text) {
     const QChar* p = text.constData();
     const qsizetype n = text.size();
     qsizetype current = -1;
@@ -274,33 +261,28 @@ void TQepMemIniFile::parse(const QString& text)
     }
 }
 
-QString TQepMemIniFile::foldName(const QString& name) const
-{
+QString TQepMemIniFile::foldName(const QString& name) const {
     return FCaseSensitive ? name : name.toCaseFolded();
 }
 
-void TQepMemIniFile::rebuildIndex()
-{
+void TQepMemIniFile::rebuildIndex() {
     FSectionIndex.clear();
     for (qsizetype i = 0; i < FSections.size(); ++i)
         FSectionIndex.insert(foldName(FSections[i].Name), i); // keeps the first of equal names
 }
 
-void TQepMemIniFile::SetCaseSensitive(bool value)
-{
+void TQepMemIniFile::SetCaseSensitive(bool value) {
     if (FCaseSensitive == value)
         return;
     FCaseSensitive = value;
     rebuildIndex();
 }
 
-qsizetype TQepMemIniFile::sectionIndex(const QString& section) const
-{
+qsizetype TQepMemIniFile::sectionIndex(const QString& section) const {
     return FSectionIndex.value(foldName(section), -1);
 }
 
-const TQepMemIniFile::TIniLine* TQepMemIniFile::findEntry(const QString& section, const QString& key) const
-{
+const TQepMemIniFile::TIniLine* TQepMemIniFile::findEntry(const QString& section, const QString& key) const {
     const qsizetype index = sectionIndex(section);
     if (index < 0)
         return nullptr;
@@ -312,31 +294,26 @@ const TQepMemIniFile::TIniLine* TQepMemIniFile::findEntry(const QString& section
     return nullptr;
 }
 
-const QString* TQepMemIniFile::findValue(const QString& section, const QString& key) const
-{
+const QString* TQepMemIniFile::findValue(const QString& section, const QString& key) const {
     const TIniLine* line = findEntry(section, key);
     return line ? &line->Value : nullptr;
 }
 
-QString TQepMemIniFile::CurrentSection()
-{
+QString TQepMemIniFile::CurrentSection() {
     if (trimBlanks(FCurrentSection).isEmpty())
         FCurrentSection = QStringLiteral("MAIN");
     return FCurrentSection;
 }
 
-bool TQepMemIniFile::SectionExists(const QString& section) const
-{
+bool TQepMemIniFile::SectionExists(const QString& section) const {
     return sectionIndex(section) >= 0;
 }
 
-bool TQepMemIniFile::ValueExists(const QString& section, const QString& key) const
-{
+bool TQepMemIniFile::ValueExists(const QString& section, const QString& key) const {
     return findEntry(section, key) != nullptr;
 }
 
-QStringList TQepMemIniFile::ReadSections() const
-{
+QStringList TQepMemIniFile::ReadSections() const {
     QStringList names;
     names.reserve(FSections.size());
     for (const TIniSection& section : FSections)
@@ -344,8 +321,7 @@ QStringList TQepMemIniFile::ReadSections() const
     return names;
 }
 
-QStringList TQepMemIniFile::ReadSection(const QString& section) const
-{
+QStringList TQepMemIniFile::ReadSection(const QString& section) const {
     QStringList keys;
     const qsizetype index = sectionIndex(section);
     if (index >= 0) {
@@ -357,8 +333,7 @@ QStringList TQepMemIniFile::ReadSection(const QString& section) const
     return keys;
 }
 
-QStringList TQepMemIniFile::ReadSectionValues(const QString& section) const
-{
+QStringList TQepMemIniFile::ReadSectionValues(const QString& section) const {
     QStringList lines;
     const qsizetype index = sectionIndex(section);
     if (index >= 0) {
@@ -370,8 +345,7 @@ QStringList TQepMemIniFile::ReadSectionValues(const QString& section) const
     return lines;
 }
 
-void TQepMemIniFile::EraseSection(const QString& section)
-{
+void TQepMemIniFile::EraseSection(const QString& section) {
     bool removed = false;
     // Equal names were merged at load, but a case-sensitive store may hold several.
     for (qsizetype i = FSections.size() - 1; i >= 0; --i) {
@@ -384,8 +358,7 @@ void TQepMemIniFile::EraseSection(const QString& section)
         rebuildIndex();
 }
 
-void TQepMemIniFile::DeleteKey(const QString& section, const QString& key)
-{
+void TQepMemIniFile::DeleteKey(const QString& section, const QString& key) {
     const qsizetype index = sectionIndex(section);
     if (index < 0)
         return;
@@ -394,19 +367,17 @@ void TQepMemIniFile::DeleteKey(const QString& section, const QString& key)
         [&](const TIniLine& line) { return line.IsEntry && line.Key.compare(key, cs) == 0; });
 }
 
-QString TQepMemIniFile::ReadString(const QString& section, const QString& key, const QString& defaultValue) const
-{
+QString TQepMemIniFile::ReadString(const QString& section, const QString& key,
+                                   const QString& defaultValue) const {
     const QString* value = findValue(section, key);
     return value ? *value : defaultValue;
 }
 
-QString TQepMemIniFile::ReadString(const QString& key, const QString& defaultValue)
-{
+QString TQepMemIniFile::ReadString(const QString& key, const QString& defaultValue) {
     return ReadString(CurrentSection(), key, defaultValue);
 }
 
-void TQepMemIniFile::WriteString(const QString& section, const QString& key, const QString& value)
-{
+void TQepMemIniFile::WriteString(const QString& section, const QString& key, const QString& value) {
     const QString sectionName = flattenLineBreaks(section);
     const QString keyName = flattenLineBreaks(key);
     const QString text = flattenLineBreaks(value);
@@ -426,13 +397,11 @@ void TQepMemIniFile::WriteString(const QString& section, const QString& key, con
     FSections[index].Lines.append(TIniLine{keyName, text, true});
 }
 
-void TQepMemIniFile::WriteString(const QString& key, const QString& value)
-{
+void TQepMemIniFile::WriteString(const QString& key, const QString& value) {
     WriteString(CurrentSection(), key, value);
 }
 
-int TQepMemIniFile::ReadInteger(const QString& section, const QString& key, int defaultValue) const
-{
+int TQepMemIniFile::ReadInteger(const QString& section, const QString& key, int defaultValue) const {
     const QString* text = findValue(section, key);
     int value = defaultValue;
     if (text && parseIniInteger(*text, value))
@@ -440,55 +409,45 @@ int TQepMemIniFile::ReadInteger(const QString& section, const QString& key, int 
     return defaultValue;
 }
 
-int TQepMemIniFile::ReadInteger(const QString& key, int defaultValue)
-{
+int TQepMemIniFile::ReadInteger(const QString& key, int defaultValue) {
     return ReadInteger(CurrentSection(), key, defaultValue);
 }
 
-void TQepMemIniFile::WriteInteger(const QString& section, const QString& key, int value)
-{
+void TQepMemIniFile::WriteInteger(const QString& section, const QString& key, int value) {
     WriteString(section, key, QString::number(value));
 }
 
-void TQepMemIniFile::WriteInteger(const QString& key, int value)
-{
+void TQepMemIniFile::WriteInteger(const QString& key, int value) {
     WriteInteger(CurrentSection(), key, value);
 }
 
-bool TQepMemIniFile::ReadBool(const QString& section, const QString& key, bool defaultValue) const
-{
+bool TQepMemIniFile::ReadBool(const QString& section, const QString& key, bool defaultValue) const {
     return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
 }
 
-bool TQepMemIniFile::ReadBool(const QString& key, bool defaultValue)
-{
+bool TQepMemIniFile::ReadBool(const QString& key, bool defaultValue) {
     return ReadBool(CurrentSection(), key, defaultValue);
 }
 
-void TQepMemIniFile::WriteBool(const QString& section, const QString& key, bool value)
-{
+void TQepMemIniFile::WriteBool(const QString& section, const QString& key, bool value) {
     WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void TQepMemIniFile::WriteBool(const QString& key, bool value)
-{
+void TQepMemIniFile::WriteBool(const QString& key, bool value) {
     WriteBool(CurrentSection(), key, value);
 }
 
-int TQepMemIniFile::ColorValue(int red, int green, int blue)
-{
+int TQepMemIniFile::ColorValue(int red, int green, int blue) {
     return (red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16);
 }
 
-void TQepMemIniFile::SplitColorValue(int value, int& red, int& green, int& blue)
-{
+void TQepMemIniFile::SplitColorValue(int value, int& red, int& green, int& blue) {
     red = value & 0xFF;
     green = (value >> 8) & 0xFF;
     blue = (value >> 16) & 0xFF;
 }
 
-double TQepMemIniFile::ReadDotFloat(const QString& section, const QString& key, double defaultValue) const
-{
+double TQepMemIniFile::ReadDotFloat(const QString& section, const QString& key, double defaultValue) const {
     const QString* stored = findValue(section, key);
     if (!stored || stored->isEmpty())
         return defaultValue;
@@ -507,45 +466,37 @@ double TQepMemIniFile::ReadDotFloat(const QString& section, const QString& key, 
     return ok && std::isfinite(value) ? value : defaultValue;
 }
 
-double TQepMemIniFile::ReadDotFloat(const QString& key, double defaultValue)
-{
+double TQepMemIniFile::ReadDotFloat(const QString& key, double defaultValue) {
     return ReadDotFloat(CurrentSection(), key, defaultValue);
 }
 
-void TQepMemIniFile::WriteDotFloat(const QString& section, const QString& key, double value)
-{
+void TQepMemIniFile::WriteDotFloat(const QString& section, const QString& key, double value) {
     WriteString(section, key, FloatToDotStr(value, 15));
 }
 
-void TQepMemIniFile::WriteDotFloat(const QString& key, double value)
-{
+void TQepMemIniFile::WriteDotFloat(const QString& key, double value) {
     WriteDotFloat(CurrentSection(), key, value);
 }
 
-void TQepMemIniFile::WriteBoundString(const QString& section, const QString& key, const QString& value)
-{
+void TQepMemIniFile::WriteBoundString(const QString& section, const QString& key, const QString& value) {
     WriteString(section, key, FLeftStringBound + value + FRightStringBound);
 }
 
-void TQepMemIniFile::WriteBoundString(const QString& key, const QString& value)
-{
+void TQepMemIniFile::WriteBoundString(const QString& key, const QString& value) {
     WriteBoundString(CurrentSection(), key, value);
 }
 
 QString TQepMemIniFile::ReadBoundString(const QString& section, const QString& key,
-                                        const QString& defaultValue) const
-{
+                                        const QString& defaultValue) const {
     const QString* value = findValue(section, key);
     return value ? RemoveStringBounds(*value) : defaultValue;
 }
 
-QString TQepMemIniFile::ReadBoundString(const QString& key, const QString& defaultValue)
-{
+QString TQepMemIniFile::ReadBoundString(const QString& key, const QString& defaultValue) {
     return ReadBoundString(CurrentSection(), key, defaultValue);
 }
 
-QString TQepMemIniFile::RemoveStringBounds(const QString& text) const
-{
+QString TQepMemIniFile::RemoveStringBounds(const QString& text) const {
     QString result = text;
     if (!FLeftStringBound.isEmpty() && result.startsWith(FLeftStringBound))
         result.remove(0, FLeftStringBound.size());
@@ -554,16 +505,14 @@ QString TQepMemIniFile::RemoveStringBounds(const QString& text) const
     return result;
 }
 
-void TQepMemIniFile::WriteStrings(const QString& section, const QStringList& items, int maxItemsCount)
-{
+void TQepMemIniFile::WriteStrings(const QString& section, const QStringList& items, int maxItemsCount) {
     EraseSection(section);
     const qsizetype count = qMin<qsizetype>(items.size(), qMax(0, maxItemsCount));
     for (qsizetype i = 0; i < count; ++i)
         WriteBoundString(section, QStringLiteral("Line_%1").arg(i + 1, 3, 10, QLatin1Char('0')), items[i]);
 }
 
-void TQepMemIniFile::ReadStrings(const QString& section, QStringList& items) const
-{
+void TQepMemIniFile::ReadStrings(const QString& section, QStringList& items) const {
     const qsizetype index = sectionIndex(section);
     if (index < 0)
         return;
@@ -575,8 +524,7 @@ void TQepMemIniFile::ReadStrings(const QString& section, QStringList& items) con
     items = lines;
 }
 
-QString TQepMemIniFile::ToText() const
-{
+QString TQepMemIniFile::ToText() const {
     QString text;
     for (const TIniSection& section : FSections) {
         text += u'[' + section.Name + u"]\r\n";
@@ -591,8 +539,7 @@ QString TQepMemIniFile::ToText() const
     return text;
 }
 
-bool TQepMemIniFile::UpdateFile()
-{
+bool TQepMemIniFile::UpdateFile() {
     // A file we could not read is not ours to replace with an empty document.
     if (!FLoadError.isEmpty()) {
         FLastError = FLoadError + QStringLiteral("; not written to keep it intact");

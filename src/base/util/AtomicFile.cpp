@@ -3,8 +3,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-bool WriteFileAtomically(const QString& path, const QByteArray& data, QString* error)
-{
+bool WriteFileAtomically(const QString& path, const QByteArray& data, QString* error) {
     auto fail = [&](const QString& reason) {
         if (error)
             *error = QStringLiteral("Cannot write \"%1\": %2").arg(path, reason);

@@ -4,8 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
-qint64 RoundHalfEven(double value)
-{
+qint64 RoundHalfEven(double value) {
     if (std::isnan(value))
         return 0;
     // Clamp instead of overflowing: the conversion of an out-of-range double is undefined.
@@ -26,8 +25,7 @@ qint64 RoundHalfEven(double value)
     return static_cast<qint64>(result);
 }
 
-double RoundHalfEvenTo(double value, int decimals)
-{
+double RoundHalfEvenTo(double value, int decimals) {
     if (!std::isfinite(value) || decimals > 15)
         return value;
     if (decimals < 0)
@@ -39,8 +37,7 @@ double RoundHalfEvenTo(double value, int decimals)
     return static_cast<double>(RoundHalfEven(scaled)) / scale;
 }
 
-QString FloatToDotStr(double value, int significant)
-{
+QString FloatToDotStr(double value, int significant) {
     if (std::isnan(value))
         return QStringLiteral("NAN");
     if (std::isinf(value))
@@ -82,8 +79,7 @@ QString FloatToDotStr(double value, int significant)
     return QString::fromLatin1(out);
 }
 
-QString FloatToDotStrFixed(double value, int decimals)
-{
+QString FloatToDotStrFixed(double value, int decimals) {
     if (!std::isfinite(value))
         return FloatToDotStr(value);
     decimals = qBound(0, decimals, 30);
@@ -91,8 +87,7 @@ QString FloatToDotStrFixed(double value, int decimals)
     return QString::number(decimals <= 15 ? RoundHalfEvenTo(value, decimals) : value, 'f', decimals);
 }
 
-bool TryStrToDecimal(const QString& text, double& value)
-{
+bool TryStrToDecimal(const QString& text, double& value) {
     const QString t = text.trimmed();
     if (t.isEmpty() || t.size() > 400)
         return false;
@@ -141,14 +136,12 @@ bool TryStrToDecimal(const QString& text, double& value)
     return true;
 }
 
-double StrToDecimalDef(const QString& text, double defaultValue)
-{
+double StrToDecimalDef(const QString& text, double defaultValue) {
     double value = defaultValue;
     return TryStrToDecimal(text, value) ? value : defaultValue;
 }
 
-QString GroupThousands(qint64 value)
-{
+QString GroupThousands(qint64 value) {
     // Work on the unsigned magnitude so the minimum value does not overflow.
     const bool negative = value < 0;
     quint64 magnitude = negative ? quint64(0) - quint64(value) : quint64(value);

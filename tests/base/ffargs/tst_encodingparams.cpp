@@ -4,12 +4,12 @@
 
 // The widths of the record fields are part of what builders and profiles rely on.
 static_assert(sizeof(TEncodingParams::GopSize) == 2 && sizeof(TH264_x264_EncodingParams::Crf) == 1);
-static_assert(sizeof(TH264_x264_EncodingParams::AqStrength) == 4 && sizeof(TEncodingParams::FiltersSaturation) == 8);
+static_assert(sizeof(TH264_x264_EncodingParams::AqStrength) == 4 &&
+              sizeof(TEncodingParams::FiltersSaturation) == 8);
 
 // Puts a value that differs from both zero and the reset value into every field, so Clear must
 // touch each of them.
-template <typename T> static void fillCommonVideo(T& p)
-{
+template <typename T> static void fillCommonVideo(T& p) {
     p.Bitrate = 4321;
     p.Qp = 3;
     p.Preset = u"slow"_qs;
@@ -21,8 +21,7 @@ template <typename T> static void fillCommonVideo(T& p)
     p.RcLookaheadValue = 40;
 }
 
-static void fillAll(TH264_x264_EncodingParams& p)
-{
+static void fillAll(TH264_x264_EncodingParams& p) {
     fillCommonVideo(p);
     p.EncodingMode = hx264Qp;
     p.Crf = 30;
@@ -39,8 +38,7 @@ static void fillAll(TH264_x264_EncodingParams& p)
     p.b2Pass = true;
 }
 
-static void fillAll(TH265_x265_EncodingParams& p)
-{
+static void fillAll(TH265_x265_EncodingParams& p) {
     fillCommonVideo(p);
     p.EncodingMode = hx265Crf;
     p.Crf = 30;
@@ -56,8 +54,7 @@ static void fillAll(TH265_x265_EncodingParams& p)
     p.b2Pass = true;
 }
 
-template <typename T> static void fillNvidia(T& p)
-{
+template <typename T> static void fillNvidia(T& p) {
     fillCommonVideo(p);
     p.Cq = 40;
     p.Gpu = u"1"_qs;
@@ -68,8 +65,7 @@ template <typename T> static void fillNvidia(T& p)
     p.TemporalAQ = true;
 }
 
-static void fillAll(TXvid_EncodingParams& p)
-{
+static void fillAll(TXvid_EncodingParams& p) {
     p.EncodingMode = xvemBitrate;
     p.Bitrate = 1200;
     p.Quality = 20;
@@ -78,8 +74,7 @@ static void fillAll(TXvid_EncodingParams& p)
     p.MpegQuant = u"1"_qs;
 }
 
-template <typename T> static void checkTextsEmpty(const T& p)
-{
+template <typename T> static void checkTextsEmpty(const T& p) {
     QVERIFY(p.Preset.isEmpty());
     QVERIFY(p.Tune.isEmpty());
     QVERIFY(p.Profile.isEmpty());
@@ -91,8 +86,7 @@ class TestEncodingParams : public QObject {
     Q_OBJECT
 
 private slots:
-    void enumerationOrdinals()
-    {
+    void enumerationOrdinals() {
         // Profiles and the settings state store these as item indexes.
         QCOMPARE(int(hx264Qp), 2);
         QCOMPARE(int(hx265Crf), 1);
@@ -106,8 +100,7 @@ private slots:
         QCOMPARE(int(faNone), 0);
     }
 
-    void clearX264()
-    {
+    void clearX264() {
         TH264_x264_EncodingParams p;
         fillAll(p);
         p.Clear();
@@ -122,8 +115,8 @@ private slots:
         QCOMPARE(p.AqStrength, -10.0f);
         QCOMPARE(p.b2Pass, false);
         checkTextsEmpty(p);
-        for (const QString* text : {&p.Subme, &p.AqMode, &p.WeightB, &p.WeightPMethod, &p.MeMethod, &p.Coder,
-                                    &p.DirectPred})
+        for (const QString* text :
+             {&p.Subme, &p.AqMode, &p.WeightB, &p.WeightPMethod, &p.MeMethod, &p.Coder, &p.DirectPred})
             QVERIFY(text->isEmpty());
 
         // Clearing twice is the same as once: no state survives.
@@ -132,8 +125,7 @@ private slots:
         QVERIFY(again == p);
     }
 
-    void clearX265()
-    {
+    void clearX265() {
         TH265_x265_EncodingParams p;
         fillAll(p);
         p.Clear();
@@ -153,16 +145,14 @@ private slots:
     }
 
     // The two NVENC records differ only in their reset values and the HEVC tier.
-    void clearNvidia_data()
-    {
+    void clearNvidia_data() {
         QTest::addColumn<bool>("hevc");
         QTest::addColumn<int>("cq");
         QTest::addColumn<int>("qp");
         QTest::newRow("h264_nvenc") << false << 21 << 16;
         QTest::newRow("hevc_nvenc") << true << 24 << 18;
     }
-    void clearNvidia()
-    {
+    void clearNvidia() {
         QFETCH(bool, hevc);
         QFETCH(int, cq);
         QFETCH(int, qp);
@@ -196,8 +186,7 @@ private slots:
         }
     }
 
-    void clearXvid()
-    {
+    void clearXvid() {
         TXvid_EncodingParams p;
         fillAll(p);
         p.Clear();
@@ -209,8 +198,7 @@ private slots:
         QVERIFY(p.MpegQuant.isEmpty());
     }
 
-    void clearTouchesOnlyItsOwnRecord()
-    {
+    void clearTouchesOnlyItsOwnRecord() {
         // A build clears the chosen encoder only; what an earlier build left in the others stays.
         TEncodingParams params;
         fillAll(params.H264_x264_Params);
@@ -224,8 +212,7 @@ private slots:
         QCOMPARE(params.H265_x265_Params.Crf, quint8(22));
     }
 
-    void freshInstanceIsZeroed()
-    {
+    void freshInstanceIsZeroed() {
         const TEncodingParams p;
         QVERIFY(!p.bVideoConvert && !p.bVideoCopy && !p.bVideoDontCopy && !p.bVideo2Pass);
         QVERIFY(!p.bAudioConvert && !p.bAudioCopy && !p.bAudioDontCopy && !p.bAudioAsync);

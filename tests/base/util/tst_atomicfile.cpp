@@ -10,15 +10,13 @@
 class TestAtomicFile : public QObject {
     Q_OBJECT
 
-    static QByteArray readAll(const QString& path)
-    {
+    static QByteArray readAll(const QString& path) {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
     }
 
 private slots:
-    void writesNewAndReplacesExisting()
-    {
+    void writesNewAndReplacesExisting() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(u"settings.ini"_qs);
@@ -36,8 +34,7 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"settings.ini"_qs});
     }
 
-    void writesLargeData()
-    {
+    void writesLargeData() {
         QTemporaryDir dir;
         const QString path = dir.filePath(u"big.bin"_qs);
         QByteArray data(3 * 1024 * 1024, '\0');
@@ -47,15 +44,13 @@ private slots:
         QCOMPARE(readAll(path), data);
     }
 
-    void failuresAreReported_data()
-    {
+    void failuresAreReported_data() {
         QTest::addColumn<QString>("relativePath");
         QTest::newRow("missing folder") << u"no/such/folder/file.ini"_qs;
         QTest::newRow("parent is a file") << u"plain.txt/file.ini"_qs;
         QTest::newRow("target is a folder") << u"folder"_qs;
     }
-    void failuresAreReported()
-    {
+    void failuresAreReported() {
         QFETCH(QString, relativePath);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(u"folder"_qs));
@@ -68,23 +63,22 @@ private slots:
         QVERIFY(!WriteFileAtomically(path, "data", &error));
         QVERIFY2(error.contains(path), qPrintable(error));
         QVERIFY(QFileInfo(dir.filePath(u"folder"_qs)).isDir());
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 2);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(),
+                 2);
     }
 
-    void emptyPathIsReported()
-    {
+    void emptyPathIsReported() {
         QString error;
         QVERIFY(!WriteFileAtomically(QString(), "data", &error));
         QVERIFY(!error.isEmpty());
     }
 
-    void readOnlyFolderKeepsOldFile()
-    {
+    void readOnlyFolderKeepsOldFile() {
         QTemporaryDir dir;
         const QString path = dir.filePath(u"settings.ini"_qs);
         QVERIFY(WriteFileAtomically(path, "old content"));
-        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
-                                                      | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                                      QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
         const int result = TestSupport::runUnprivileged([&] {
             QString error;
             const bool ok = WriteFileAtomically(path, "new content", &error);

@@ -12,8 +12,7 @@ class TestNumbers : public QObject {
 private slots:
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 
-    void roundHalfEven_data()
-    {
+    void roundHalfEven_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<qint64>("expected");
         QTest::newRow("0.5 down to even") << 0.5 << qint64(0);
@@ -32,15 +31,13 @@ private slots:
         QTest::newRow("huge negative clamps") << -1e300 << std::numeric_limits<qint64>::min();
         QTest::newRow("nan") << std::nan("") << qint64(0);
     }
-    void roundHalfEven()
-    {
+    void roundHalfEven() {
         QFETCH(double, value);
         QFETCH(qint64, expected);
         QCOMPARE(RoundHalfEven(value), expected);
     }
 
-    void roundHalfEvenTo_data()
-    {
+    void roundHalfEvenTo_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<int>("decimals");
         QTest::addColumn<double>("expected");
@@ -52,16 +49,14 @@ private slots:
         QTest::newRow("negative decimals mean none") << 3.5 << -1 << 4.0;
         QTest::newRow("three decimals") << 29.97002997 << 3 << 29.970;
     }
-    void roundHalfEvenTo()
-    {
+    void roundHalfEvenTo() {
         QFETCH(double, value);
         QFETCH(int, decimals);
         QFETCH(double, expected);
         QCOMPARE(RoundHalfEvenTo(value, decimals), expected);
     }
 
-    void floatToDotStr_data()
-    {
+    void floatToDotStr_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<int>("significant");
         QTest::addColumn<QString>("expected");
@@ -82,8 +77,7 @@ private slots:
         QTest::newRow("fewer digits") << 3.14159 << 3 << u"3.14"_qs;
         QTest::newRow("round up carries") << 9.9999 << 3 << u"10"_qs;
     }
-    void floatToDotStr()
-    {
+    void floatToDotStr() {
         QFETCH(double, value);
         QFETCH(int, significant);
         QFETCH(QString, expected);
@@ -93,15 +87,13 @@ private slots:
         QCOMPARE(FloatToDotStr(value, significant), expected);
     }
 
-    void floatToDotStrSpecialValues()
-    {
+    void floatToDotStrSpecialValues() {
         QCOMPARE(FloatToDotStr(std::nan("")), u"NAN"_qs);
         QCOMPARE(FloatToDotStr(std::numeric_limits<double>::infinity()), u"INF"_qs);
         QCOMPARE(FloatToDotStr(-std::numeric_limits<double>::infinity()), u"-INF"_qs);
     }
 
-    void floatToDotStrFixed()
-    {
+    void floatToDotStrFixed() {
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
         QCOMPARE(FloatToDotStrFixed(23.976, 3), u"23.976"_qs);
         QCOMPARE(FloatToDotStrFixed(25.0, 3), u"25.000"_qs);
@@ -110,8 +102,7 @@ private slots:
         QCOMPARE(FloatToDotStrFixed(7.6, 0), u"8"_qs);
     }
 
-    void tryStrToDecimal_data()
-    {
+    void tryStrToDecimal_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("ok");
         QTest::addColumn<double>("expected");
@@ -136,8 +127,7 @@ private slots:
         QTest::newRow("overflow") << u"1e999"_qs << false << 0.0;
         QTest::newRow("arabic digits") << u"\u0661\u0662"_qs << false << 0.0;
     }
-    void tryStrToDecimal()
-    {
+    void tryStrToDecimal() {
         QFETCH(QString, text);
         QFETCH(bool, ok);
         QFETCH(double, expected);
@@ -147,8 +137,7 @@ private slots:
         QCOMPARE(StrToDecimalDef(text, -77.0), ok ? expected : -77.0);
     }
 
-    void groupThousands_data()
-    {
+    void groupThousands_data() {
         QTest::addColumn<qint64>("value");
         QTest::addColumn<QString>("expected");
         QTest::newRow("zero") << qint64(0) << u"0"_qs;
@@ -160,8 +149,7 @@ private slots:
         QTest::newRow("max") << std::numeric_limits<qint64>::max() << u"9 223 372 036 854 775 807"_qs;
         QTest::newRow("min") << std::numeric_limits<qint64>::min() << u"-9 223 372 036 854 775 808"_qs;
     }
-    void groupThousands()
-    {
+    void groupThousands() {
         QFETCH(qint64, value);
         QFETCH(QString, expected);
         QCOMPARE(GroupThousands(value), expected);
