@@ -1,2 +1,9 @@
 vidarro_add_test(tst_runner_splitters SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_runner_splitters.cpp LIBS vidarro_runner)
 vidarro_add_test(tst_runner_cmdline SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_runner_cmdline.cpp LIBS vidarro_runner)
+
+add_executable(runner_orphan_helper ${CMAKE_CURRENT_LIST_DIR}/runner_orphan_helper.cpp)
+target_link_libraries(runner_orphan_helper PRIVATE vidarro_runner)
+vidarro_set_flags(runner_orphan_helper)
+vidarro_add_test(tst_runner_process SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_runner_process.cpp LIBS vidarro_runner)
+target_compile_definitions(tst_runner_process PRIVATE RUNNER_ORPHAN_HELPER="$<TARGET_FILE:runner_orphan_helper>")
+add_dependencies(tst_runner_process runner_orphan_helper)
