@@ -44,6 +44,23 @@ private slots:
         QCOMPARE(readAll(path), data);
     }
 
+    void keepsLinkAndPermissions() {
+        // Replacing the file must not turn a linked settings file into a copy, nor widen or
+        // narrow who may read it.
+        QTemporaryDir dir;
+        const QString target = dir.filePath(u"real.ini"_qs);
+        const QString link = dir.filePath(u"link.ini"_qs);
+        QVERIFY(WriteFileAtomically(target, "old"));
+        const auto permissions =
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadOther;
+        QVERIFY(QFile::setPermissions(target, permissions));
+        QVERIFY(QFile::link(target, link));
+        QVERIFY(WriteFileAtomically(link, "new"));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(readAll(target), QByteArray("new"));
+        QCOMPARE(QFileInfo(target).permissions(), permissions);
+    }
+
     void failuresAreReported_data() {
         QTest::addColumn<QString>("relativePath");
         QTest::newRow("missing folder") << u"no/such/folder/file.ini"_qs;
