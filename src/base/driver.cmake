@@ -1,5 +1,6 @@
 vidarro_add_base_library(vidarro_driver
     SOURCES
+        convert/BatchDriver.cpp
         convert/BatchScript.cpp
         convert/ErrorLog.cpp
         convert/FileDates.cpp
@@ -8,5 +9,6 @@ vidarro_add_base_library(vidarro_driver
         convert/PassLogs.cpp
         convert/ProgressParser.cpp
     DEPS
+        vidarro_runner
         vidarro_core
 )
