@@ -5,6 +5,7 @@ vidarro_add_base_library(vidarro_filelist
         filelist/FindFiles.cpp
         filelist/MediaFileTypes.cpp
         convert/OutputNaming.cpp
+        app/RunParamsParser.cpp
     DEPS
         vidarro_state
         vidarro_core
