@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-TLineListSplitter::TLineListSplitter(QStringList& output, std::function<void()> onLine)
-    : FOutput(output), FOnLine(std::move(onLine)) {
+TLineListSplitter::TLineListSplitter(QStringList& output, std::function<void()> onLine, bool loneLineFeedEnds)
+    : FOutput(output), FOnLine(std::move(onLine)), FLoneLineFeedEnds(loneLineFeedEnds) {
     FLine.reserve(LineBufferSize);
 }
 
@@ -19,18 +19,28 @@ void TLineListSplitter::feed(QByteArrayView bytes) {
         if (q > p) {
             FLine.append(p, q - p);
             p = q;
+            FAfterCarriageReturn = false;
+            FAfterCut = false;
             if (FLine.size() == LineBufferSize) {
                 FNewLine = true;
                 emitLine();
                 // The rest of a cut line is a new entry, not a replacement of the part just emitted.
                 FNewLine = true;
+                FAfterCut = true;
             }
             continue;
         }
-        if (*p == '\n')
+        if (*p == '\n') {
+            if (FLoneLineFeedEnds && !FAfterCarriageReturn && !FAfterCut)
+                emitLine();
             FNewLine = true;
-        else
-            emitLine();
+            FAfterCarriageReturn = false;
+        } else {
+            if (!FAfterCut)
+                emitLine();
+            FAfterCarriageReturn = true;
+        }
+        FAfterCut = false;
         ++p;
     }
 }

@@ -11,11 +11,12 @@ struct TLineListRun {
     QStringList trace;
 };
 
-TLineListRun runLineList(const QByteArray& bytes, qsizetype chunk) {
+TLineListRun runLineList(const QByteArray& bytes, qsizetype chunk, bool loneLineFeedEnds) {
     TLineListRun run;
-    TLineListSplitter splitter(run.output, [&run] {
-        run.trace << QString::number(run.output.size()) + u':' + run.output.last().left(20);
-    });
+    TLineListSplitter splitter(
+        run.output,
+        [&run] { run.trace << QString::number(run.output.size()) + u':' + run.output.last().left(20); },
+        loneLineFeedEnds);
     for (qsizetype i = 0; i < bytes.size(); i += chunk)
         splitter.feed(QByteArrayView(bytes).sliced(i, std::min(chunk, bytes.size() - i)));
     splitter.finish();
@@ -41,6 +42,8 @@ private slots:
     void lineList_data();
     void lineList();
     void lineListCutsLongLines();
+    void lineListFullLineThenLineEnd_data();
+    void lineListFullLineThenLineEnd();
     void lineListAddsWhenCallerEmptiedList();
     void lineListOverwriteKeepsListSize();
     void text_data();
@@ -52,43 +55,54 @@ void TestRunnerSplitters::lineList_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QStringList>("trace");
+    QTest::addColumn<bool>("loneLineFeedEnds");
+    const auto row = [](const char* name, const QByteArray& bytes, const QStringList& entries,
+                        const QStringList& trace, bool loneLineFeedEnds) {
+        QTest::newRow(name) << bytes << entries << trace << loneLineFeedEnds;
+    };
 
-    QTest::newRow("crlf lines and a final empty entry")
-        << QByteArray("a\r\nb\r\n") << QStringList{u"a"_qs, u"b"_qs, QString()}
-        << QStringList{u"1:a"_qs, u"2:b"_qs, u"3:"_qs};
-    QTest::newRow("progress updates overwrite one entry")
-        << QByteArray("frame=1\rframe=2\rframe=3\r\n[done]\r\n")
-        << QStringList{u"frame=3"_qs, u"[done]"_qs, QString()}
-        << QStringList{u"1:frame=1"_qs, u"1:frame=2"_qs, u"1:frame=3"_qs, u"2:[done]"_qs, u"3:"_qs};
-    QTest::newRow("line after progress without line feed overwrites it")
-        << QByteArray("frame=1\rframe=2\rError opening output\r\n")
-        << QStringList{u"Error opening output"_qs, QString()}
-        << QStringList{u"1:frame=1"_qs, u"1:frame=2"_qs, u"1:Error opening output"_qs, u"2:"_qs};
-    QTest::newRow("line feed alone joins lines; final emit replaces")
-        << QByteArray("x\ny\r") << QStringList{QString()} << QStringList{u"1:xy"_qs, u"1:"_qs};
-    QTest::newRow("line feed only output is one joined entry")
-        << QByteArray("a\nb\n") << QStringList{u"ab"_qs} << QStringList{u"1:ab"_qs};
-    QTest::newRow("no final line end") << QByteArray("one\r\nlast") << QStringList{u"one"_qs, u"last"_qs}
-                                       << QStringList{u"1:one"_qs, u"2:last"_qs};
-    QTest::newRow("empty output gives one empty entry")
-        << QByteArray() << QStringList{QString()} << QStringList{u"1:"_qs};
-    QTest::newRow("utf-8 letters") << QByteArray("Gr\xc3\xbc\xc3\x9f\x65 \xe2\x82\xac\r\n")
-                                   << QStringList{u"Grüße €"_qs, QString()}
-                                   << QStringList{u"1:Grüße €"_qs, u"2:"_qs};
-    QTest::newRow("bytes that are not utf-8")
-        << QByteArray("a\xff\xfe" "b\r\n") << QStringList{u"a"_qs + Replacement + Replacement + u"b"_qs, QString()}
-        << QStringList{u"1:a"_qs + Replacement + Replacement + u"b"_qs, u"2:"_qs};
-    QTest::newRow("carriage return only, first line added")
-        << QByteArray("50%\r") << QStringList{QString()} << QStringList{u"1:50%"_qs, u"1:"_qs};
+    // Line ends as written on Windows: a line feed only marks a new entry.
+    row("crlf lines and a final empty entry", "a\r\nb\r\n", {u"a"_qs, u"b"_qs, QString()},
+        {u"1:a"_qs, u"2:b"_qs, u"3:"_qs}, false);
+    row("progress updates overwrite one entry", "frame=1\rframe=2\rframe=3\r\n[done]\r\n",
+        {u"frame=3"_qs, u"[done]"_qs, QString()},
+        {u"1:frame=1"_qs, u"1:frame=2"_qs, u"1:frame=3"_qs, u"2:[done]"_qs, u"3:"_qs}, false);
+    row("line after progress without line feed overwrites it", "frame=1\rframe=2\rError opening output\r\n",
+        {u"Error opening output"_qs, QString()},
+        {u"1:frame=1"_qs, u"1:frame=2"_qs, u"1:Error opening output"_qs, u"2:"_qs}, false);
+    row("line feed alone joins lines; final emit replaces", "x\ny\r", {QString()}, {u"1:xy"_qs, u"1:"_qs}, false);
+    row("line feed only output is one joined entry", "a\nb\n", {u"ab"_qs}, {u"1:ab"_qs}, false);
+    row("no final line end", "one\r\nlast", {u"one"_qs, u"last"_qs}, {u"1:one"_qs, u"2:last"_qs}, false);
+    row("empty output gives one empty entry", QByteArray(), {QString()}, {u"1:"_qs}, false);
+    row("utf-8 letters", "Gr\xc3\xbc\xc3\x9f\x65 \xe2\x82\xac\r\n", {u"Grüße €"_qs, QString()},
+        {u"1:Grüße €"_qs, u"2:"_qs}, false);
+    row("bytes that are not utf-8", "a\xff\xfe" "b\r\n", {u"a"_qs + Replacement + Replacement + u"b"_qs, QString()},
+        {u"1:a"_qs + Replacement + Replacement + u"b"_qs, u"2:"_qs}, false);
+    row("carriage return only, first line added", "50%\r", {QString()}, {u"1:50%"_qs, u"1:"_qs}, false);
+
+    // Line ends as written elsewhere: a lone line feed ends the line too.
+    row("lf: crlf lines unchanged", "a\r\nb\r\n", {u"a"_qs, u"b"_qs, QString()},
+        {u"1:a"_qs, u"2:b"_qs, u"3:"_qs}, true);
+    row("lf: lines are entries", "a\nb\n", {u"a"_qs, u"b"_qs, QString()}, {u"1:a"_qs, u"2:b"_qs, u"3:"_qs},
+        true);
+    row("lf: progress between ordinary lines", "Duration: 5\nframe=1\rframe=2\rframe=3\n[done]\n",
+        {u"Duration: 5"_qs, u"frame=3"_qs, u"[done]"_qs, QString()},
+        {u"1:Duration: 5"_qs, u"2:frame=1"_qs, u"2:frame=2"_qs, u"2:frame=3"_qs, u"3:[done]"_qs, u"4:"_qs},
+        true);
+    row("lf: carriage return line at the end is replaced", "x\ny\r", {u"x"_qs, QString()},
+        {u"1:x"_qs, u"2:y"_qs, u"2:"_qs}, true);
+    row("lf: empty lines kept", "a\n\nb\n", {u"a"_qs, QString(), u"b"_qs, QString()},
+        {u"1:a"_qs, u"2:"_qs, u"3:b"_qs, u"4:"_qs}, true);
 }
 
 void TestRunnerSplitters::lineList() {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, entries);
     QFETCH(QStringList, trace);
+    QFETCH(bool, loneLineFeedEnds);
     // Where the reads cut the bytes must not matter.
     for (const qsizetype chunk : {qsizetype(1), qsizetype(2), qsizetype(3), TLineListSplitter::ReadBufferSize}) {
-        const TLineListRun run = runLineList(bytes, chunk);
+        const TLineListRun run = runLineList(bytes, chunk, loneLineFeedEnds);
         QCOMPARE(run.output, entries);
         QCOMPARE(run.trace, trace);
     }
@@ -110,12 +124,31 @@ void TestRunnerSplitters::lineListCutsLongLines() {
     }
     // 50 000 bytes in one line: four full entries and the rest, nothing lost.
     const QByteArray line = QByteArray(50000, 'b');
-    const TLineListRun run = runLineList("head\r\n" + line + "\r\nnext\r\n", 4096);
+    const TLineListRun run = runLineList("head\r\n" + line + "\r\nnext\r\n", 4096, false);
     QCOMPARE(run.output.size(), 1 + 5 + 2);
     QCOMPARE(run.output.mid(1, 5).join(QString()), QString::fromLatin1(line));
     QCOMPARE(run.output.at(4).size(), TLineListSplitter::LineBufferSize);
     QCOMPARE(run.output.at(5).size(), 50000 - 4 * TLineListSplitter::LineBufferSize);
     QCOMPARE(run.output.at(6), u"next"_qs);
+}
+
+void TestRunnerSplitters::lineListFullLineThenLineEnd_data() {
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::addColumn<bool>("loneLineFeedEnds");
+    QTest::newRow("crlf") << QByteArray("\r\n") << false;
+    QTest::newRow("crlf, lone lf ends") << QByteArray("\r\n") << true;
+    QTest::newRow("lf") << QByteArray("\n") << true;
+}
+
+void TestRunnerSplitters::lineListFullLineThenLineEnd() {
+    // A line of exactly the buffer size is one entry: its line end adds no empty entry.
+    QFETCH(QByteArray, lineEnd);
+    QFETCH(bool, loneLineFeedEnds);
+    const QByteArray full(TLineListSplitter::LineBufferSize, 'A');
+    const TLineListRun run = runLineList(full + lineEnd + "next" + lineEnd, 1000, loneLineFeedEnds);
+    QCOMPARE(run.output.size(), 3);
+    QCOMPARE(run.output.at(0).size(), TLineListSplitter::LineBufferSize);
+    QCOMPARE(run.output.at(1), u"next"_qs);
 }
 
 void TestRunnerSplitters::lineListAddsWhenCallerEmptiedList() {
