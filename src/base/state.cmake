@@ -8,6 +8,8 @@ vidarro_add_base_library(vidarro_state
         ffargs/ControlEnabling.cpp
         ffargs/FFmpegEncoders.cpp
         settings/ValueLists.cpp
+        settings/IniFileHelper.cpp
+        settings/Profiles.cpp
     DEPS
         vidarro_core
 )
