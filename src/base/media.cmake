@@ -1,6 +1,7 @@
 vidarro_add_base_library(vidarro_media
     SOURCES
         media/ChapterReader.cpp
+        media/ChapterReport.cpp
         media/MediaInfoLibrary.cpp
         media/MediaInfoPass.cpp
         media/MediaNumbers.cpp

@@ -8,9 +8,3 @@
 // info.ChapterCount (incremented, not reset: pass a record cleared of chapters). Nothing happens
 // when the file or ffprobe is missing; ffprobe's failures simply give no chapters.
 void ReadChapters(const QString& fileName, const QString& ffprobeExe, TVideoFileInfo& info);
-
-// Undoes ffprobe's INI escapes of the whole report text, in a fixed order.
-QString UnescapeFFprobeIni(const QString& text);
-
-// The chapter reading over ffprobe's captured output (already joined into one text).
-void ParseChaptersReport(const QString& report, TVideoFileInfo& info);

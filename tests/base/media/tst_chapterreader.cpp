@@ -1,4 +1,4 @@
-#include "media/ChapterReader.h"
+#include "media/ChapterReport.h"
 
 #include <QTest>
 
