@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -173,18 +174,62 @@ void TestToolLocators::linkLoopsAndClutterEnd() {
 }
 
 void TestToolLocators::unreadableFolderIsSkipped() {
-    if (::geteuid() == 0) {
-        QSKIP("root reads every folder, so an unreadable one cannot be made here");
-    }
     QTemporaryDir tmp;
+    // Others may walk the tree, so an unprivileged search can read all but the locked parts.
+    QVERIFY(QFile::setPermissions(tmp.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                  QFile::ReadOther | QFile::ExeOther));
     const QString common = tmp.path() + u"/_common"_qs;
+    // A matching installation inside a folder nobody may list, and a version file nobody may read.
     QVERIFY(writeVer(common + u"/a/locked", u"ffmpeg.ver"_qs, u"ffmpeg"_qs, u"64"_qs, kBuild));
+    QVERIFY(makeTool(common + u"/a/locked/ffmpeg"));
     QVERIFY(QFile::setPermissions(common + u"/a", QFile::WriteOwner));
     QVERIFY(writeVer(common + u"/b", u"ffmpeg.ver"_qs, u"ffmpeg"_qs, u"64"_qs, kBuild));
     QVERIFY(makeTool(common + u"/b/ffmpeg"));
-    const QString found = FindToolByVerFile(tmp.path() + u"/app"_qs, u"ffmpeg"_qs, u"64"_qs, kBuild);
+    QVERIFY(QFile::setPermissions(common + u"/b/ffmpeg.ver", QFile::WriteOwner));
+    QVERIFY(writeVer(common + u"/c", u"ffmpeg.ver"_qs, u"ffmpeg"_qs, u"64"_qs, kBuild));
+    QVERIFY(makeTool(common + u"/c/ffmpeg"));
+
+    const QString appDir = tmp.path() + u"/app"_qs;
+    QString found;
+    if (::geteuid() != 0) {
+        found = FindToolByVerFile(appDir, u"ffmpeg"_qs, u"64"_qs, kBuild);
+    } else {
+        // Root reads everything, so the search runs in a child that gave up its privileges; it
+        // needs a temporary folder that others may reach.
+        for (QFileInfo dir(QFileInfo(tmp.path()).absolutePath()); !dir.isRoot();
+             dir = QFileInfo(dir.absolutePath())) {
+            if (!dir.permissions().testFlag(QFile::ExeOther)) {
+                QSKIP("the temporary folder is closed to other users");
+            }
+        }
+        int fds[2];
+        QVERIFY(::pipe(fds) == 0);
+        const pid_t pid = ::fork();
+        QVERIFY(pid >= 0);
+        if (pid == 0) {
+            ::close(fds[0]);
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0) {
+                ::_exit(2);
+            }
+            const QByteArray result = FindToolByVerFile(appDir, u"ffmpeg"_qs, u"64"_qs, kBuild).toUtf8();
+            const bool written = ::write(fds[1], result.constData(), size_t(result.size())) == result.size();
+            ::_exit(written ? 0 : 3);
+        }
+        ::close(fds[1]);
+        QByteArray result;
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) {
+            result.append(buffer, n);
+        }
+        ::close(fds[0]);
+        int status = 0;
+        QCOMPARE(::waitpid(pid, &status, 0), pid);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        found = QString::fromUtf8(result);
+    }
     QFile::setPermissions(common + u"/a", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QCOMPARE(found, common + u"/b/ffmpeg");
+    QCOMPARE(found, common + u"/c/ffmpeg");
 }
 
 // Each row: which places hold the tool; the expected winner. Places: "default" (tools folder),
