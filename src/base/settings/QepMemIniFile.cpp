@@ -15,7 +15,7 @@ namespace {
 
 // The program's own INI files are a few kilobytes; anything beyond this is not one of them and
 // is not read into memory.
-constexpr qint64 kMaxIniFileSize = 64 * 1024 * 1024;
+constexpr qint64 kMaxIniFileSize = 8 * 1024 * 1024;
 
 // Blanks in the dialect's sense: space and the control characters.
 bool isBlank(QChar c) {
@@ -77,11 +77,11 @@ bool parseHex(QStringView digits, int& value) {
     return true;
 }
 
-bool parseIniInteger(const QString& text, int& value) {
+bool parseIniInteger(QStringView text, int& value) {
     if (text.size() > 2 && text.startsWith(u"0x", Qt::CaseInsensitive))
-        return parseHex(QStringView(text).mid(2), value);
+        return parseHex(text.mid(2), value);
     if (text.size() > 1 && text[0] == u'$')
-        return parseHex(QStringView(text).mid(1), value);
+        return parseHex(text.mid(1), value);
     qsizetype pos = 0;
     bool negative = false;
     if (pos < text.size() && (text[pos] == u'-' || text[pos] == u'+')) {
@@ -245,8 +245,7 @@ void TQepMemIniFile::parse(const QString& text) {
         const qsizetype eq = line.indexOf(u'=');
         TIniLine entry;
         if (eq < 0) {
-            entry.Key = line.toString();
-            entry.IsEntry = false;
+            entry.Text = line.toString();
         } else {
             qsizetype keyEnd = eq;
             while (keyEnd > 0 && isBlank(line[keyEnd - 1]))
@@ -254,8 +253,11 @@ void TQepMemIniFile::parse(const QString& text) {
             qsizetype valueStart = eq + 1;
             while (valueStart < line.size() && isBlank(line[valueStart]))
                 ++valueStart;
-            entry.Key = line.left(keyEnd).toString();
-            entry.Value = line.mid(valueStart).toString();
+            entry.KeyLength = qint32(keyEnd);
+            if (keyEnd == eq && valueStart == eq + 1)
+                entry.Text = line.toString();
+            else
+                entry.Text = line.left(keyEnd) + u'=' + line.mid(valueStart);
         }
         FSections[current].Lines.append(std::move(entry));
     }
@@ -288,15 +290,10 @@ const TQepMemIniFile::TIniLine* TQepMemIniFile::findEntry(const QString& section
         return nullptr;
     const Qt::CaseSensitivity cs = FCaseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
     for (const TIniLine& line : FSections[index].Lines) {
-        if (line.IsEntry && line.Key.compare(key, cs) == 0)
+        if (line.isEntry() && line.key().compare(key, cs) == 0)
             return &line;
     }
     return nullptr;
-}
-
-const QString* TQepMemIniFile::findValue(const QString& section, const QString& key) const {
-    const TIniLine* line = findEntry(section, key);
-    return line ? &line->Value : nullptr;
 }
 
 QString TQepMemIniFile::CurrentSection() {
@@ -326,8 +323,8 @@ QStringList TQepMemIniFile::ReadSection(const QString& section) const {
     const qsizetype index = sectionIndex(section);
     if (index >= 0) {
         for (const TIniLine& line : FSections[index].Lines) {
-            if (line.IsEntry)
-                keys.append(line.Key);
+            if (line.isEntry())
+                keys.append(line.key().toString());
         }
     }
     return keys;
@@ -338,8 +335,8 @@ QStringList TQepMemIniFile::ReadSectionValues(const QString& section) const {
     const qsizetype index = sectionIndex(section);
     if (index >= 0) {
         for (const TIniLine& line : FSections[index].Lines) {
-            if (line.IsEntry)
-                lines.append(line.Key + u'=' + line.Value);
+            if (line.isEntry())
+                lines.append(line.Text);
         }
     }
     return lines;
@@ -364,13 +361,13 @@ void TQepMemIniFile::DeleteKey(const QString& section, const QString& key) {
         return;
     const Qt::CaseSensitivity cs = FCaseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
     FSections[index].Lines.removeIf(
-        [&](const TIniLine& line) { return line.IsEntry && line.Key.compare(key, cs) == 0; });
+        [&](const TIniLine& line) { return line.isEntry() && line.key().compare(key, cs) == 0; });
 }
 
 QString TQepMemIniFile::ReadString(const QString& section, const QString& key,
                                    const QString& defaultValue) const {
-    const QString* value = findValue(section, key);
-    return value ? *value : defaultValue;
+    const TIniLine* line = findEntry(section, key);
+    return line ? line->value().toString() : defaultValue;
 }
 
 QString TQepMemIniFile::ReadString(const QString& key, const QString& defaultValue) {
@@ -389,12 +386,13 @@ void TQepMemIniFile::WriteString(const QString& section, const QString& key, con
     }
     const Qt::CaseSensitivity cs = FCaseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
     for (TIniLine& line : FSections[index].Lines) {
-        if (line.IsEntry && line.Key.compare(keyName, cs) == 0) {
-            line.Value = text;
+        if (line.isEntry() && line.key().compare(keyName, cs) == 0) {
+            QString written = line.key() + u'=' + text;
+            line.Text = std::move(written);
             return;
         }
     }
-    FSections[index].Lines.append(TIniLine{keyName, text, true});
+    FSections[index].Lines.append(TIniLine{keyName + u'=' + text, qint32(keyName.size())});
 }
 
 void TQepMemIniFile::WriteString(const QString& key, const QString& value) {
@@ -402,9 +400,9 @@ void TQepMemIniFile::WriteString(const QString& key, const QString& value) {
 }
 
 int TQepMemIniFile::ReadInteger(const QString& section, const QString& key, int defaultValue) const {
-    const QString* text = findValue(section, key);
+    const TIniLine* line = findEntry(section, key);
     int value = defaultValue;
-    if (text && parseIniInteger(*text, value))
+    if (line && parseIniInteger(line->value(), value))
         return value;
     return defaultValue;
 }
@@ -448,11 +446,11 @@ void TQepMemIniFile::SplitColorValue(int value, int& red, int& green, int& blue)
 }
 
 double TQepMemIniFile::ReadDotFloat(const QString& section, const QString& key, double defaultValue) const {
-    const QString* stored = findValue(section, key);
-    if (!stored || stored->isEmpty())
+    const TIniLine* line = findEntry(section, key);
+    if (!line || line->value().isEmpty())
         return defaultValue;
     // The file has "."; the locale's own separator is accepted too, as a typed value would be.
-    QString text = *stored;
+    QString text = line->value().toString();
     const QString localePoint = QLocale().decimalPoint();
     if (!text.contains(u'.') && localePoint.size() == 1 && localePoint != u"."_qs) {
         const qsizetype pos = text.indexOf(localePoint);
@@ -488,8 +486,8 @@ void TQepMemIniFile::WriteBoundString(const QString& key, const QString& value) 
 
 QString TQepMemIniFile::ReadBoundString(const QString& section, const QString& key,
                                         const QString& defaultValue) const {
-    const QString* value = findValue(section, key);
-    return value ? RemoveStringBounds(*value) : defaultValue;
+    const TIniLine* line = findEntry(section, key);
+    return line ? RemoveStringBounds(line->value().toString()) : defaultValue;
 }
 
 QString TQepMemIniFile::ReadBoundString(const QString& key, const QString& defaultValue) {
@@ -518,8 +516,8 @@ void TQepMemIniFile::ReadStrings(const QString& section, QStringList& items) con
         return;
     QStringList lines;
     for (const TIniLine& line : FSections[index].Lines) {
-        if (line.IsEntry)
-            lines.append(RemoveStringBounds(line.Value));
+        if (line.isEntry())
+            lines.append(RemoveStringBounds(line.value().toString()));
     }
     items = lines;
 }
@@ -529,10 +527,7 @@ QString TQepMemIniFile::ToText() const {
     for (const TIniSection& section : FSections) {
         text += u'[' + section.Name + u"]\r\n";
         for (const TIniLine& line : section.Lines) {
-            if (line.IsEntry)
-                text += line.Key + u'=' + line.Value + u"\r\n";
-            else
-                text += line.Key + u"\r\n";
+            text += line.Text + u"\r\n";
         }
         text += u"\r\n";
     }
@@ -545,8 +540,14 @@ bool TQepMemIniFile::UpdateFile() {
         FLastError = FLoadError + QStringLiteral("; not written to keep it intact");
         return false;
     }
+    const QByteArray data = encode(ToText(), FEncoding);
+    // Never write a file that the next load would refuse.
+    if (data.size() > kMaxIniFileSize) {
+        FLastError = QStringLiteral("Cannot write \"%1\": the settings are too large").arg(FFileName);
+        return false;
+    }
     QString error;
-    if (!WriteFileAtomically(FFileName, encode(ToText(), FEncoding), &error)) {
+    if (!WriteFileAtomically(FFileName, data, &error)) {
         FLastError = error;
         return false;
     }

@@ -45,7 +45,8 @@ public:
     void SetCaseSensitive(bool value);
 
     // False when an existing file could not be loaded (unreadable, a folder, not a regular
-    // file, too large); the document is then empty and UpdateFile refuses to replace the file.
+    // file, larger than 8 MB); the document is then empty, every read returns its default and
+    // UpdateFile refuses to replace the file.
     bool Loaded() const { return FLoadError.isEmpty(); }
     // The reason of the last failure of loading or UpdateFile, naming the file; empty when none.
     QString LastError() const { return FLastError; }
@@ -111,14 +112,19 @@ public:
     // The document as the file text (CR LF line ends), before encoding.
     QString ToText() const;
     // Writes the document to FileName in Encoding, atomically: on failure the old file is left
-    // as it was and false is returned (LastError says why).
+    // as it was and false is returned (LastError says why). A document that would come to more
+    // than 8 MB is not written, since it could not be loaded again.
     bool UpdateFile();
 
 private:
+    // One allocation per line keeps large files affordable: an entry is held as its written
+    // form "key=value" with the length of the key.
     struct TIniLine {
-        QString Key; // a bare line keeps its text here
-        QString Value;
-        bool IsEntry = true;
+        QString Text;
+        qint32 KeyLength = -1; // -1: a bare line
+        bool isEntry() const { return KeyLength >= 0; }
+        QStringView key() const { return QStringView(Text).left(KeyLength); }
+        QStringView value() const { return QStringView(Text).mid(KeyLength + 1); }
     };
     struct TIniSection {
         QString Name;
@@ -131,7 +137,6 @@ private:
     void rebuildIndex();
     qsizetype sectionIndex(const QString& section) const;
     const TIniLine* findEntry(const QString& section, const QString& key) const;
-    const QString* findValue(const QString& section, const QString& key) const;
 
     QString FFileName;
     TIniEncoding FEncoding = TIniEncoding::System8Bit;

@@ -3,7 +3,6 @@
 #include "RunUnprivileged.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QRandomGenerator>
@@ -600,14 +599,12 @@ private slots:
         QCOMPARE(again.ReadInteger(u"MAIN"_qs, u"Left"_qs, 0), 1);
     }
 
-    void largeFiles() {
-        // 20 MB of entries in many sections: loads, finds, and writes back the same document.
+    void largeFileRoundTrips() {
+        // 7 MB of entries in many sections: loads, finds, and writes back the same document.
         QByteArray big;
         QByteArray normalized = kBom;
-        big.reserve(21 * 1024 * 1024);
-        normalized.reserve(21 * 1024 * 1024);
         int sections = 0;
-        while (big.size() < 20 * 1024 * 1024) {
+        while (big.size() < 7 * 1024 * 1024) {
             const QByteArray header = "[Section" + QByteArray::number(sections) + "]\r\n";
             big += header;
             normalized += header;
@@ -623,9 +620,6 @@ private slots:
             ++sections;
         }
         const QString file = fixture(u"big.ini"_qs, big);
-        big.clear();
-        QElapsedTimer timer;
-        timer.start();
         {
             TQepMemIniFile ini(file);
             QVERIFY(ini.Loaded());
@@ -637,34 +631,65 @@ private slots:
             ini.SetEncoding(TIniEncoding::Utf8);
             QVERIFY(ini.UpdateFile());
         }
-        qInfo("20 MB load, lookup and write: %lld ms", timer.elapsed());
         QVERIFY(readFile(file) == normalized);
         QFile::remove(file);
-
-        // One 20 MB line with no line end and no section.
-        const QString oneLine = fixture(u"one-line.ini"_qs, QByteArray(20 * 1024 * 1024, 'x'));
-        TQepMemIniFile line(oneLine);
-        QVERIFY(line.ReadSections().isEmpty());
-        QCOMPARE(line.ReadString(u"x"_qs, u"x"_qs, u"d"_qs), u"d"_qs);
-        QFile::remove(oneLine);
     }
 
-    void tooLargeFileIsNotLoadedNorReplaced() {
+    // No INI file of the program comes near these sizes; they are not read into memory, and
+    // since their content is unknown they are not replaced either.
+    void hugeFilesAreNotLoadedNorReplaced_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("20 MB of short entries") << "entries";
+        QTest::newRow("20 MB in one line") << "line";
+        QTest::newRow("200 MB sparse") << "sparse";
+    }
+    void hugeFilesAreNotLoadedNorReplaced() {
+        QFETCH(QString, kind);
         const QString file = path(u"huge.ini"_qs);
+        QByteArray head;
         {
             QFile f(file);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            QVERIFY(f.write("[MAIN]\r\nLeft=3\r\n") > 0);
-            QVERIFY(f.resize(qint64(200) * 1024 * 1024)); // sparse: costs no disk
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            if (kind == u"entries"_qs) {
+                QByteArray content = "[MAIN]\nLeft=3\n";
+                while (content.size() < 20 * 1024 * 1024)
+                    content += "k=v\n";
+                QCOMPARE(f.write(content), content.size());
+            } else if (kind == u"line"_qs) {
+                QVERIFY(f.write(QByteArray(20 * 1024 * 1024, 'x')) > 0);
+            } else {
+                QVERIFY(f.write("[MAIN]\r\nLeft=3\r\n") > 0);
+                QVERIFY(f.resize(qint64(200) * 1024 * 1024)); // sparse: costs no disk
+            }
         }
+        const qint64 size = QFileInfo(file).size();
         TQepMemIniFile ini(file);
         QVERIFY(!ini.Loaded());
+        QVERIFY(ini.LastError().contains(file));
         QCOMPARE(ini.ReadInteger(u"MAIN"_qs, u"Left"_qs, 8), 8);
+        QVERIFY(ini.ReadSections().isEmpty());
         ini.WriteInteger(u"MAIN"_qs, u"Left"_qs, 4);
         QVERIFY(!ini.UpdateFile());
-        QVERIFY(ini.LastError().contains(file));
-        QCOMPARE(QFileInfo(file).size(), qint64(200) * 1024 * 1024);
+        QCOMPARE(QFileInfo(file).size(), size);
         QFile::remove(file);
+    }
+
+    void documentTooLargeToReloadIsNotWritten() {
+        const QString file = fixture(u"grown.ini"_qs, "[MAIN]\r\nLeft=3\r\n");
+        TQepMemIniFile ini(file);
+        // 3 M characters fit when written as UTF-8 but not as UTF-16.
+        ini.WriteString(u"MAIN"_qs, u"Big"_qs, QString(3 * 1024 * 1024, u'x'));
+        ini.WriteString(u"MAIN"_qs, u"Big2"_qs, QString(2 * 1024 * 1024, u'y'));
+        ini.SetEncoding(TIniEncoding::Utf16LE);
+        QVERIFY(!ini.UpdateFile());
+        QVERIFY(ini.LastError().contains(file));
+        QCOMPARE(readFile(file), QByteArray("[MAIN]\r\nLeft=3\r\n"));
+        ini.SetEncoding(TIniEncoding::Utf8);
+        QVERIFY(ini.UpdateFile());
+        QVERIFY(ini.LastError().isEmpty());
+        TQepMemIniFile back(file);
+        QVERIFY(back.Loaded());
+        QCOMPARE(back.ReadString(u"MAIN"_qs, u"Big2"_qs, QString()).size(), 2 * 1024 * 1024);
     }
 
     void notARegularFile_data() {
