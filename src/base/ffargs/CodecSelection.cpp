@@ -3,8 +3,12 @@
 #include "ffargs/SettingsState.h"
 
 namespace {
-int videoEncoder(const TSettingsState& s) { return s.itemIndex(QStringLiteral("cbVideoEncoder")); }
-int audioCodec(const TSettingsState& s) { return s.itemIndex(QStringLiteral("cbAudioCodec")); }
+int videoEncoder(const TSettingsState& s) {
+    return s.itemIndex(QStringLiteral("cbVideoEncoder"));
+}
+int audioCodec(const TSettingsState& s) {
+    return s.itemIndex(QStringLiteral("cbAudioCodec"));
+}
 } // namespace
 
 QString GetVideoCodecStr(const TSettingsState& state) {
@@ -67,15 +71,33 @@ QString GetExt(const TSettingsState& state, bool includeDot) {
     return includeDot ? u'.' + ext : ext;
 }
 
-bool cvH264_x264(const TSettingsState& s) { return videoEncoder(s) == 0; }
-bool cvH265_x265(const TSettingsState& s) { return videoEncoder(s) == 1; }
-bool cvH264_Nvidia(const TSettingsState& s) { return videoEncoder(s) == 2; }
-bool cvH265_Nvidia(const TSettingsState& s) { return videoEncoder(s) == 3; }
-bool cvXvid(const TSettingsState& s) { return videoEncoder(s) == 4; }
-bool cvCopy(const TSettingsState& s) { return videoEncoder(s) == 5; }
-bool cvDontCopy(const TSettingsState& s) { return videoEncoder(s) == 6; }
-bool caCopy(const TSettingsState& s) { return audioCodec(s) == 3; }
-bool caDontCopy(const TSettingsState& s) { return audioCodec(s) == 4; }
+bool cvH264_x264(const TSettingsState& s) {
+    return videoEncoder(s) == 0;
+}
+bool cvH265_x265(const TSettingsState& s) {
+    return videoEncoder(s) == 1;
+}
+bool cvH264_Nvidia(const TSettingsState& s) {
+    return videoEncoder(s) == 2;
+}
+bool cvH265_Nvidia(const TSettingsState& s) {
+    return videoEncoder(s) == 3;
+}
+bool cvXvid(const TSettingsState& s) {
+    return videoEncoder(s) == 4;
+}
+bool cvCopy(const TSettingsState& s) {
+    return videoEncoder(s) == 5;
+}
+bool cvDontCopy(const TSettingsState& s) {
+    return videoEncoder(s) == 6;
+}
+bool caCopy(const TSettingsState& s) {
+    return audioCodec(s) == 3;
+}
+bool caDontCopy(const TSettingsState& s) {
+    return audioCodec(s) == 4;
+}
 
 bool IsVideoConvert(const TSettingsState& s) {
     const int i = videoEncoder(s);

@@ -85,8 +85,10 @@ TControlEnabling GetControlEnabling(const TSettingsState& state, bool fileListHa
     result.videoEncoderPanel = VideoEncoderPanelName(encoder);
 
     // Encoder panels.
-    r.encoderPanel(QStringLiteral("H264_x264_"), 0, QStringLiteral("CRF"), QStringLiteral("chH264_x264_2pass"), true, vc);
-    r.encoderPanel(QStringLiteral("H265_x265_"), 1, QStringLiteral("CRF"), QStringLiteral("chH265_x265_2Pass"), true, vc);
+    r.encoderPanel(QStringLiteral("H264_x264_"), 0, QStringLiteral("CRF"),
+                   QStringLiteral("chH264_x264_2pass"), true, vc);
+    r.encoderPanel(QStringLiteral("H265_x265_"), 1, QStringLiteral("CRF"),
+                   QStringLiteral("chH265_x265_2Pass"), true, vc);
     r.encoderPanel(QStringLiteral("H264_Nvidia_"), 2, QStringLiteral("CQ"), {}, false, vc);
     r.encoderPanel(QStringLiteral("H265_Nvidia_"), 3, QStringLiteral("CQ"), {}, false, vc);
     const int xvidMode = idx("cbXvid_EncodingMode");
@@ -95,8 +97,8 @@ TControlEnabling GetControlEnabling(const TSettingsState& state, bool fileListHa
 
     // Filters.
     for (const char* name : {"cbResolution", "cbInterlacing", "udCropTop", "udCropBottom", "udCropLeft",
-                             "udCropRight", "chConvertColors", "chBrightness", "chSaturation", "chFlipHorizontal",
-                             "chFlipVertical", "chNegative", "chRotate"})
+                             "udCropRight", "chConvertColors", "chBrightness", "chSaturation",
+                             "chFlipHorizontal", "chFlipVertical", "chNegative", "chRotate"})
         set(name, vc);
     const bool custom = vc && idx("cbResolution") == 1;
     set("udResWidth", custom);
@@ -106,12 +108,15 @@ TControlEnabling GetControlEnabling(const TSettingsState& state, bool fileListHa
     set("tbSaturation", vc && ch("chSaturation"));
     set("cbRotate", vc && ch("chRotate"));
     const bool delogo = ch("chDelogo");
-    for (const char* name : {"spedDelogoX", "spedDelogoY", "spedDelogoWidth", "spedDelogoHeight", "chDelogo_ShowFrame"})
+    for (const char* name :
+         {"spedDelogoX", "spedDelogoY", "spedDelogoWidth", "spedDelogoHeight", "chDelogo_ShowFrame"})
         set(name, delogo);
 
     // Audio: pages first; the bit-rate rule asks which AAC page is shown.
     const int codec = idx("cbAudioCodec");
-    result.audioPage = codec == 2 ? QStringLiteral("MP3") : codec == 1 ? QStringLiteral("AAC") : QStringLiteral("NONE");
+    result.audioPage = codec == 2   ? QStringLiteral("MP3")
+                       : codec == 1 ? QStringLiteral("AAC")
+                                    : QStringLiteral("NONE");
     const bool fdkPage = idx("cbAacEncoder") == 0;
     result.aacPage = fdkPage ? QStringLiteral("LIBFDK") : QStringLiteral("FFMPEG");
     const bool mp3 = codec == 2;

@@ -18,7 +18,9 @@ QStringList L(std::initializer_list<const char*> texts) {
     return list;
 }
 
-QString S(const char* text) { return QString::fromUtf8(text); }
+QString S(const char* text) {
+    return QString::fromUtf8(text);
+}
 
 // Splits a "/"-separated text into items, drops empty ones and puts Auto first.
 QStringList autoList(const QString& autoText, const char* slashSeparated) {
@@ -34,7 +36,8 @@ const char* const kBitrates =
     "1700/1800/1900/2000/2200/2400/2600/2500/2800/3000/3250/3500/3750/4000/4250/4500/4750/5000/"
     "5500/6000/6500/7000/7500/8000/8500/9000/9500/10000/11000/12000/13000/14000/15000/16000/"
     "17000/18000/19000/20000/22500/25000/27500/30000/32500/35000/35750/40000/42500/45000";
-const char* const kX26xPresets = "ultrafast/superfast/veryfast/faster/fast/medium/slow/slower/veryslow/placebo";
+const char* const kX26xPresets =
+    "ultrafast/superfast/veryfast/faster/fast/medium/slow/slower/veryslow/placebo";
 const char* const kX264Tunes = "film/animation/grain/stillimage/psnr/ssim/fastdecode/zerolatency";
 const char* const kX265Tunes = "animation/grain/psnr/ssim/fastdecode/zerolatency";
 const char* const kX264Profiles = "baseline/main/high/high10/high422/high444";
@@ -53,11 +56,13 @@ const char* const kNvencHevcProfiles = "main/main10/rext";
 const char* const kNvencH264Levels = "1/1b/1.1/1.2/1.3/2/2.1/2.2/3/3.1/3.2/4/4.1/4.2/5/5.1/5.2/6.0/6.1/6.2";
 const char* const kNvencHevcLevels = "1/2/2.1/3/3.1/4/4.1/5/5.1/5.2/6/6.1/6.2";
 
-const char* const kX264PixelFormats[] = {"Auto", "yuv420p", "nv12",  "p010le",   "yuv444p", "p016le", "yuv444p16le",
-                                         "bgr0", "rgb0",    "gbrp",  "gbrp16le", "cuda",    "d3d11"};
+const char* const kX264PixelFormats[] = {"Auto",     "yuv420p",     "nv12", "p010le", "yuv444p",
+                                         "p016le",   "yuv444p16le", "bgr0", "rgb0",   "gbrp",
+                                         "gbrp16le", "cuda",        "d3d11"};
 
 // Quality scale: item i holds the value first + i and the label of that value, if any.
-QList<QStringList> qualityScale(int first, int last, std::initializer_list<std::pair<int, const char*>> labels) {
+QList<QStringList> qualityScale(int first, int last,
+                                std::initializer_list<std::pair<int, const char*>> labels) {
     QHash<int, QString> byValue;
     for (const auto& [value, label] : labels)
         byValue.insert(value, S(label));
@@ -154,53 +159,79 @@ void addOutput(TSchemaBuilder& b) {
 
 void addVideo(TSchemaBuilder& b) {
     b.panel("fpVideo", "Video");
-    TControlDef& enc = b.columns(S("cbVideoEncoder"),
-                                 {L({"H.264 AVC", "libx264   (High quality)"}),
-                                  L({"H.265 HEVC", "libx265   (High quality)"}),
-                                  L({"Nvidia H.264", "NVIDIA NVENC H.264   (GPU)"}),
-                                  L({"Nvidia H.265", "NVIDIA NVENC HEVC   (GPU)"}),
-                                  L({"XVID", "MPEG-4 part 2   (Low quality)"}),
-                                  {S("Copy"), b.tr("Main.VideoCodec_Copy")},
-                                  {S("None"), b.tr("Main.VideoCodec_None")}});
+    TControlDef& enc = b.columns(S("cbVideoEncoder"), {L({"H.264 AVC", "libx264   (High quality)"}),
+                                                       L({"H.265 HEVC", "libx265   (High quality)"}),
+                                                       L({"Nvidia H.264", "NVIDIA NVENC H.264   (GPU)"}),
+                                                       L({"Nvidia H.265", "NVIDIA NVENC HEVC   (GPU)"}),
+                                                       L({"XVID", "MPEG-4 part 2   (Low quality)"}),
+                                                       {S("Copy"), b.tr("Main.VideoCodec_Copy")},
+                                                       {S("None"), b.tr("Main.VideoCodec_None")}});
     enc.categories = {1, 1, 2, 2, 1, 3, 3};
-    TControlDef& dec = b.columns(S("cbVideoDecoder"), {L({"Auto", ""}),
-                                                       L({"FFmpeg", "Software decoder"}),
-                                                       L({"CUDA", "GPU - NVIDIA CUDA"}),
-                                                       L({"H.264 CUVID", "GPU - Nvidia CUVID H.264"}),
-                                                       L({"H.265 CUVID", "GPU - Nvidia CUVID H.265"}),
-                                                       L({"VC1 CUVID", "GPU - Nvidia CUVID VC1"}),
-                                                       L({"AV1 CUVID", "GPU - Nvidia CUVID AV1"}),
-                                                       L({"VP8 CUVID", "GPU - Nvidia CUVID VP8"}),
-                                                       L({"VP9 CUVID", "GPU - Nvidia CUVID VP9"}),
-                                                       L({"MPEG-4 CUVID", "GPU - Nvidia CUVID MPEG-4"})});
+    TControlDef& dec = b.columns(
+        S("cbVideoDecoder"),
+        {L({"Auto", ""}), L({"FFmpeg", "Software decoder"}), L({"CUDA", "GPU - NVIDIA CUDA"}),
+         L({"H.264 CUVID", "GPU - Nvidia CUVID H.264"}), L({"H.265 CUVID", "GPU - Nvidia CUVID H.265"}),
+         L({"VC1 CUVID", "GPU - Nvidia CUVID VC1"}), L({"AV1 CUVID", "GPU - Nvidia CUVID AV1"}),
+         L({"VP8 CUVID", "GPU - Nvidia CUVID VP8"}), L({"VP9 CUVID", "GPU - Nvidia CUVID VP9"}),
+         L({"MPEG-4 CUVID", "GPU - Nvidia CUVID MPEG-4"})});
     dec.categories = {1, 1, 2, 2, 2, 2, 2, 2, 2, 2};
     b.editable(S("cbVideoFPS"), autoList(b.autoText(), "14.985/15/23.976/24/25/29.97/30/50/60"));
-    b.editable(S("cbVideoAspect"), autoList(b.autoText(), "1:1/2:1/5:4/4:3/1.43/3:2/16:10/16:9/1.85/2.39/12:5"));
+    b.editable(S("cbVideoAspect"),
+               autoList(b.autoText(), "1:1/2:1/5:4/4:3/1.43/3:2/16:10/16:9/1.85/2.39/12:5"));
     b.check(S("chVideoGopSize"), S("Group of picture (GOP) size:"));
     b.numeric(S("spedVideoGopSize"), K::ckNumber, 0, 10000, 20);
     b.list(S("cbVideoStream"), {b.autoText() + u' ' + b.tr("Main.FirstVideoStream")}).dynamicItems = true;
 }
 
 QList<QStringList> x264CrfScale() {
-    return qualityScale(0, 51, {{0, "lossless - best quality"}, {18, "very high quality"}, {19, "high quality"},
-                                {22, "default"}, {26, "high quality"}, {27, "medium quality"}, {51, "worst quality"}});
+    return qualityScale(0, 51,
+                        {{0, "lossless - best quality"},
+                         {18, "very high quality"},
+                         {19, "high quality"},
+                         {22, "default"},
+                         {26, "high quality"},
+                         {27, "medium quality"},
+                         {51, "worst quality"}});
 }
 QList<QStringList> x265CrfScale() {
-    return qualityScale(0, 51, {{0, "lossless - best quality"}, {22, "very high quality"}, {23, "high quality"},
-                                {26, "default"}, {31, "high quality"}, {32, "medium quality"}, {51, "worst quality"}});
+    return qualityScale(0, 51,
+                        {{0, "lossless - best quality"},
+                         {22, "very high quality"},
+                         {23, "high quality"},
+                         {26, "default"},
+                         {31, "high quality"},
+                         {32, "medium quality"},
+                         {51, "worst quality"}});
 }
 QList<QStringList> qpScale() {
-    return qualityScale(0, 51, {{0, "lossless - best quality"}, {12, "very high quality"}, {13, "high quality"},
-                                {16, "default"}, {20, "high quality"}, {26, "medium quality"}, {51, "worst quality"}});
+    return qualityScale(0, 51,
+                        {{0, "lossless - best quality"},
+                         {12, "very high quality"},
+                         {13, "high quality"},
+                         {16, "default"},
+                         {20, "high quality"},
+                         {26, "medium quality"},
+                         {51, "worst quality"}});
 }
 QList<QStringList> nvencCqScale(int defaultAt) {
-    return qualityScale(0, 51, {{0, "lossless - best quality"}, {12, "very high quality"}, {14, "high quality"},
-                                {defaultAt, "default"}, {26, "high quality"}, {27, "medium quality"},
-                                {51, "worst quality"}});
+    return qualityScale(0, 51,
+                        {{0, "lossless - best quality"},
+                         {12, "very high quality"},
+                         {14, "high quality"},
+                         {defaultAt, "default"},
+                         {26, "high quality"},
+                         {27, "medium quality"},
+                         {51, "worst quality"}});
 }
 QList<QStringList> nvencHevcQpScale() {
-    return qualityScale(0, 51, {{0, "lossless - best quality"}, {12, "very high quality"}, {13, "high quality"},
-                                {18, "default"}, {20, "high quality"}, {26, "medium quality"}, {51, "worst quality"}});
+    return qualityScale(0, 51,
+                        {{0, "lossless - best quality"},
+                         {12, "very high quality"},
+                         {13, "high quality"},
+                         {18, "default"},
+                         {20, "high quality"},
+                         {26, "medium quality"},
+                         {51, "worst quality"}});
 }
 
 QStringList threadsItems(const QString& autoText) {
@@ -232,21 +263,23 @@ void addX26x(TSchemaBuilder& b, bool x265) {
     b.list(cb("Level"), autoList(a, x265 ? kX265Levels : kX264Levels));
     b.editable(cb("Threads"), threadsItems(a));
     if (x265) {
-        b.list(cb("Subme"), L({"Auto", "0 - Least", "1", "2 - Encoder default", "3", "4", "5", "6", "7 - Most"}));
+        b.list(cb("Subme"),
+               L({"Auto", "0 - Least", "1", "2 - Encoder default", "3", "4", "5", "6", "7 - Most"}));
         b.list(cb("PixelFormat"),
                L({"Auto", "yuv420p", "yuvj420p", "yuv422p", "yuvj422p", "yuv444p", "yuvj444p", "gbrp",
                   "yuv420p10le", "yuv422p10le", "yuv444p10le", "gbrp10le", "yuv420p12le", "yuv422p12le",
                   "yuv444p12le", "gbrp12le", "gray", "gray10le", "gray12le"}));
-        b.list(cb("AqMode"), L({"Auto", "0 - None", "1 - Uniform AQ", "2 - Auto variance (default)",
-                                "3 - auto variance with bias to dark scenes",
-                                "4 - auto variance with edge information"}));
+        b.list(cb("AqMode"),
+               L({"Auto", "0 - None", "1 - Uniform AQ", "2 - Auto variance (default)",
+                  "3 - auto variance with bias to dark scenes", "4 - auto variance with edge information"}));
     } else {
-        b.list(cb("Subme"), L({"Auto", "0 - fullpel only (not recommended)", "1 - SAD mode decision, one qpel iteration",
-                               "2 - SATD mode decision", "3 - More qpel", "4 - More qpel", "5 - More qpel",
-                               "6 - RD mode decision for I/P-frames", "7 - RD mode decision for all frames",
-                               "8 - RD refinement for I/P-frames", "9 - RD refinement for all frames",
-                               "10 - QP-RD - requires trellis=2, aq-mode>0",
-                               "11 - Full RD: disable all early terminations"}));
+        b.list(cb("Subme"),
+               L({"Auto", "0 - fullpel only (not recommended)", "1 - SAD mode decision, one qpel iteration",
+                  "2 - SATD mode decision", "3 - More qpel", "4 - More qpel", "5 - More qpel",
+                  "6 - RD mode decision for I/P-frames", "7 - RD mode decision for all frames",
+                  "8 - RD refinement for I/P-frames", "9 - RD refinement for all frames",
+                  "10 - QP-RD - requires trellis=2, aq-mode>0",
+                  "11 - Full RD: disable all early terminations"}));
         QStringList pix;
         for (const char* f : kX264PixelFormats)
             pix << S(f);
@@ -268,7 +301,8 @@ void addX26x(TSchemaBuilder& b, bool x265) {
     b.list(cb("MeMethod"), x265 ? L({"Auto", "dia", "hex", "umh", "star", "full"})
                                 : L({"Auto", "dia", "hex", "umh", "esa", "tesa"}));
     b.list(cb("Coder"), L({"Auto", "default", "vlc", "cabac"}));
-    b.list(cb("DirectPred"), L({"Auto", "none", "spatial", "temporal", "auto - automatic selection by encoder"}));
+    b.list(cb("DirectPred"),
+           L({"Auto", "none", "spatial", "temporal", "auto - automatic selection by encoder"}));
 }
 
 void addNvenc(TSchemaBuilder& b, bool hevc) {
@@ -297,7 +331,8 @@ void addNvenc(TSchemaBuilder& b, bool hevc) {
     for (const char* f : kX264PixelFormats)
         pix << S(f);
     b.list(cb("PixelFormat"), pix);
-    b.list(cb("RateControl"), L({"Auto", "constqp - Constant QP", "vbr - Variable bitrate", "cbr - Constant bitrate"}));
+    b.list(cb("RateControl"),
+           L({"Auto", "constqp - Constant QP", "vbr - Variable bitrate", "cbr - Constant bitrate"}));
     b.check(ch("RcLookahead"), S("Number of frames to look ahead for rate-control"));
     b.numeric(u"sped" + p + u"RcLookahead", K::ckNumber, 0, 100, 15);
     b.columns(cb("Multipass"), {L({"Auto", ""}), L({"disabled", "One pass only"}),
@@ -324,8 +359,12 @@ void addXvid(TSchemaBuilder& b) {
     b.list(S("cbXvid_EncodingMode"), L({"Bitrate", "Quality"}), 0);
     b.editable(S("cbXvid_Bitrate"), autoList(b.autoText(), kBitrates));
     b.columns(S("cbXvid_Quality"),
-              qualityScale(1, 31, {{1, "Best quality"}, {4, "Very high quality"}, {6, "High quality"},
-                                   {10, "Medium quality"}, {31, "Worst quality"}}),
+              qualityScale(1, 31,
+                           {{1, "Best quality"},
+                            {4, "Very high quality"},
+                            {6, "High quality"},
+                            {10, "Medium quality"},
+                            {31, "Worst quality"}}),
               4);
     b.list(S("cbXvid_Gmc"), L({"Auto", "Enable", "Disable"}));
     b.list(S("cbXvid_MeQuality"), L({"Auto", "0", "1", "2", "3", "4 - default", "5", "6"}));
@@ -339,8 +378,8 @@ void addFilters(TSchemaBuilder& b) {
     b.list(S("cbResolution"), resolutions).dynamicItems = true;
     b.numeric(S("udResWidth"), K::ckUpDown, 2, 150000, 854, 2);
     b.numeric(S("udResHeight"), K::ckUpDown, 2, 150000, 480, 2);
-    b.list(S("cbInterlacing"), {b.autoText(), b.tr("Main.cbInterlacing_Deinterlace"),
-                                b.tr("Main.cbInterlacing_KeepOriginal")});
+    b.list(S("cbInterlacing"),
+           {b.autoText(), b.tr("Main.cbInterlacing_Deinterlace"), b.tr("Main.cbInterlacing_KeepOriginal")});
     b.check(S("chConvertColors"), S("Convert colors to:"));
     b.list(S("cbConvertColors"), L({"grayscale", "sepia"}));
     b.check(S("chBrightness"), S("Brightness:"));
@@ -378,17 +417,18 @@ void addAudio(TSchemaBuilder& b) {
     b.editable(S("cbAudioBitrate"),
                autoList(a, "8/16/24/32/40/48/56/64/80/96/112/128/160/192/224/256/320/384/448/512/576/640"));
     b.editable(S("cbAudioSampling"), autoList(a, "16 000/22 050/24 000/32 000/44 100/48 000"));
-    b.list(S("cbAudioChannels"), {a, S("1 - Mono"), S("2 - Stereo"), S("4 - AAC only"), S("5 - AAC only"),
-                                  S("6 - AAC only")});
+    b.list(S("cbAudioChannels"),
+           {a, S("1 - Mono"), S("2 - Stereo"), S("4 - AAC only"), S("5 - AAC only"), S("6 - AAC only")});
     b.numeric(S("tbAudioVolume"), K::ckTrackBar, 1, 300, 100);
     b.list(S("cbAudioTrackNo"), {a + u' ' + b.tr("Main.FirstAudioTrack")}).dynamicItems = true;
 
     b.panel("fpAudio", "AAC");
     b.list(S("cbAacEncoder"), L({"FDK-AAC", "FFmpeg-AAC"}));
     b.list(S("cbAacBitrateMode"), L({"CBR - Constant bitrate", "VBR - Variable bitrate"}));
-    b.columns(S("cbAacPreset"), {L({"1", "~ 32 kbps / channel"}), L({"2", "~ 40 kbps / channel"}),
-                                 L({"3", "~ 48-56 kbps / channel"}), L({"4", "~ 64 kbps / channel"}),
-                                 L({"5", "~ 80-96 kbps / channel"})},
+    b.columns(S("cbAacPreset"),
+              {L({"1", "~ 32 kbps / channel"}), L({"2", "~ 40 kbps / channel"}),
+               L({"3", "~ 48-56 kbps / channel"}), L({"4", "~ 64 kbps / channel"}),
+               L({"5", "~ 80-96 kbps / channel"})},
               3);
     b.columns(S("cbAacProfile"), {L({"", "Auto"}), L({"AAC-LC", "Low complexity"}),
                                   L({"HE-AAC", "High efficiency"}), L({"HE-AAC ver. 2", "Stereo only"}),
@@ -397,9 +437,11 @@ void addAudio(TSchemaBuilder& b) {
     b.numeric(S("spedAacLowpass"), K::ckNumber, kLowpassMin, kLowpassMax, 16000);
     b.columns(S("cbAacFFmpegEncodingMethod"),
               {L({"", "Auto"}), L({"twoloop", "Two loop searching (TLS) method"}),
-               L({"anmr", "ANMR trellis-based (EXPERIMENTAL / SLOW)"}), L({"fast", "Constant quantizer method"})});
-    b.columns(S("cbAacFFmpegProfile"), {L({"", "Auto"}), L({"AAC-LC", "Low complexity"}), L({"MPEG/AAC-LC", ""}),
-                                        L({"LTP", "Long term prediction"}), L({"Main", "Main-type prediction"})});
+               L({"anmr", "ANMR trellis-based (EXPERIMENTAL / SLOW)"}),
+               L({"fast", "Constant quantizer method"})});
+    b.columns(S("cbAacFFmpegProfile"),
+              {L({"", "Auto"}), L({"AAC-LC", "Low complexity"}), L({"MPEG/AAC-LC", ""}),
+               L({"LTP", "Long term prediction"}), L({"Main", "Main-type prediction"})});
     b.check(S("chAacFFmpegLowpass"), S("Lowpass filter"));
     b.numeric(S("spedAacFFmpegLowpass"), K::ckNumber, kLowpassMin, kLowpassMax, 16000);
     b.check(S("chAacFFmpegQuality"), S("Quality-based encoding"));
@@ -417,22 +459,18 @@ void addAudio(TSchemaBuilder& b) {
     b.panel("fpAudio", "MP3");
     b.list(S("cbMp3BitrateMode"),
            L({"CBR - Constant bitrate", "ABR - Average bitrate", "VBR - Variable / LAME preset"}));
-    b.columns(S("cbMp3Preset"), {L({"-b320", "Insane", "320 kbit/s", "320 kbit/s CBR"}),
-                                 L({"-V 0", "Extreme", "~240", "220-260 kbit/s"}),
-                                 L({"-V 1", "", "~220", "190-250 kbit/s"}),
-                                 L({"-V 2", "Standard", "~190", "170-210 kbit/s"}),
-                                 L({"-V 3", "", "~170", "150-195 kbit/s"}),
-                                 L({"-V 4", "Medium", "~160", "140-185 kbit/s"}),
-                                 L({"-V 5", "", "~130", "120-150 kbit/s"}),
-                                 L({"-V 6", "", "~120", "100-130 kbit/s"}),
-                                 L({"-V 7", "", "~100", "80-120 kbit/s"}),
-                                 L({"-V 8", "", "~88", "70-105 kbit/s"}),
-                                 L({"-V 9", "", "~65", "45-85 kbit/s"})},
+    b.columns(S("cbMp3Preset"),
+              {L({"-b320", "Insane", "320 kbit/s", "320 kbit/s CBR"}),
+               L({"-V 0", "Extreme", "~240", "220-260 kbit/s"}), L({"-V 1", "", "~220", "190-250 kbit/s"}),
+               L({"-V 2", "Standard", "~190", "170-210 kbit/s"}), L({"-V 3", "", "~170", "150-195 kbit/s"}),
+               L({"-V 4", "Medium", "~160", "140-185 kbit/s"}), L({"-V 5", "", "~130", "120-150 kbit/s"}),
+               L({"-V 6", "", "~120", "100-130 kbit/s"}), L({"-V 7", "", "~100", "80-120 kbit/s"}),
+               L({"-V 8", "", "~88", "70-105 kbit/s"}), L({"-V 9", "", "~65", "45-85 kbit/s"})},
               3);
     b.columns(S("cbMp3AlgoQuality"),
-              {L({"", "Auto"}), L({"0", "Highest quality"}), L({"1", ""}), L({"2", "Recommended"}), L({"3", ""}),
-               L({"4", ""}), L({"5", "LAME default"}), L({"6", "Good quality"}), L({"7", "Medium quality"}),
-               L({"8", "Low quality"}), L({"9", "Poor quality"})});
+              {L({"", "Auto"}), L({"0", "Highest quality"}), L({"1", ""}), L({"2", "Recommended"}),
+               L({"3", ""}), L({"4", ""}), L({"5", "LAME default"}), L({"6", "Good quality"}),
+               L({"7", "Medium quality"}), L({"8", "Low quality"}), L({"9", "Poor quality"})});
     b.check(S("chMp3Lowpass"), S("Lowpass filter"));
     b.numeric(S("spedMp3Lowpass"), K::ckNumber, kLowpassMin, kLowpassMax, 16000);
     b.list(S("cbMp3StereoMode"), L({"Auto", "L/R stereo", "Mid/Side stereo (Joint stereo)"}));
@@ -450,9 +488,9 @@ void addAdditional(TSchemaBuilder& b) {
         b.numeric(u"udTime" + w + u"Ms", K::ckUpDown, 0, 999, 0);
     }
     b.memo(S("meParams"));
-    b.list(S("cbAfterConversion"), {b.tr("Main.cbAfterConversion_DoNothing"),
-                                    b.tr("Main.cbAfterConversion_CloseApplication"),
-                                    b.tr("Main.cbAfterConversion_CloseWindows")});
+    b.list(S("cbAfterConversion"),
+           {b.tr("Main.cbAfterConversion_DoNothing"), b.tr("Main.cbAfterConversion_CloseApplication"),
+            b.tr("Main.cbAfterConversion_CloseWindows")});
 }
 
 } // namespace
@@ -462,7 +500,9 @@ QString AutoText(const TAppStrings& strings) {
     return text.isEmpty() ? QStringLiteral("Auto") : text;
 }
 
-QStringList VideoBitrateItems() { return autoList(QString(), kBitrates).mid(1); }
+QStringList VideoBitrateItems() {
+    return autoList(QString(), kBitrates).mid(1);
+}
 
 QList<TControlDef> MakeControlSchema(const TAppStrings& strings) {
     TSchemaBuilder b(strings);

@@ -22,28 +22,28 @@ enum class TControlKind {
 // One input control: everything the defaults, the enabling rules, the profile reader and the
 // windows need to know about it. The control's value itself lives in TSettingsState.
 struct TControlDef {
-    QString name;        // control name, also the key in settings files ("cbVideoEncoder")
-    QString panel;       // collapsible panel holding it ("fpVideo", "fpVideo_H264_x264", ...)
-    QString group;       // defaults group: "Output", "Video", "H264_x264", "H265_x265",
-                         // "H264_Nvidia", "H265_Nvidia", "Xvid", "VideoFilters", "Audio", "AAC",
-                         // "MP3", "Additional"
+    QString name;  // control name, also the key in settings files ("cbVideoEncoder")
+    QString panel; // collapsible panel holding it ("fpVideo", "fpVideo_H264_x264", ...)
+    QString group; // defaults group: "Output", "Video", "H264_x264", "H265_x265",
+                   // "H264_Nvidia", "H265_Nvidia", "Xvid", "VideoFilters", "Audio", "AAC",
+                   // "MP3", "Additional"
     TControlKind kind = TControlKind::ckList;
-    QString caption;     // check boxes: their text
+    QString caption; // check boxes: their text
 
     QStringList items;          // list items; for column lists the first column
     QList<QStringList> columns; // column lists: all columns of every item
     QList<int> categories;      // per item colour category (encoder and decoder lists), else empty
     bool dynamicItems = false;  // items are filled at run time (streams, resolutions, directories...)
 
-    double minimum = 0;         // numbers, fractions, up-downs, track bars
+    double minimum = 0; // numbers, fractions, up-downs, track bars
     double maximum = 0;
     double step = 1;
 
-    int defaultIndex = 0;       // lists: default item (-1 = none selected, the text counts)
-    QString defaultText;        // editable lists: default text (the default item's text if empty
-                                // and defaultIndex >= 0)
+    int defaultIndex = 0; // lists: default item (-1 = none selected, the text counts)
+    QString defaultText;  // editable lists: default text (the default item's text if empty
+                          // and defaultIndex >= 0)
     bool defaultChecked = false;
-    double defaultValue = 0;    // numbers, fractions, up-downs, track bars
+    double defaultValue = 0; // numbers, fractions, up-downs, track bars
 
     bool isList() const {
         return kind == TControlKind::ckList || kind == TControlKind::ckEditableList ||

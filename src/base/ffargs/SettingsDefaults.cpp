@@ -2,14 +2,30 @@
 
 #include "ffargs/SettingsState.h"
 
-void SetDefaultParams_H264_x264(TSettingsState& state) { state.resetGroup(QStringLiteral("H264_x264")); }
-void SetDefaultParams_H265_x265(TSettingsState& state) { state.resetGroup(QStringLiteral("H265_x265")); }
-void SetDefaultParams_H264_Nvidia(TSettingsState& state) { state.resetGroup(QStringLiteral("H264_Nvidia")); }
-void SetDefaultParams_H265_Nvidia(TSettingsState& state) { state.resetGroup(QStringLiteral("H265_Nvidia")); }
-void SetDefaultParams_Xvid(TSettingsState& state) { state.resetGroup(QStringLiteral("Xvid")); }
-void SetDefaultParams_VideoFilters(TSettingsState& state) { state.resetGroup(QStringLiteral("VideoFilters")); }
-void SetDefaultParams_AAC(TSettingsState& state) { state.resetGroup(QStringLiteral("AAC")); }
-void SetDefaultParams_MP3(TSettingsState& state) { state.resetGroup(QStringLiteral("MP3")); }
+void SetDefaultParams_H264_x264(TSettingsState& state) {
+    state.resetGroup(QStringLiteral("H264_x264"));
+}
+void SetDefaultParams_H265_x265(TSettingsState& state) {
+    state.resetGroup(QStringLiteral("H265_x265"));
+}
+void SetDefaultParams_H264_Nvidia(TSettingsState& state) {
+    state.resetGroup(QStringLiteral("H264_Nvidia"));
+}
+void SetDefaultParams_H265_Nvidia(TSettingsState& state) {
+    state.resetGroup(QStringLiteral("H265_Nvidia"));
+}
+void SetDefaultParams_Xvid(TSettingsState& state) {
+    state.resetGroup(QStringLiteral("Xvid"));
+}
+void SetDefaultParams_VideoFilters(TSettingsState& state) {
+    state.resetGroup(QStringLiteral("VideoFilters"));
+}
+void SetDefaultParams_AAC(TSettingsState& state) {
+    state.resetGroup(QStringLiteral("AAC"));
+}
+void SetDefaultParams_MP3(TSettingsState& state) {
+    state.resetGroup(QStringLiteral("MP3"));
+}
 
 void SetDefaultParams_Video(TSettingsState& state) {
     state.resetGroup(QStringLiteral("Video"));

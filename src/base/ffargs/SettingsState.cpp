@@ -1,6 +1,7 @@
 #include "ffargs/SettingsState.h"
 
 #include "lang/AppStrings.h"
+#include "util/Numbers.h"
 
 #include <QtGlobal>
 #include <cmath>
@@ -132,7 +133,9 @@ void TSettingsState::setChecked(const QString& name, bool checked) {
         v->checked = checked;
 }
 
-void TSettingsState::setNumber(const QString& name, int number) { setFraction(name, number); }
+void TSettingsState::setNumber(const QString& name, int number) {
+    setFraction(name, number);
+}
 
 void TSettingsState::setFraction(const QString& name, double number) {
     TValue* v = value(name);
@@ -142,9 +145,9 @@ void TSettingsState::setFraction(const QString& name, double number) {
     number = qBound(d->minimum, number, d->maximum);
     // Integer controls hold whole numbers; the fractional spin edit keeps one decimal.
     if (d->kind == TControlKind::ckFraction)
-        v->number = std::round(number * 10.0) / 10.0;
+        v->number = RoundHalfEvenTo(number, 1);
     else
-        v->number = std::round(number);
+        v->number = double(RoundHalfEven(number));
 }
 
 void TSettingsState::setLines(const QString& name, const QStringList& lines) {
@@ -232,4 +235,6 @@ double TSettingsState::maximum(const QString& name) const {
     return d ? d->maximum : 0;
 }
 
-bool TSettingsState::operator==(const TSettingsState& other) const { return FValues == other.FValues; }
+bool TSettingsState::operator==(const TSettingsState& other) const {
+    return FValues == other.FValues;
+}

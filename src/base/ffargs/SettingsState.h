@@ -27,7 +27,7 @@ class TAppStrings;
 // list indexes outside the items are refused (returning false), numbers are clamped.
 class TSettingsState {
 public:
-    TSettingsState();                                  // English items, all defaults
+    TSettingsState();                                    // English items, all defaults
     explicit TSettingsState(const TAppStrings& strings); // items in the language of strings
 
     bool has(const QString& name) const { return FValues.contains(name); }
@@ -57,8 +57,8 @@ public:
     // case); false when there is none.
     bool setText(const QString& name, const QString& text);
     void setChecked(const QString& name, bool checked);
-    void setNumber(const QString& name, int value);       // clamped to the range
-    void setFraction(const QString& name, double value);  // clamped to the range
+    void setNumber(const QString& name, int value);      // clamped to the range
+    void setFraction(const QString& name, double value); // clamped to the range
     void setLines(const QString& name, const QStringList& lines);
 
     // Replaces the items of a list. Plain lists keep the selected index when still valid, else

@@ -1,8 +1,12 @@
 #include "lang/AppStrings.h"
 
-TAppStrings::TAppStrings() { SetEN(); }
+TAppStrings::TAppStrings() {
+    SetEN();
+}
 
-QString TAppStrings::text(const QString& key) const { return FTexts.value(key); }
+QString TAppStrings::text(const QString& key) const {
+    return FTexts.value(key);
+}
 
 void TAppStrings::SetEN() {
     static const char* const kEnglish[][2] = {

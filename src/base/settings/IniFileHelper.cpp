@@ -11,7 +11,8 @@ QString sectionOf(TQepMemIniFile& ini, const QString& section) {
 }
 } // namespace
 
-void WriteComboBox(TQepMemIniFile& ini, const TSettingsState& state, const QString& name, const QString& section) {
+void WriteComboBox(TQepMemIniFile& ini, const TSettingsState& state, const QString& name,
+                   const QString& section) {
     ini.WriteInteger(sectionOf(ini, section), name, state.itemIndex(name));
 }
 
@@ -23,7 +24,8 @@ bool ReadComboBox(TQepMemIniFile& ini, TSettingsState& state, const QString& nam
     return state.setItemIndex(name, index);
 }
 
-void WriteCheckBox(TQepMemIniFile& ini, const TSettingsState& state, const QString& name, const QString& section) {
+void WriteCheckBox(TQepMemIniFile& ini, const TSettingsState& state, const QString& name,
+                   const QString& section) {
     ini.WriteBool(sectionOf(ini, section), name, state.checked(name));
 }
 
@@ -34,7 +36,8 @@ bool ReadCheckBox(TQepMemIniFile& ini, TSettingsState& state, const QString& nam
     return value != current;
 }
 
-void WriteSpinEdit(TQepMemIniFile& ini, const TSettingsState& state, const QString& name, const QString& section) {
+void WriteSpinEdit(TQepMemIniFile& ini, const TSettingsState& state, const QString& name,
+                   const QString& section) {
     ini.WriteInteger(sectionOf(ini, section), name, state.number(name));
 }
 
@@ -52,10 +55,12 @@ void WriteSpinEditFloat(TQepMemIniFile& ini, const TSettingsState& state, const 
     ini.WriteDotFloat(sectionOf(ini, section), name, state.fraction(name));
 }
 
-bool ReadSpinEditFloat(TQepMemIniFile& ini, TSettingsState& state, const QString& name, const QString& section) {
+bool ReadSpinEditFloat(TQepMemIniFile& ini, TSettingsState& state, const QString& name,
+                       const QString& section) {
     const double current = state.fraction(name);
     const double value = ini.ReadDotFloat(sectionOf(ini, section), name, current);
-    if (!std::isfinite(value) || value == current || value < state.minimum(name) || value > state.maximum(name))
+    if (!std::isfinite(value) || value == current || value < state.minimum(name) ||
+        value > state.maximum(name))
         return false;
     state.setFraction(name, value);
     return true;

@@ -14,18 +14,21 @@ class TSettingsState;
 // 0 … item count − 1 and different from the current index.
 void WriteComboBox(TQepMemIniFile& ini, const TSettingsState& state, const QString& name,
                    const QString& section = {});
-bool ReadComboBox(TQepMemIniFile& ini, TSettingsState& state, const QString& name, const QString& section = {});
+bool ReadComboBox(TQepMemIniFile& ini, TSettingsState& state, const QString& name,
+                  const QString& section = {});
 
 // Check boxes: the checked state as a Boolean.
 void WriteCheckBox(TQepMemIniFile& ini, const TSettingsState& state, const QString& name,
                    const QString& section = {});
-bool ReadCheckBox(TQepMemIniFile& ini, TSettingsState& state, const QString& name, const QString& section = {});
+bool ReadCheckBox(TQepMemIniFile& ini, TSettingsState& state, const QString& name,
+                  const QString& section = {});
 
 // Integer spin edits (also up-downs and track bars): the value as an integer. Read: applied
 // only when within the control's minimum … maximum.
 void WriteSpinEdit(TQepMemIniFile& ini, const TSettingsState& state, const QString& name,
                    const QString& section = {});
-bool ReadSpinEdit(TQepMemIniFile& ini, TSettingsState& state, const QString& name, const QString& section = {});
+bool ReadSpinEdit(TQepMemIniFile& ini, TSettingsState& state, const QString& name,
+                  const QString& section = {});
 
 // Fractional spin edits: the value as a dot float. Read: applied only within the range.
 void WriteSpinEditFloat(TQepMemIniFile& ini, const TSettingsState& state, const QString& name,

@@ -12,9 +12,12 @@
 
 namespace {
 
-QString S(const char* text) { return QString::fromLatin1(text); }
+QString S(const char* text) {
+    return QString::fromLatin1(text);
+}
 
-const char* const kVideoEncoderWords[] = {"x264", "x265", "h264-nvidia", "h265-nvidia", "xvid", "copy", "none"};
+const char* const kVideoEncoderWords[] = {"x264", "x265", "h264-nvidia", "h265-nvidia",
+                                          "xvid", "copy", "none"};
 const char* const kVideoDecoderWords[] = {"",
                                           "ffmpeg",
                                           "nvidia-cuda",
@@ -56,7 +59,8 @@ public:
     bool isAuto(const QString& text) const { return text.trimmed().compare(Auto, Qt::CaseInsensitive) == 0; }
 
     // Number box: the text, empty for "Auto".
-    void writeNumberBox(const QString& sec, const QString& key, const TSettingsState& s, const QString& name) {
+    void writeNumberBox(const QString& sec, const QString& key, const TSettingsState& s,
+                        const QString& name) {
         const QString text = s.text(name).trimmed();
         Ini.WriteString(sec, key, isAuto(text) ? QString() : text);
     }
@@ -107,7 +111,8 @@ public:
     }
 
     // An index key whose value outside the list gives `fallback`.
-    void readIndexOr(const QString& sec, const QString& key, TSettingsState& s, const QString& name, int fallback) {
+    void readIndexOr(const QString& sec, const QString& key, TSettingsState& s, const QString& name,
+                     int fallback) {
         const int index = Ini.ReadInteger(sec, key, s.itemIndex(name));
         if (!s.setItemIndex(name, index))
             s.setItemIndex(name, fallback);
@@ -126,7 +131,8 @@ public:
         s.setNumber(name, Ini.ReadInteger(sec, key, s.number(name)));
     }
     // An integer key; outside the control's range gives `fallback`.
-    void readNumberOr(const QString& sec, const QString& key, TSettingsState& s, const QString& name, int fallback) {
+    void readNumberOr(const QString& sec, const QString& key, TSettingsState& s, const QString& name,
+                      int fallback) {
         const int v = Ini.ReadInteger(sec, key, s.number(name));
         s.setNumber(name, (v < s.minimum(name) || v > s.maximum(name)) ? fallback : v);
     }
@@ -229,7 +235,8 @@ void writeKeys(TProfileIo& io, const QString& sec, const TSettingsState& s,
     }
 }
 
-void readKeys(TProfileIo& io, const QString& sec, TSettingsState& s, const QList<std::pair<QString, TKey>>& keys) {
+void readKeys(TProfileIo& io, const QString& sec, TSettingsState& s,
+              const QList<std::pair<QString, TKey>>& keys) {
     for (const auto& [name, kind] : keys) {
         switch (kind) {
         case TKey::Index:
@@ -255,8 +262,10 @@ void readKeys(TProfileIo& io, const QString& sec, TSettingsState& s, const QList
 }
 
 // Video_Filters keys that carry a plain Boolean or integer under their own names.
-const char* const kCropKeys[][2] = {
-    {"CropTop", "udCropTop"}, {"CropBottom", "udCropBottom"}, {"CropLeft", "udCropLeft"}, {"CropRight", "udCropRight"}};
+const char* const kCropKeys[][2] = {{"CropTop", "udCropTop"},
+                                    {"CropBottom", "udCropBottom"},
+                                    {"CropLeft", "udCropLeft"},
+                                    {"CropRight", "udCropRight"}};
 
 int rotateValue(const TSettingsState& s) {
     int v = 180;
@@ -265,8 +274,8 @@ int rotateValue(const TSettingsState& s) {
     return v;
 }
 
-void writeProfile(TProfileIo& io, const TSettingsState& s, const QString& fileName, const QString& profileType,
-                  const QString& sortIndex) {
+void writeProfile(TProfileIo& io, const TSettingsState& s, const QString& fileName,
+                  const QString& profileType, const QString& sortIndex) {
     TQepMemIniFile& ini = io.Ini;
     QString sec = S("MAIN");
     ini.WriteString(sec, S("AppName"), S("Vidarro"));
@@ -278,9 +287,11 @@ void writeProfile(TProfileIo& io, const TSettingsState& s, const QString& fileNa
 
     sec = S("Video");
     const int encoder = s.itemIndex(S("cbVideoEncoder"));
-    ini.WriteString(sec, S("VideoEncoder"), S(kVideoEncoderWords[encoder >= 0 && encoder <= 6 ? encoder : 0]));
+    ini.WriteString(sec, S("VideoEncoder"),
+                    S(kVideoEncoderWords[encoder >= 0 && encoder <= 6 ? encoder : 0]));
     const int decoder = s.itemIndex(S("cbVideoDecoder"));
-    ini.WriteString(sec, S("VideoDecoder"), S(kVideoDecoderWords[decoder >= 0 && decoder <= 9 ? decoder : 0]));
+    ini.WriteString(sec, S("VideoDecoder"),
+                    S(kVideoDecoderWords[decoder >= 0 && decoder <= 9 ? decoder : 0]));
     io.writeNumberBox(sec, S("VideoFPS"), s, S("cbVideoFPS"));
     io.writeNumberBox(sec, S("VideoAspect"), s, S("cbVideoAspect"));
     WriteCheckBox(ini, s, S("chVideoGopSize"), sec);
@@ -295,9 +306,10 @@ void writeProfile(TProfileIo& io, const TSettingsState& s, const QString& fileNa
     sec = S("Video_Filters");
     ini.WriteInteger(sec, S("Interlacing"), s.itemIndex(S("cbInterlacing")));
     const int resolution = s.itemIndex(S("cbResolution"));
-    ini.WriteString(sec, S("Resolution"), resolution == 0   ? S("Auto")
-                                          : resolution == 1 ? S("Custom")
-                                                            : s.text(S("cbResolution")));
+    ini.WriteString(sec, S("Resolution"),
+                    resolution == 0   ? S("Auto")
+                    : resolution == 1 ? S("Custom")
+                                      : s.text(S("cbResolution")));
     ini.WriteInteger(sec, S("ResWidth"), s.number(S("udResWidth")));
     ini.WriteInteger(sec, S("ResHeight"), s.number(S("udResHeight")));
     for (const auto& crop : kCropKeys)
@@ -578,15 +590,16 @@ void SortProfiles(QList<TProfileInfo>& profiles) {
         quickSort(profiles, 0, int(profiles.size()) - 1);
 }
 
-QStringList GetProfiles(QList<TProfileInfo>& profiles, const QString& profilesDir, const QString& lastProfileFile,
-                        const TAppStrings* strings) {
+QStringList GetProfiles(QList<TProfileInfo>& profiles, const QString& profilesDir,
+                        const QString& lastProfileFile, const TAppStrings* strings) {
     const TAppStrings& str = strings ? *strings : TAppStrings::english();
     QStringList items{str.text(S("Main.cbProfile_TheLastSessionSettings")),
                       str.text(S("Main.cbProfile_DefaultSettings"))};
     profiles.clear();
     if (!profilesDir.isEmpty()) {
         const QDir dir(profilesDir);
-        const QStringList files = dir.entryList({S("*.ini")}, QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
+        const QStringList files =
+            dir.entryList({S("*.ini")}, QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
         const QString last = QFileInfo(lastProfileFile).absoluteFilePath();
         for (const QString& name : files) {
             const QString path = dir.absoluteFilePath(name);

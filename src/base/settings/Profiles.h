@@ -9,12 +9,12 @@ class TSettingsState;
 
 // One entry of the profile list.
 struct TProfileInfo {
-    QString ShortFileName;      // file name without directory
-    QString DisplayName;        // "DisplayName", or the file name without directory and extension
-    double SortIndex = -1.0;    // "SortIndex" ("." or "," as separator); -1 when missing or unparsable
-    QString ProfileType;        // not filled
-    int BgColor = 16777215;     // "BgColor", red in the low byte; white by default
-    int FontColor = 16777215;   // "FontColor"
+    QString ShortFileName;    // file name without directory
+    QString DisplayName;      // "DisplayName", or the file name without directory and extension
+    double SortIndex = -1.0;  // "SortIndex" ("." or "," as separator); -1 when missing or unparsable
+    QString ProfileType;      // not filled
+    int BgColor = 16777215;   // "BgColor", red in the low byte; white by default
+    int FontColor = 16777215; // "FontColor"
 };
 
 // Writes every encoder setting of state to fileName (UTF-8 with byte-order mark, atomically):
@@ -42,8 +42,8 @@ void SortProfiles(QList<TProfileInfo>& profiles);
 // last-session file left out) and returns the drop-down items: "The last session settings",
 // "Encoder default settings", then the display names in SortIndex order with "\n" and "\t"
 // turned into a line break and a tab.
-QStringList GetProfiles(QList<TProfileInfo>& profiles, const QString& profilesDir, const QString& lastProfileFile,
-                        const TAppStrings* strings = nullptr);
+QStringList GetProfiles(QList<TProfileInfo>& profiles, const QString& profilesDir,
+                        const QString& lastProfileFile, const TAppStrings* strings = nullptr);
 
 // The file that choosing drop-down item `index` loads: 0 the last-session file; 1 none (the
 // encoder defaults, empty result); higher the entry index − 2 in profilesDir, the first entry

@@ -9,18 +9,21 @@
 #include <QStringDecoder>
 
 QStringList BuiltInFileNamePrefixItems() {
-    return {QStringLiteral(" - <TIMESTAMP>"), QStringLiteral(" - <VEncoder>"), QStringLiteral(" - <AEncoder>"),
-            QStringLiteral(" - [<VEncoder> <AEncoder>]")};
+    return {QStringLiteral(" - <TIMESTAMP>"), QStringLiteral(" - <VEncoder>"),
+            QStringLiteral(" - <AEncoder>"), QStringLiteral(" - [<VEncoder> <AEncoder>]")};
 }
 
-QStringList BuiltInFileNameSuffixItems() { return BuiltInFileNamePrefixItems(); }
+QStringList BuiltInFileNameSuffixItems() {
+    return BuiltInFileNamePrefixItems();
+}
 
 QStringList BuiltInResolutionEntries() {
     QStringList entries;
-    for (int h : {200, 240, 480, 576, 600, 720, 768, 854, 960, 1024, 1050, 1080, 1200, 1440, 1600, 1800, 2048, 2160})
+    for (int h :
+         {200, 240, 480, 576, 600, 720, 768, 854, 960, 1024, 1050, 1080, 1200, 1440, 1600, 1800, 2048, 2160})
         entries << u"[scaleH=" + QString::number(h) + u']';
-    for (int w : {320, 352, 640, 720, 768, 800, 854, 1024, 1152, 1280, 1400, 1440, 1600, 1680, 1920, 2048, 2560,
-                  3200, 3840})
+    for (int w : {320, 352, 640, 720, 768, 800, 854, 1024, 1152, 1280, 1400, 1440, 1600, 1680, 1920, 2048,
+                  2560, 3200, 3840})
         entries << u"[scaleW=" + QString::number(w) + u']';
     entries << QStringLiteral("200% of original");
     for (int p = 190; p >= 110; p -= 10)

@@ -13,7 +13,9 @@
 
 namespace {
 
-QString S(const char* s) { return QString::fromUtf8(s); }
+QString S(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 // Applies "name=value;name=value": lists take an item index, editable lists "#index" or a typed
 // text, checks 0/1, numbers and fractions their value, memos lines separated by "|".
@@ -57,8 +59,9 @@ QString valueOf(const TSettingsState& state, const QString& name) {
     case TControlKind::ckColumnList:
         return QString::number(state.itemIndex(name));
     case TControlKind::ckEditableList:
-        return state.itemIndex(name) >= 0 ? u'#' + QString::number(state.itemIndex(name)) + u':' + state.text(name)
-                                          : state.text(name);
+        return state.itemIndex(name) >= 0
+                   ? u'#' + QString::number(state.itemIndex(name)) + u':' + state.text(name)
+                   : state.text(name);
     case TControlKind::ckCheck:
         return state.checked(name) ? S("1") : S("0");
     case TControlKind::ckFraction:
@@ -230,7 +233,8 @@ void TestSettingsState::everyControlHasAPanelAndValidDefault() {
         QVERIFY2(d->panel.startsWith(u"fp"), qPrintable(name));
         QVERIFY2(!d->group.isEmpty(), qPrintable(name));
         if (d->kind == TControlKind::ckList || d->kind == TControlKind::ckColumnList) {
-            QVERIFY2(state.itemIndex(name) >= 0 && state.itemIndex(name) < state.itemCount(name), qPrintable(name));
+            QVERIFY2(state.itemIndex(name) >= 0 && state.itemIndex(name) < state.itemCount(name),
+                     qPrintable(name));
             QCOMPARE(state.text(name), state.items(name).at(state.itemIndex(name)));
         }
         if (d->kind == TControlKind::ckColumnList) {
@@ -305,11 +309,16 @@ void TestSettingsState::panelDefaultRestoresOnlyItsPanel() {
     QVERIFY(state != defaults);
 
     static const QHash<QString, void (*)(TSettingsState&)> operations = {
-        {S("H264_x264"), SetDefaultParams_H264_x264},   {S("H265_x265"), SetDefaultParams_H265_x265},
-        {S("H265_Nvidia"), SetDefaultParams_H265_Nvidia}, {S("Xvid"), SetDefaultParams_Xvid},
-        {S("VideoFilters"), SetDefaultParams_VideoFilters}, {S("AAC"), SetDefaultParams_AAC},
-        {S("MP3"), SetDefaultParams_MP3},               {S("Audio"), SetDefaultParams_Audio},
-        {S("Video"), SetDefaultParams_Video},           {S(""), SetDefaultParams}};
+        {S("H264_x264"), SetDefaultParams_H264_x264},
+        {S("H265_x265"), SetDefaultParams_H265_x265},
+        {S("H265_Nvidia"), SetDefaultParams_H265_Nvidia},
+        {S("Xvid"), SetDefaultParams_Xvid},
+        {S("VideoFilters"), SetDefaultParams_VideoFilters},
+        {S("AAC"), SetDefaultParams_AAC},
+        {S("MP3"), SetDefaultParams_MP3},
+        {S("Audio"), SetDefaultParams_Audio},
+        {S("Video"), SetDefaultParams_Video},
+        {S(""), SetDefaultParams}};
     operations.value(operation)(state);
 
     for (const QString& a : changes.split(u';')) {
@@ -438,8 +447,8 @@ void TestSettingsState::audioCodec_data() {
     QTest::newRow("auto nvenc fdk missing") << S("cbAudioCodec=0;cbVideoEncoder=3") << withoutFdk << S("aac");
     QTest::newRow("auto copy video") << S("cbAudioCodec=0;cbVideoEncoder=5") << unknown << S("libfdk_aac");
     QTest::newRow("auto xvid") << S("cbAudioCodec=0;cbVideoEncoder=4") << unknown << S("libmp3lame");
-    QTest::newRow("auto xvid fdk missing") << S("cbAudioCodec=0;cbVideoEncoder=4") << withoutFdk
-                                           << S("libmp3lame");
+    QTest::newRow("auto xvid fdk missing")
+        << S("cbAudioCodec=0;cbVideoEncoder=4") << withoutFdk << S("libmp3lame");
     QTest::newRow("aac fdk explicit") << S("cbAudioCodec=1;cbAacEncoder=0") << withoutFdk << S("libfdk_aac");
     QTest::newRow("aac ffmpeg") << S("cbAudioCodec=1;cbAacEncoder=1") << withFdk << S("aac");
     QTest::newRow("mp3") << S("cbAudioCodec=2;cbVideoEncoder=1") << unknown << S("libmp3lame");
@@ -506,7 +515,8 @@ void TestSettingsState::encodersOfRealFFmpeg() {
     QVERIFY(!encoders.contains(S("=")));
     // This FFmpeg has no libfdk_aac, so the automatic audio choice falls back to aac.
     TSettingsState state;
-    QCOMPARE(GetAudioCodecStr(state, encoders), encoders.contains(S("libfdk_aac")) ? S("libfdk_aac") : S("aac"));
+    QCOMPARE(GetAudioCodecStr(state, encoders),
+             encoders.contains(S("libfdk_aac")) ? S("libfdk_aac") : S("aac"));
     QCOMPARE(GetFFmpegEncoders(ffmpeg), encoders);
     QVERIFY(GetFFmpegEncoders(S("/nonexistent/ffmpeg")).isEmpty());
     QVERIFY(GetFFmpegEncoders(QString()).isEmpty());
@@ -550,13 +560,15 @@ void TestSettingsState::enabling_data() {
     row("x264 bitrate in bitrate mode", "cbH264_x264_EncodingMode=0", "cbH264_x264_Bitrate", true);
     row("x264 qp mode", "cbH264_x264_EncodingMode=2", "cbH264_x264_QP", true);
     row("x264 crf in qp mode", "cbH264_x264_EncodingMode=2", "cbH264_x264_CRF", false);
-    row("x264 2pass bitrate but copy", "cbH264_x264_EncodingMode=0;cbVideoEncoder=5", "chH264_x264_2pass", false);
+    row("x264 2pass bitrate but copy", "cbH264_x264_EncodingMode=0;cbVideoEncoder=5", "chH264_x264_2pass",
+        false);
     row("x265 2pass bitrate", "cbVideoEncoder=1;cbH265_x265_EncodingMode=0", "chH265_x265_2Pass", true);
     row("x265 2pass crf", "cbVideoEncoder=1;cbH265_x265_EncodingMode=1", "chH265_x265_2Pass", false);
     row("x265 2pass bitrate none", "cbVideoEncoder=6;cbH265_x265_EncodingMode=0", "chH265_x265_2Pass", false);
     row("nvenc cq", "cbVideoEncoder=2", "cbH264_Nvidia_CQ", true);
     row("nvenc hevc qp", "cbVideoEncoder=3;cbH265_Nvidia_EncodingMode=2", "cbH265_Nvidia_QP", true);
-    row("nvenc hevc cq in qp mode", "cbVideoEncoder=3;cbH265_Nvidia_EncodingMode=2", "cbH265_Nvidia_CQ", false);
+    row("nvenc hevc cq in qp mode", "cbVideoEncoder=3;cbH265_Nvidia_EncodingMode=2", "cbH265_Nvidia_CQ",
+        false);
     // Other encoder controls follow the encoder choice and their check boxes.
     row("x264 preset chosen", "", "cbH264_x264_Preset", true);
     row("x264 preset other encoder", "cbVideoEncoder=1", "cbH264_x264_Preset", false);
@@ -568,8 +580,8 @@ void TestSettingsState::enabling_data() {
     row("x265 aq strength", "cbVideoEncoder=1;chH265_x265_AqStrength=1", "spedH265_x265_AqStrength", true);
     row("x264 aq strength off", "", "spedH264_x264_AqStrength", false);
     row("nvenc aq strength spatial off", "cbVideoEncoder=2", "cbH264_Nvidia_AqStrength", false);
-    row("nvenc aq strength spatial on", "cbVideoEncoder=2;chH264_Nvidia_SpatialAQ=1", "cbH264_Nvidia_AqStrength",
-        true);
+    row("nvenc aq strength spatial on", "cbVideoEncoder=2;chH264_Nvidia_SpatialAQ=1",
+        "cbH264_Nvidia_AqStrength", true);
     row("nvenc hevc tier other", "cbVideoEncoder=2", "cbH265_Nvidia_Tier", false);
     row("nvenc hevc tier chosen", "cbVideoEncoder=3", "cbH265_Nvidia_Tier", true);
     row("xvid bitrate", "cbVideoEncoder=4", "cbXvid_Bitrate", true);
@@ -657,8 +669,8 @@ void TestSettingsState::pages_data() {
                               << S("LIBFDK");
     QTest::newRow("nvenc ffmpeg aac") << S("cbVideoEncoder=2;cbAudioCodec=1;cbAacEncoder=1")
                                       << S("fpVideo_H264_Nvidia") << S("AAC") << S("FFMPEG");
-    QTest::newRow("nvenc hevc mp3") << S("cbVideoEncoder=3;cbAudioCodec=2") << S("fpVideo_H265_Nvidia") << S("MP3")
-                                    << S("LIBFDK");
+    QTest::newRow("nvenc hevc mp3") << S("cbVideoEncoder=3;cbAudioCodec=2") << S("fpVideo_H265_Nvidia")
+                                    << S("MP3") << S("LIBFDK");
     QTest::newRow("xvid copy") << S("cbVideoEncoder=4;cbAudioCodec=3") << S("fpVideo_Xvid") << S("NONE")
                                << S("LIBFDK");
     QTest::newRow("copy none") << S("cbVideoEncoder=5;cbAudioCodec=4;cbAacEncoder=1") << S("") << S("NONE")

@@ -8,7 +8,9 @@
 #include <QTest>
 
 namespace {
-QString S(const char* s) { return QString::fromUtf8(s); }
+QString S(const char* s) {
+    return QString::fromUtf8(s);
+}
 } // namespace
 
 class TestIniFileHelper : public QObject {

@@ -13,7 +13,9 @@
 
 namespace {
 
-QString S(const char* s) { return QString::fromUtf8(s); }
+QString S(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 // Controls that profiles do not carry: the Output panel (main settings file), the stream
 // choices of the selected file and the after-conversion action.
@@ -163,7 +165,8 @@ void TestProfiles::roundTripEveryControl() {
     for (const QString& name : changed.names()) {
         if (!inProfile(changed, name))
             continue;
-        QVERIFY2(valueOf(changed, name) != valueOf(defaults, name) || changed.def(name)->kind == TControlKind::ckMemo,
+        QVERIFY2(valueOf(changed, name) != valueOf(defaults, name) ||
+                     changed.def(name)->kind == TControlKind::ckMemo,
                  qPrintable(name));
         QCOMPARE(valueOf(loaded, name) + u' ' + name, valueOf(changed, name) + u' ' + name);
         ++compared;
@@ -183,8 +186,9 @@ void TestProfiles::roundTripEveryControl() {
 
 void TestProfiles::roundTripTable_data() {
     QTest::addColumn<QString>("settings");
-    QTest::newRow("typed bit rates") << S("cbH264_x264_EncodingMode=0;cbH264_x264_Bitrate=1234;"
-                                          "cbH265_Nvidia_Bitrate=777;cbXvid_Bitrate=31000;cbAudioBitrate=100");
+    QTest::newRow("typed bit rates") << S(
+        "cbH264_x264_EncodingMode=0;cbH264_x264_Bitrate=1234;"
+        "cbH265_Nvidia_Bitrate=777;cbXvid_Bitrate=31000;cbAudioBitrate=100");
     QTest::newRow("typed fps and aspect") << S("cbVideoFPS=12.5;cbVideoAspect=2.35:1");
     QTest::newRow("threads beyond the list") << S("cbH264_x264_Threads=128;cbH265_x265_Threads=3");
     QTest::newRow("sampling with blank") << S("cbAudioSampling=44 100;cbAudioCodec=2");
@@ -194,13 +198,15 @@ void TestProfiles::roundTripTable_data() {
     QTest::newRow("resolution size") << S("cbResolution=60;udResWidth=1000");
     QTest::newRow("custom resolution") << S("cbResolution=1;udResWidth=642;udResHeight=360");
     QTest::newRow("fraction") << S("chH265_x265_AqStrength=1;spedH265_x265_AqStrength=0.7");
-    QTest::newRow("time range") << S("chTimeStart=1;udTimeStartH=1;udTimeStartM=2;udTimeStartS=3;udTimeStartMs=4;"
-                                     "chTimeEnd=1;udTimeEndH=10;udTimeEndMs=999");
+    QTest::newRow("time range") << S(
+        "chTimeStart=1;udTimeStartH=1;udTimeStartM=2;udTimeStartS=3;udTimeStartMs=4;"
+        "chTimeEnd=1;udTimeEndH=10;udTimeEndMs=999");
     QTest::newRow("memos") << S("meParams=-map 0| -x |[b]|;meVideoFilters=hue=s=0");
     QTest::newRow("mp3") << S("cbAudioCodec=2;cbMp3BitrateMode=2;cbMp3Preset=10;cbMp3StereoMode=1;"
                               "cbMp3BitReservoir=2;chMp3Lowpass=1;spedMp3Lowpass=17500");
-    QTest::newRow("ffmpeg aac") << S("cbAudioCodec=1;cbAacEncoder=1;chAacFFmpegQuality=1;cbAacFFmpegQuality=0;"
-                                     "cbAacFFmpegEncodingMethod=3;cbAacFFmpegProfile=4");
+    QTest::newRow("ffmpeg aac") << S(
+        "cbAudioCodec=1;cbAacEncoder=1;chAacFFmpegQuality=1;cbAacFFmpegQuality=0;"
+        "cbAacFFmpegEncodingMethod=3;cbAacFFmpegProfile=4");
     QTest::newRow("volume") << S("tbAudioVolume=1");
     QTest::newRow("brightness") << S("chBrightness=1;tbBrightness=-20;tbSaturation=30");
 }
@@ -217,7 +223,8 @@ void TestProfiles::roundTripTable() {
     QVERIFY(LoadProfile(loaded, path));
     for (const QString& name : state.names()) {
         // An empty memo leaves no section, so loading keeps the memo's lines (emptyMemoWritesNoSection).
-        if (inProfile(state, name) && !(state.def(name)->kind == TControlKind::ckMemo && state.lines(name).isEmpty()))
+        if (inProfile(state, name) &&
+            !(state.def(name)->kind == TControlKind::ckMemo && state.lines(name).isEmpty()))
             QCOMPARE(valueOf(loaded, name) + u' ' + name, valueOf(state, name) + u' ' + name);
     }
 }
@@ -228,19 +235,20 @@ void TestProfiles::savedBeginning() {
     const QString path = FDir.filePath(S("Phone.ini"));
     QVERIFY(SaveProfile(state, path, S("user"), QString::number(3 - 1000)));
     const QByteArray data = readFile(path);
-    const QByteArray expected = "\xEF\xBB\xBF[MAIN]\r\nAppName=Vidarro\r\nAppVer=2.0\r\nDisplayName=Phone\r\n"
-                                "SortIndex=-997\r\nType=user\r\n\r\n[Video]\r\nVideoEncoder=x265\r\n"
-                                "VideoDecoder=\r\nVideoFPS=\r\nVideoAspect=\r\nchVideoGopSize=0\r\n"
-                                "spedVideoGopSize=20\r\n\r\n[Video_H264_x264]\r\ncbH264_x264_EncodingMode=1\r\n"
-                                "cbH264_x264_Bitrate=\r\nchH264_x264_2pass=0\r\ncbH264_x264_CRF=22\r\n";
+    const QByteArray expected =
+        "\xEF\xBB\xBF[MAIN]\r\nAppName=Vidarro\r\nAppVer=2.0\r\nDisplayName=Phone\r\n"
+        "SortIndex=-997\r\nType=user\r\n\r\n[Video]\r\nVideoEncoder=x265\r\n"
+        "VideoDecoder=\r\nVideoFPS=\r\nVideoAspect=\r\nchVideoGopSize=0\r\n"
+        "spedVideoGopSize=20\r\n\r\n[Video_H264_x264]\r\ncbH264_x264_EncodingMode=1\r\n"
+        "cbH264_x264_Bitrate=\r\nchH264_x264_2pass=0\r\ncbH264_x264_CRF=22\r\n";
     QCOMPARE(data.left(expected.size()), expected);
 
     // The remaining sections in their order, with their keys in order.
     TQepMemIniFile ini(path);
     QCOMPARE(ini.ReadSections(),
-             (QStringList{S("MAIN"), S("Video"), S("Video_H264_x264"), S("Video_H265_x265"), S("Video_H264_Nvidia"),
-                          S("Video_H265_Nvidia"), S("Video_Xvid"), S("Video_Filters"), S("Audio"),
-                          S("Additional")}));
+             (QStringList{S("MAIN"), S("Video"), S("Video_H264_x264"), S("Video_H265_x265"),
+                          S("Video_H264_Nvidia"), S("Video_H265_Nvidia"), S("Video_Xvid"), S("Video_Filters"),
+                          S("Audio"), S("Additional")}));
     const QStringList x265 = ini.ReadSection(S("Video_H265_x265"));
     QCOMPARE(x265.size(), 23);
     QCOMPARE(x265.at(2), S("chH265_x265_2Pass"));
@@ -259,22 +267,41 @@ void TestProfiles::savedBeginning() {
              (QStringList{S("cbXvid_EncodingMode"), S("cbXvid_Bitrate"), S("cbXvid_Quality"), S("cbXvid_Gmc"),
                           S("cbXvid_MeQuality"), S("cbXvid_MpegQuant")}));
     QCOMPARE(ini.ReadSection(S("Video_Filters")),
-             (QStringList{S("Interlacing"), S("Resolution"), S("ResWidth"), S("ResHeight"), S("CropTop"),
-                          S("CropBottom"), S("CropLeft"), S("CropRight"), S("ConvertColors"),
-                          S("ConvertColorsValue"), S("Brightness"), S("BrightnessValue"), S("Saturation"),
-                          S("SaturationValue"), S("FlipHorizontal"), S("FlipVertical"), S("Negative"), S("Rotate"),
-                          S("RotateValue"), S("chDelogo"), S("spedDelogoX"), S("spedDelogoY"),
-                          S("spedDelogoWidth"), S("spedDelogoHeight"), S("chDelogo_ShowFrame")}));
+             (QStringList{S("Interlacing"),        S("Resolution"),      S("ResWidth"),
+                          S("ResHeight"),          S("CropTop"),         S("CropBottom"),
+                          S("CropLeft"),           S("CropRight"),       S("ConvertColors"),
+                          S("ConvertColorsValue"), S("Brightness"),      S("BrightnessValue"),
+                          S("Saturation"),         S("SaturationValue"), S("FlipHorizontal"),
+                          S("FlipVertical"),       S("Negative"),        S("Rotate"),
+                          S("RotateValue"),        S("chDelogo"),        S("spedDelogoX"),
+                          S("spedDelogoY"),        S("spedDelogoWidth"), S("spedDelogoHeight"),
+                          S("chDelogo_ShowFrame")}));
     QCOMPARE(ini.ReadString(S("Video_Filters"), S("Resolution"), {}), S("Auto"));
     QCOMPARE(ini.ReadString(S("Video_Filters"), S("RotateValue"), {}), S("180"));
-    QCOMPARE(ini.ReadSection(S("Audio")),
-             (QStringList{S("AudioCodec"), S("AudioBitrate"), S("AudioSampling"), S("AudioChannels"), S("Volume"),
-                          S("Mp3BitrateMode"), S("Mp3Preset"), S("Mp3AlgoQuality"), S("Mp3LowpassFilterEnabled"),
-                          S("Mp3LowpassFilter"), S("Mp3StereoMode"), S("Mp3BitReservoir"), S("AacEncoder"),
-                          S("AacFdkBitrateMode"), S("AacFdkPreset"), S("AacFdkProfile"),
-                          S("AacFdkLowpassFilterEnabled"), S("AacFdkLowpassFilter"), S("AacFFmpegEncodingMethod"),
-                          S("AacFFmpegQualityEnabled"), S("AacFFmpegQuality"), S("AacFFmpegProfile"),
-                          S("AacFFmpegLowpassFilterEnabled"), S("AacFFmpegLowpassFilter")}));
+    QCOMPARE(ini.ReadSection(S("Audio")), (QStringList{S("AudioCodec"),
+                                                       S("AudioBitrate"),
+                                                       S("AudioSampling"),
+                                                       S("AudioChannels"),
+                                                       S("Volume"),
+                                                       S("Mp3BitrateMode"),
+                                                       S("Mp3Preset"),
+                                                       S("Mp3AlgoQuality"),
+                                                       S("Mp3LowpassFilterEnabled"),
+                                                       S("Mp3LowpassFilter"),
+                                                       S("Mp3StereoMode"),
+                                                       S("Mp3BitReservoir"),
+                                                       S("AacEncoder"),
+                                                       S("AacFdkBitrateMode"),
+                                                       S("AacFdkPreset"),
+                                                       S("AacFdkProfile"),
+                                                       S("AacFdkLowpassFilterEnabled"),
+                                                       S("AacFdkLowpassFilter"),
+                                                       S("AacFFmpegEncodingMethod"),
+                                                       S("AacFFmpegQualityEnabled"),
+                                                       S("AacFFmpegQuality"),
+                                                       S("AacFFmpegProfile"),
+                                                       S("AacFFmpegLowpassFilterEnabled"),
+                                                       S("AacFFmpegLowpassFilter")}));
     QCOMPARE(ini.ReadString(S("Audio"), S("AudioSampling"), {}), S("Auto"));
     QCOMPARE(ini.ReadString(S("Audio"), S("AudioBitrate"), S("x")), S(""));
     QCOMPARE(ini.ReadString(S("Audio"), S("Mp3StereoMode"), {}), S("Auto"));
@@ -290,7 +317,8 @@ void TestProfiles::lastSessionFile() {
     const QString path = FDir.filePath(S("__Last.ini"));
     QVERIFY(SaveProfile(state, path, S("last")));
     TQepMemIniFile ini(path);
-    QCOMPARE(ini.ReadSection(S("MAIN")), (QStringList{S("AppName"), S("AppVer"), S("DisplayName"), S("Type")}));
+    QCOMPARE(ini.ReadSection(S("MAIN")),
+             (QStringList{S("AppName"), S("AppVer"), S("DisplayName"), S("Type")}));
     QCOMPARE(ini.ReadString(S("MAIN"), S("Type"), {}), S("last"));
     QCOMPARE(ini.ReadString(S("MAIN"), S("DisplayName"), {}), S("__Last"));
 }
@@ -320,7 +348,8 @@ void TestProfiles::reading_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("expected");
-    auto row = [](const char* tag, const char* start, const char* file, const char* control, const char* expected) {
+    auto row = [](const char* tag, const char* start, const char* file, const char* control,
+                  const char* expected) {
         QTest::newRow(tag) << S(start) << QByteArray(file) << S(control) << S(expected);
     };
     // Encoder and decoder words.
@@ -332,14 +361,15 @@ void TestProfiles::reading_data() {
     row("decoder unknown", "cbVideoDecoder=3", "[Video]\nVideoDecoder=dxva\n", "cbVideoDecoder", "0");
     row("decoder missing", "cbVideoDecoder=3", "[Video]\nVideoEncoder=x264\n", "cbVideoDecoder", "3");
     // Number boxes.
-    row("bitrate with blank in list", "", "[Video_H264_x264]\ncbH264_x264_Bitrate=1 500\n", "cbH264_x264_Bitrate",
-        "#20:1500");
+    row("bitrate with blank in list", "", "[Video_H264_x264]\ncbH264_x264_Bitrate=1 500\n",
+        "cbH264_x264_Bitrate", "#20:1500");
     row("bitrate with blank inserted", "", "[Video_H264_x264]\ncbH264_x264_Bitrate=1 2 34\n",
         "cbH264_x264_Bitrate", "#1:1234");
     row("bitrate word", "cbH264_x264_Bitrate=500", "[Video_H264_x264]\ncbH264_x264_Bitrate=fast\n",
         "cbH264_x264_Bitrate", "#0:Auto");
     row("bitrate huge", "", "[Video_Xvid]\ncbXvid_Bitrate=99999999999999\n", "cbXvid_Bitrate", "#0:Auto");
-    row("bitrate missing keeps", "cbXvid_Bitrate=500", "[Video_Xvid]\ncbXvid_Gmc=1\n", "cbXvid_Bitrate", "#10:500");
+    row("bitrate missing keeps", "cbXvid_Bitrate=500", "[Video_Xvid]\ncbXvid_Gmc=1\n", "cbXvid_Bitrate",
+        "#10:500");
     row("fps list", "", "[Video]\nVideoFPS=23.976\n", "cbVideoFPS", "#3:23.976");
     row("fps typed", "", "[Video]\nVideoFPS=12.5\n", "cbVideoFPS", "#1:12.5");
     row("fps word", "cbVideoFPS=25", "[Video]\nVideoFPS=PAL\n", "cbVideoFPS", "#0:Auto");
@@ -360,22 +390,24 @@ void TestProfiles::reading_data() {
     row("index = count", "", "[Video_H264_x264]\ncbH264_x264_CRF=52\n", "cbH264_x264_CRF", "22");
     row("index negative", "", "[Video_H264_x264]\ncbH264_x264_CRF=-1\n", "cbH264_x264_CRF", "22");
     row("index hex", "", "[Video_H264_x264]\ncbH264_x264_Preset=0x2\n", "cbH264_x264_Preset", "2");
-    row("spin out of range", "", "[Video_H264_x264]\nspedH264_x264_RcLookahead=65\n", "spedH264_x264_RcLookahead",
-        "15");
+    row("spin out of range", "", "[Video_H264_x264]\nspedH264_x264_RcLookahead=65\n",
+        "spedH264_x264_RcLookahead", "15");
     row("spin in range", "", "[Video_H265_x265]\nspedH265_x265_RcLookahead=64\n", "spedH265_x265_RcLookahead",
         "64");
     row("float", "", "[Video_H264_x264]\nspedH264_x264_AqStrength=0.8\n", "spedH264_x264_AqStrength", "0.8");
     row("float out of range", "", "[Video_H264_x264]\nspedH264_x264_AqStrength=3.5\n",
         "spedH264_x264_AqStrength", "1");
-    row("float junk", "", "[Video_H264_x264]\nspedH264_x264_AqStrength=lots\n", "spedH264_x264_AqStrength", "1");
+    row("float junk", "", "[Video_H264_x264]\nspedH264_x264_AqStrength=lots\n", "spedH264_x264_AqStrength",
+        "1");
     row("bool word", "chVideoGopSize=1", "[Video]\nchVideoGopSize=yes\n", "chVideoGopSize", "1");
     row("bool number", "", "[Video]\nchVideoGopSize=7\n", "chVideoGopSize", "1");
     // Filters.
     row("interlacing", "", "[Video_Filters]\nInterlacing=2\n", "cbInterlacing", "2");
     row("interlacing outside", "cbInterlacing=1", "[Video_Filters]\nInterlacing=3\n", "cbInterlacing", "0");
     row("resolution custom", "", "[Video_Filters]\nResolution=Custom\n", "cbResolution", "1");
-    row("resolution text", "", "[Video_Filters]\nResolution=1280 X 720 - 921 600 pixels - 16:9 (1.78) - hd 720\n",
-        "cbResolution", "73");
+    row("resolution text", "",
+        "[Video_Filters]\nResolution=1280 X 720 - 921 600 pixels - 16:9 (1.78) - hd 720\n", "cbResolution",
+        "73");
     row("resolution unknown", "cbResolution=5", "[Video_Filters]\nResolution=8K\n", "cbResolution", "0");
     row("resolution missing", "cbResolution=5", "[Video_Filters]\nInterlacing=1\n", "cbResolution", "5");
     row("res width clamped", "", "[Video_Filters]\nResWidth=900000\n", "udResWidth", "150000");
@@ -402,7 +434,8 @@ void TestProfiles::reading_data() {
     row("aac quality clamped high", "", "[Audio]\nAacFFmpegQuality=99\n", "cbAacFFmpegQuality", "29");
     row("aac quality clamped low", "", "[Audio]\nAacFFmpegQuality=-4\n", "cbAacFFmpegQuality", "0");
     row("aac method clamped", "", "[Audio]\nAacFFmpegEncodingMethod=7\n", "cbAacFFmpegEncodingMethod", "3");
-    row("aac profile outside", "cbAacFFmpegProfile=2", "[Audio]\nAacFFmpegProfile=5\n", "cbAacFFmpegProfile", "0");
+    row("aac profile outside", "cbAacFFmpegProfile=2", "[Audio]\nAacFFmpegProfile=5\n", "cbAacFFmpegProfile",
+        "0");
     // Time range and memos.
     row("time clamped", "", "[Additional]\nTimeStartH=11\nTimeStartMs=5\n", "udTimeStartH", "10");
     row("time end", "", "[Additional]\nTimeEnd=1\n", "chTimeEnd", "1");

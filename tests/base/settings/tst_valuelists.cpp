@@ -8,7 +8,9 @@
 #include <QTest>
 
 namespace {
-QString S(const char* s) { return QString::fromUtf8(s); }
+QString S(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 void writeFile(const QString& path, const QByteArray& data) {
     QFile f(path);
@@ -67,7 +69,8 @@ void TestValueLists::builtInResolutions() {
     QCOMPARE(entries.at(56), S("128 x 96 - 12 288 pixels - 4:3 (1.33) - SQCIF"));
     QCOMPARE(entries.last(), S("15360 x 8640 - 132.71 Mp - 16:9 (1.78) - QUHD"));
     QCOMPARE(BuiltInFileNamePrefixItems(),
-             (QStringList{S(" - <TIMESTAMP>"), S(" - <VEncoder>"), S(" - <AEncoder>"), S(" - [<VEncoder> <AEncoder>]")}));
+             (QStringList{S(" - <TIMESTAMP>"), S(" - <VEncoder>"), S(" - <AEncoder>"),
+                          S(" - [<VEncoder> <AEncoder>]")}));
     QCOMPARE(BuiltInFileNameSuffixItems(), BuiltInFileNamePrefixItems());
 }
 
@@ -81,7 +84,10 @@ void TestValueLists::readTextList_data() {
                                     << QStringList{S("Größe"), S("b ")};
     QTest::newRow("utf-8 bom") << QByteArray("\xEF\xBB\xBF[scaleH=720]\n50%") << true
                                << QStringList{S("[scaleH=720]"), S("50%")};
-    QTest::newRow("utf-16 bom") << QByteArray("\xFF\xFE" "a\0\n\0b\0", 8) << true << QStringList{S("a"), S("b")};
+    QTest::newRow("utf-16 bom") << QByteArray("\xFF\xFE"
+                                              "a\0\n\0b\0",
+                                              8)
+                                << true << QStringList{S("a"), S("b")};
     QTest::newRow("empty file") << QByteArray() << false << QStringList{};
 }
 
