@@ -2,6 +2,7 @@
 
 #include "media/MediaInfoLibrary.h"
 #include "media/MediaNumbers.h"
+#include "media/ProbeOutputParser.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -163,6 +164,22 @@ QString MillisecondsToTimeStr(qint64 ms) {
                       .arg(m / 60000 % 60, 2, 10, QLatin1Char('0'))
                       .arg(m / 1000 % 60, 2, 10, QLatin1Char('0'))
                       .arg(m % 1000, 3, 10, QLatin1Char('0'));
+}
+
+void EstimateSingleVideoStreamSize(TVideoFileInfo& info) {
+    TVideoStreamInfo& video = info.VideoStreams[0];
+    if (info.NumberOfVideoStreams != 1 || video.StreamSize > 0)
+        return;
+    qint64 audio = 0;
+    for (int i = 0; i < qMin(int(info.NumberOfAudioStreams), MaxAudioStreams); ++i)
+        audio += qMax<qint64>(0, info.AudioStreams[i].StreamSize);
+    // Audio larger than the file means the sizes are wrong; a negative video size would be worse.
+    if (audio <= 0 || audio >= info.FileSize)
+        return;
+    video.StreamSize = info.FileSize - audio;
+    video.StreamSizeStr = SizeToStr(video.StreamSize, QStringLiteral(" bytes"));
+    video.StreamSizeInPercent =
+        quint8(qMin<qint64>(100, RoundTo<qint64>(double(video.StreamSize) * 100.0 / double(info.FileSize))));
 }
 
 void ApplyAudioOnlyRule(TVideoFileInfo& info) {

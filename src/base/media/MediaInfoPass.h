@@ -21,5 +21,9 @@ void ApplyMediaInfoValues(const TMediaInfoValueGetter& get, TVideoFileInfo& info
 // A file with one audio stream and nothing else: its bit rate is at least the overall bit rate.
 void ApplyAudioOnlyRule(TVideoFileInfo& info);
 
+// With one video stream whose size the library did not give: the file size minus the audio
+// streams, when they have sizes.
+void EstimateSingleVideoStreamSize(TVideoFileInfo& info);
+
 // Milliseconds as HH:MM:SS.mmm.
 QString MillisecondsToTimeStr(qint64 ms);

@@ -10,7 +10,3 @@
 // Chapters are left cleared (ReadChapters fills them).
 TVideoFileInfo GetVideoFileInfo(const QString& fileName, const QString& ffmpegExe,
                                 const QString& mediaInfoLibrary = QString());
-
-// With one video stream whose size the library did not give: the file size minus the audio
-// streams, when they have sizes.
-void EstimateSingleVideoStreamSize(TVideoFileInfo& info);

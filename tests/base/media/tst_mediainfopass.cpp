@@ -1,5 +1,4 @@
 #include "media/MediaInfoPass.h"
-#include "media/VideoProbe.h"
 
 #include <QHash>
 #include <QLocale>
