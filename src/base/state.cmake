@@ -7,6 +7,7 @@ vidarro_add_base_library(vidarro_state
         ffargs/CodecSelection.cpp
         ffargs/ControlEnabling.cpp
         ffargs/FFmpegEncoders.cpp
+        ffargs/PanelSummaries.cpp
         settings/ValueLists.cpp
         settings/IniFileHelper.cpp
         settings/Profiles.cpp
