@@ -176,7 +176,7 @@ void GetEncodingParams(TEncodingParams& ep, const TBuildContext& ctx) {
         st.checked(QStringLiteral("chCopySubtitles")) ? QStringLiteral(" -c:s copy -map 0:s ") : QString();
 
     const QString q = QStringLiteral("\"");
-    auto assemble = [&](const QString& video, const QString& pass) {
+    auto assemble = [&](const QString& video, const QString& pass) -> QString {
         return QStringLiteral("-y ") + inputSeek + decoder + QStringLiteral(" -i ") + q + ep.fIn + q + u' ' +
                outputSeek + video + u' ' + ep.ParamsAudio + u' ' + ep.ParamsFilters + u' ' + m +
                ep.ParamsAdditional + subtitles + pass + QStringLiteral(" -f ") + container + u' ' + q + ep.fOut + q;

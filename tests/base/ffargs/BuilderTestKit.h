@@ -53,7 +53,7 @@ inline TBuildEnvironment exampleEnv() {
 //   "name#3"   select item 3            "name=text"  type text / select the item with that text
 //   "name+"    check                    "name-"      uncheck
 //   "name:20"  number or fraction       "name|a|b"   memo lines "a", "b" (a lone "|" empties it)
-//   "name@a|b|c"  replace the items of a dynamic list
+//   "name@a;b;c"  replace the items of a dynamic list
 // Returns an error text for an unknown control or a value the control refuses, else empty.
 inline QString applySettings(TSettingsState& state, const QStringList& settings) {
     for (const QString& s : settings) {
@@ -82,7 +82,7 @@ inline QString applySettings(TSettingsState& state, const QStringList& settings)
         } else if (op == u'|') {
             state.setLines(name, value.isEmpty() ? QStringList() : value.split(u'|'));
         } else if (op == u'@') {
-            state.setItems(name, value.split(u'|'));
+            state.setItems(name, value.split(u';'));
         }
     }
     return {};

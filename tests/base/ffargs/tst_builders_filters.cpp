@@ -68,7 +68,7 @@ void TestBuildersFilters::chain_data() {
 
     const QString hd720 = QStringLiteral("1280 x 720 - 921 600 pixels - 16:9 (1.78) - HD 720");
     QTest::newRow("worked example")
-        << QStringList{u"udCropTop:8"_s, u"udCropBottom:8"_s, u"cbResolution@Auto|Custom|"_s + hd720, u"cbResolution#2"_s,
+        << QStringList{u"udCropTop:8"_s, u"udCropBottom:8"_s, u"cbResolution@Auto;Custom;"_s + hd720, u"cbResolution#2"_s,
                        u"chSaturation+"_s, u"tbSaturation:15"_s, u"chFlipHorizontal+"_s, u"chRotate+"_s, u"cbRotate=90"_s,
                        u"cbVideoAspect=16:9"_s}
         << 1920 << 1080 << u"Progressive"_s
