@@ -55,8 +55,8 @@ QStringList collectFolders(const QString& start, int depth) {
             continue;
         }
         const QDir dir(folder);
-        const QFileInfoList subs =
-            dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+        const QFileInfoList subs = dir.entryInfoList(
+            QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
         for (const QFileInfo& sub : subs) {
             const QString canonical = sub.canonicalFilePath();
             if (canonical.isEmpty() || seen.contains(canonical)) {
