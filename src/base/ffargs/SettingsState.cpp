@@ -8,7 +8,9 @@
 
 TSettingsState::TSettingsState() : TSettingsState(TAppStrings::english()) {}
 
-TSettingsState::TSettingsState(const TAppStrings& strings) : FSchema(MakeControlSchema(strings)) {
+TSettingsState::TSettingsState(const TAppStrings& strings)
+    // The English schema is built once and shared; a language gets its own copy.
+    : FSchema(&strings == &TAppStrings::english() ? ControlSchema() : MakeControlSchema(strings)) {
     for (int i = 0; i < FSchema.size(); ++i) {
         FIndexByName.insert(FSchema.at(i).name, i);
         TValue v;

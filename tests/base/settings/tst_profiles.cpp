@@ -125,6 +125,7 @@ private slots:
     void reading();
     void missingFileLoadsNothing();
     void junkAndWrongAppName();
+    void mangledProfilesKeepValuesValid();
     void saveFailureKeepsPreviousFile();
     void saveKeepsForeignKeys();
     void listOrder();
@@ -492,6 +493,44 @@ void TestProfiles::junkAndWrongAppName() {
     QList<TProfileInfo> list;
     QVERIFY(!AP_AddProfile(list, path));
     QVERIFY(list.isEmpty());
+}
+
+void TestProfiles::mangledProfilesKeepValuesValid() {
+    // Hand edits gone wrong: values swapped for words, huge or negative numbers, cut lines.
+    TSettingsState source;
+    changeEverything(source, 0);
+    const QString path = FDir.filePath(S("mangled.ini"));
+    QVERIFY(SaveProfile(source, path, S("user")));
+    const QList<QByteArray> lines = readFile(path).split('\n');
+    const QByteArray replacements[] = {"",    "-1",         "2147483648", "-99999",  "1e9",
+                                       "abc", "0x7FFFFFFF", " 1 2 ",      "\xff\xfe"};
+    quint32 seed = 12345;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (int round = 0; round < 60; ++round) {
+        QByteArray text;
+        for (const QByteArray& line : lines) {
+            const quint32 r = next();
+            const int eq = line.indexOf('=');
+            if (eq > 0 && r % 3 == 0)
+                text += line.left(eq + 1) + replacements[(r / 3) % std::size(replacements)] + '\n';
+            else if (r % 17 == 1)
+                text += line.left(int(r % qMax(1, int(line.size())))) + '\n';
+            else
+                text += line + '\n';
+        }
+        writeFile(path, text);
+        TSettingsState state;
+        QVERIFY(LoadProfile(state, path));
+        for (const QString& name : state.names()) {
+            const TControlDef* d = state.def(name);
+            if (d->kind == TControlKind::ckList || d->kind == TControlKind::ckColumnList)
+                QVERIFY2(state.itemIndex(name) >= 0 && state.itemIndex(name) < state.itemCount(name),
+                         qPrintable(name));
+            if (d->isNumeric())
+                QVERIFY2(state.fraction(name) >= d->minimum && state.fraction(name) <= d->maximum,
+                         qPrintable(name));
+        }
+    }
 }
 
 void TestProfiles::saveFailureKeepsPreviousFile() {
