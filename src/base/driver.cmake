@@ -5,10 +5,15 @@ vidarro_add_base_library(vidarro_driver
         convert/ErrorLog.cpp
         convert/FileDates.cpp
         convert/HtmlReport.cpp
+        convert/ListConvertHost.cpp
         convert/NoiseFilter.cpp
         convert/PassLogs.cpp
         convert/ProgressParser.cpp
     DEPS
+        vidarro_filelist
+        vidarro_builders
+        vidarro_state
+        vidarro_media
         vidarro_runner
         vidarro_core
 )

@@ -1,46 +1,12 @@
 #include "convert/ProgressParser.h"
 
 #include "app/Version.h"
+#include "media/ProbeOutputParser.h"
 #include "util/Numbers.h"
-
-#include <cmath>
-#include <cstdlib>
 
 namespace {
 
 const QString kSeparator = QStringLiteral("  ::::  ");
-
-double timeTextToSeconds(QString text) {
-    text.replace(u',', u'.');
-    text.remove(u' ');
-    const QStringList parts = text.split(u':');
-    if (parts.size() < 2)
-        return 0.0;
-    bool ok = false;
-    const qint64 hours = parts.at(0).toLongLong(&ok);
-    double seconds = ok ? double(hours) * 3600.0 : 0.0;
-    if (parts.size() >= 3) {
-        const qint64 minutes = parts.at(1).toLongLong(&ok);
-        if (ok)
-            seconds += double(minutes) * 60.0;
-        const double secs = parts.at(2).toDouble(&ok);
-        if (ok)
-            seconds += secs;
-    }
-    return seconds;
-}
-
-QString sizeText(qint64 n, const QString& suffix) {
-    const double m = std::fabs(double(n));
-    const QString sign = n < 0 ? QStringLiteral("-") : QString();
-    if (m < 1024.0)
-        return sign + QStringLiteral("%1").arg(qint64(m), 2) + suffix;
-    if (m < 1048576.0)
-        return sign + QString::number(m / 1024.0, 'f', 2) + QStringLiteral(" KB");
-    if (m < 1073741824.0)
-        return sign + QString::number(m / 1048576.0, 'f', 2) + QStringLiteral(" MB");
-    return sign + QString::number(m / 1073741824.0, 'f', 2) + QStringLiteral(" GB");
-}
 
 QString twoDigits(qint64 v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
 
@@ -96,14 +62,14 @@ TProgressValues ParseProgressLines(const QStringList& lines) {
                 number.remove(kb, 2);
             bool ok = false;
             const qint64 n = number.toLongLong(&ok);
-            v.Size = ok ? sizeText(n * 1024, QStringLiteral(" bytes")) : size;
+            v.Size = ok ? SizeToStr(n * 1024, QStringLiteral(" bytes")) : size;
         }
 
         const QString time = line.mid(timeAt + 5).trimmed();
         const qsizetype blank = time.indexOf(u' ');
         if (blank >= 0) {
             v.Time = time.left(blank);
-            v.Elapsed = RoundHalfEven(timeTextToSeconds(v.Time));
+            v.Elapsed = RoundHalfEven(TimeStrToSeconds(v.Time));
         }
     }
     return v;
