@@ -1,6 +1,11 @@
 vidarro_add_base_library(vidarro_filelist
     SOURCES
+        filelist/ExtFileInfo.cpp
+        filelist/FileListColumns.cpp
+        filelist/FileListFooter.cpp
         filelist/FileListModel.cpp
+        filelist/GridInfo.cpp
+        filelist/StreamItems.cpp
         filelist/FileListRow.cpp
         filelist/FindFiles.cpp
         filelist/MediaFileTypes.cpp
@@ -8,5 +13,6 @@ vidarro_add_base_library(vidarro_filelist
         app/RunParamsParser.cpp
     DEPS
         vidarro_state
+        vidarro_media
         vidarro_core
 )

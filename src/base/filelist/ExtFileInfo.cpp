@@ -1,0 +1,211 @@
+#include "filelist/ExtFileInfo.h"
+
+#include "filelist/FileListModel.h"
+#include "lang/AppStrings.h"
+#include "media/ChapterReader.h"
+#include "media/MediaInfoPass.h"
+#include "media/VideoFileInfo.h"
+#include "media/VideoProbe.h"
+#include "util/Numbers.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <climits>
+#include <cmath>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString appText(const TAppStrings* strings, const QString& key, const QString& english)
+{
+    const TAppStrings& s = strings ? *strings : TAppStrings::english();
+    return s.contains(key) ? s.text(key) : english;
+}
+
+qint64 fileSizeOf(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.exists())
+        return info.size();
+    QFile f(path);
+    if (f.open(QIODevice::ReadOnly))
+        return f.size();
+    return -1;
+}
+
+} // namespace
+
+void FillRowMediaColumns(TFileListRow& r, const TVideoFileInfo& info, const TAppStrings* strings)
+{
+    r.Duration = RoundHalfEven(info.Duration);
+
+    if (info.NumberOfVideoStreams > 0) {
+        const TVideoStreamInfo& v = info.VideoStreams[0];
+        r.VideoCodec = v.Codec;
+        r.VideoCodecID = v.CodecID;
+        r.VideoProfile = v.Profile;
+        r.VideoBitrate = std::clamp<qint32>(v.Bitrate, 0, INT_MAX);
+        r.VideoWidth = v.Width;
+        r.VideoHeight = v.Height;
+        r.VideoResolution = v.Width > 0 && v.Height > 0
+                                ? GroupThousands(v.Width) + u" x "_s + GroupThousands(v.Height)
+                                : QString();
+        r.VideoDisplayAspect = v.DARStr;
+        r.VideoFPS = v.FPS;
+        r.VideoBpp = v.BitsPerPixel;
+        r.VideoStreamSize = v.StreamSize;
+        QString scan = v.ScanType.trimmed().toLower();
+        if (scan == u"interlaced"_s)
+            scan = appText(strings, u"FileInfo.ScanType_Interlaced"_s, u"interlaced"_s);
+        else if (scan == u"progressive"_s)
+            scan = appText(strings, u"FileInfo.ScanType_Progressive"_s, u"progressive"_s);
+        r.VideoScanType = scan;
+
+        QString summary = v.Codec;
+        const QString bitrate = GroupThousands(r.VideoBitrate);
+        if (bitrate != u"0"_s)
+            summary += u", "_s + bitrate + u" kbit/s"_s;
+        if (!r.VideoResolution.isEmpty())
+            summary += u", "_s + r.VideoResolution;
+        r.Video = summary;
+    }
+
+    if (info.NumberOfAudioStreams > 0) {
+        const TAudioStreamInfo& a = info.AudioStreams[0];
+        QString codec = a.Codec;
+        const qsizetype wma = codec.indexOf(u"(Windows Media Audio)"_s);
+        if (wma >= 0)
+            codec.remove(wma, qsizetype(sizeof("(Windows Media Audio)") - 1));
+        codec = codec.trimmed();
+        if ((codec.contains(u"MPEG Audio - Version 1"_s) && a.Profile == u"Layer 3"_s) || codec.contains(u"(MP3)"_s))
+            codec = u"MP3"_s;
+        if (!codec.isEmpty())
+            r.AudioCodec = codec;
+        r.AudioCodecID = a.CodecID;
+        r.AudioProfile = a.Profile;
+        r.AudioBitrate = a.Bitrate;
+        r.AudioChannels = a.Channels;
+        r.AudioSampling = a.SamplingRate;
+        r.AudioStreamSize = a.StreamSize;
+
+        QString summary = codec;
+        const QString bitrate = GroupThousands(a.Bitrate);
+        if (bitrate != u"0"_s) {
+            summary += u", "_s + bitrate + u" kbit/s"_s;
+            if (!a.BitrateMode.isEmpty())
+                summary += u' ' + a.BitrateMode;
+        }
+        if (a.Channels > 0)
+            summary += u", "_s + appText(strings, u"FileInfo.lblChannels"_s, u"Channels:"_s) + u' ' +
+                       QString::number(a.Channels);
+        if (summary.startsWith(u", "_s))
+            summary.remove(0, 2);
+        if (summary.endsWith(u", "_s))
+            summary.chop(2);
+        r.Audio = summary;
+    }
+}
+
+void UpdateRowExtFileInfo(TFileListModel& list, int rowIndex, const TExtInfoEnv& env)
+{
+    if (!list.IsValidRowIndex(rowIndex))
+        return;
+    const QString path = list.row(rowIndex).FullFileName;
+    // Chapter rows start with blanks, so no such file exists for them.
+    if (!QFileInfo(path).isFile() || list.row(rowIndex).StatusInt == 1)
+        return;
+    list.rowRef(rowIndex).StatusInt = 1;
+
+    // The record is large (fixed stream and chapter arrays): keep it off the stack.
+    auto info = std::make_unique<TVideoFileInfo>();
+    ClearVideoFileInfo(*info);
+    if (env.Analysis == faQuick || env.Analysis == faFull)
+        FillFromMediaInfo(path, env.MediaInfoLibrary, *info);
+    if (env.Analysis == faFull &&
+        (info->Duration == 0 ||
+         (info->NumberOfVideoStreams > 0 && (info->VideoStreams[0].Bitrate < 1 || info->VideoStreams[0].FPS <= 0))))
+        *info = GetVideoFileInfo(path, env.FFmpeg, env.MediaInfoLibrary);
+
+    const qint64 size = fileSizeOf(path);
+    TFileListRow& r = list.rowRef(rowIndex);
+    if (env.Analysis == faQuick || env.Analysis == faFull)
+        FillRowMediaColumns(r, *info, env.Strings);
+    r.Size = size;
+    r.Status.clear();
+    r.Icon = env.IconIndex ? env.IconIndex(path) : -1;
+
+    if (!info->MenuExists || !env.bSplitChapters)
+        return;
+    info->ChapterCount = 0;
+    for (TMediaChapter& c : info->Chapters)
+        c = TMediaChapter{};
+    ReadChapters(path, env.FFprobe, *info);
+    if (info->ChapterCount <= 1)
+        return;
+
+    TFileListRow file = list.row(rowIndex);
+    file.Menu = 1;
+    file.bActive = false;
+    file.ChapterCount = info->ChapterCount;
+    list.rowRef(rowIndex) = file;
+
+    const int chapterIcon = env.IconIndex ? env.IconIndex(u".CHAPTER"_s) : -1;
+    const int count = std::min<int>(info->ChapterCount, MaxChapters);
+    int at = rowIndex + 1;
+    for (int i = 0; i < count; ++i) {
+        const TMediaChapter& ch = info->Chapters[std::size_t(i)];
+        if (!ch.Exists)
+            continue;
+        TFileListRow c;
+        c.FileType = 1;
+        c.StatusInt = 1;
+        c.bActive = true;
+        c.FileName = QString(8, u' ') + file.FileName;
+        c.FullFileName = QString(8, u' ') + file.FullFileName;
+        c.Directory = file.Directory;
+        c.ChapterTitle = ch.Title;
+        c.ChapterNo = i + 1;
+        c.Duration = ch.DurationMs;
+        c.ChapterStart = ch.StartTimeMs;
+        c.ChapterEnd = ch.EndTimeMs;
+        c.Icon = chapterIcon;
+        if (ch.DurationMs > 0 && file.Duration > ch.DurationMs && file.Size > 0)
+            c.Size = RoundHalfEven(double(file.Size) * double(ch.DurationMs) / double(file.Duration));
+        list.insertRow(at++, c);
+    }
+}
+
+void UpdateRowsExtFileInfo(TFileListModel& list, bool force, const TExtInfoEnv& env)
+{
+    if (force) {
+        for (int i = 0; i < list.rowCount(); ++i) {
+            TFileListRow& r = list.rowRef(i);
+            if (!r.isChapter() && r.Menu == 0)
+                r.StatusInt = -1;
+        }
+    }
+    const int total = list.ngGetRowCountWithoutExtInfo();
+    if (total == 0)
+        return;
+    int n = 0;
+    // Rows inserted during the first sweep (chapters) move later rows past its end; the
+    // second sweep reaches them.
+    for (int sweep = 0; sweep < 2; ++sweep) {
+        const int count = list.rowCount();
+        for (int i = 0; i < count && i < list.rowCount(); ++i) {
+            if (list.stopRequested())
+                return;
+            const TFileListRow& r = list.row(i);
+            if (r.isChapter() || r.StatusInt == 1)
+                continue;
+            ++n;
+            if (env.onProgress)
+                env.onProgress(u"Getting detailed information... "_s + GroupThousands(n) + u" / "_s +
+                               GroupThousands(total));
+            UpdateRowExtFileInfo(list, i, env);
+        }
+    }
+}
