@@ -180,7 +180,9 @@ void addVideo(TSchemaBuilder& b) {
                autoList(b.autoText(), "1:1/2:1/5:4/4:3/1.43/3:2/16:10/16:9/1.85/2.39/12:5"));
     b.check(S("chVideoGopSize"), S("Group of picture (GOP) size:"));
     b.numeric(S("spedVideoGopSize"), K::ckNumber, 0, 10000, 20);
-    b.list(S("cbVideoStream"), {b.autoText() + u' ' + b.tr("Main.FirstVideoStream")}).dynamicItems = true;
+    TControlDef& streams = b.list(S("cbVideoStream"), {b.autoText() + u' ' + b.tr("Main.FirstVideoStream")});
+    streams.dynamicItems = true;
+    streams.fixedItems = 1;
 }
 
 QList<QStringList> x264CrfScale() {
@@ -375,7 +377,9 @@ void addFilters(TSchemaBuilder& b) {
     b.panel("fpVideoFilters", "VideoFilters");
     QStringList resolutions{b.autoText(), b.tr("Main.Custom")};
     resolutions << ResolutionDisplayItems(BuiltInResolutionEntries());
-    b.list(S("cbResolution"), resolutions).dynamicItems = true;
+    TControlDef& res = b.list(S("cbResolution"), resolutions);
+    res.dynamicItems = true;
+    res.fixedItems = 2;
     b.numeric(S("udResWidth"), K::ckUpDown, 2, 150000, 854, 2);
     b.numeric(S("udResHeight"), K::ckUpDown, 2, 150000, 480, 2);
     b.list(S("cbInterlacing"),
@@ -420,7 +424,9 @@ void addAudio(TSchemaBuilder& b) {
     b.list(S("cbAudioChannels"),
            {a, S("1 - Mono"), S("2 - Stereo"), S("4 - AAC only"), S("5 - AAC only"), S("6 - AAC only")});
     b.numeric(S("tbAudioVolume"), K::ckTrackBar, 1, 300, 100);
-    b.list(S("cbAudioTrackNo"), {a + u' ' + b.tr("Main.FirstAudioTrack")}).dynamicItems = true;
+    TControlDef& tracks = b.list(S("cbAudioTrackNo"), {a + u' ' + b.tr("Main.FirstAudioTrack")});
+    tracks.dynamicItems = true;
+    tracks.fixedItems = 1;
 
     b.panel("fpAudio", "AAC");
     b.list(S("cbAacEncoder"), L({"FDK-AAC", "FFmpeg-AAC"}));

@@ -34,6 +34,7 @@ struct TControlDef {
     QList<QStringList> columns; // column lists: all columns of every item
     QList<int> categories;      // per item colour category (encoder and decoder lists), else empty
     bool dynamicItems = false;  // items are filled at run time (streams, resolutions, directories...)
+    int fixedItems = 0;         // dynamic lists: leading items that are not filled at run time
 
     double minimum = 0; // numbers, fractions, up-downs, track bars
     double maximum = 0;

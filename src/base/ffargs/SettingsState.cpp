@@ -184,6 +184,27 @@ void TSettingsState::insertItem(const QString& name, int index, const QString& t
         ++v->index;
 }
 
+void TSettingsState::applyStrings(const TAppStrings& strings) {
+    QList<TControlDef> schema = MakeControlSchema(strings);
+    for (const TControlDef& d : std::as_const(schema)) {
+        if (!d.isList())
+            continue;
+        TValue& v = FValues[d.name];
+        const bool showsItem = v.index >= 0 && v.index < v.items.size() && v.text == v.items.at(v.index);
+        if (d.dynamicItems) {
+            for (int i = 0; i < d.fixedItems && i < v.items.size() && i < d.items.size(); ++i)
+                v.items[i] = d.items.at(i);
+        } else {
+            v.items = d.items;
+        }
+        if (v.index >= v.items.size())
+            v.index = d.kind == TControlKind::ckEditableList ? -1 : 0;
+        if (v.index >= 0 && (d.kind != TControlKind::ckEditableList || showsItem))
+            v.text = v.items.at(v.index);
+    }
+    FSchema = std::move(schema);
+}
+
 void TSettingsState::resetToDefault(const QString& name) {
     TValue* v = value(name);
     const TControlDef* d = def(name);

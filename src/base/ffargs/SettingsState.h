@@ -67,6 +67,11 @@ public:
     // Inserts one item at index (clamped to 0 … count); the selection follows its item.
     void insertItem(const QString& name, int index, const QString& text);
 
+    // Puts the texts of another language into the lists (a language switch): fixed items and
+    // the leading fixed items of run-time lists take the new texts; every selection stays, and
+    // an editable list showing one of its items shows that item's new text.
+    void applyStrings(const TAppStrings& strings);
+
     // Restores the schema default of one control, of a defaults group, or of everything.
     void resetToDefault(const QString& name);
     void resetGroup(const QString& group);

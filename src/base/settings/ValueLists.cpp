@@ -1,5 +1,7 @@
 #include "settings/ValueLists.h"
 
+#include "app/AppParams.h"
+
 #include "ffargs/ControlSchema.h"
 #include "ffargs/SettingsState.h"
 #include "lang/AppStrings.h"
@@ -141,4 +143,21 @@ void LoadFileNameAffixList(TSettingsState& state, const QString& controlName, co
     const QString text = state.text(controlName);
     state.setItems(controlName, items);
     state.setText(controlName, text);
+}
+
+void LoadComboList(TSettingsState& state, const QString& controlName, const QList<TListFileRec>& list) {
+    QStringList items;
+    for (const TListFileRec& rec : list)
+        if (rec.Active)
+            items << rec.ItemValue;
+    const QString text = state.text(controlName);
+    state.setItems(controlName, items);
+    state.setText(controlName, text);
+}
+
+void LoadValueLists(TSettingsState& state, const TAppParams& ap, const TAppStrings& strings) {
+    LoadResolutionList(state, ap.ResolutionTxt, strings);
+    LoadFileNameAffixList(state, QStringLiteral("cbOutputFilePrefix"), ap.FileNamePrefixTxt);
+    LoadFileNameAffixList(state, QStringLiteral("cbOutputFileSuffix"), ap.FileNameSuffixTxt);
+    LoadComboList(state, QStringLiteral("cbOutDir"), ap.ArrListOutputDirectories);
 }

@@ -4,6 +4,8 @@
 #include <QStringList>
 
 class TAppStrings;
+struct TAppParams;
+struct TListFileRec;
 class TSettingsState;
 
 // Built-in items of the lists that a user can extend with text files in the data directory.
@@ -35,3 +37,10 @@ void LoadResolutionList(TSettingsState& state, const QString& resolutionTxt, con
 // Replaces the items of cbOutputFilePrefix or cbOutputFileSuffix (controlName) by the items of
 // listTxt when that file exists; the box's text is kept. Without the file nothing changes.
 void LoadFileNameAffixList(TSettingsState& state, const QString& controlName, const QString& listTxt);
+
+// Fills cbOutDir's items with the values of the active entries, in order; the box's text stays.
+void LoadComboList(TSettingsState& state, const QString& controlName, const QList<TListFileRec>& list);
+
+// Start-up filling of the lists that come from the data directory: the resolutions, the file
+// name prefixes and suffixes, and the output directories of ap.
+void LoadValueLists(TSettingsState& state, const TAppParams& ap, const TAppStrings& strings);

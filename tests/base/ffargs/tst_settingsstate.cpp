@@ -89,6 +89,7 @@ private slots:
     void valueRules();
     void dynamicItems();
     void translatedItems();
+    void languageSwitchKeepsSelections();
     void videoCodec_data();
     void videoCodec();
     void audioCodec_data();
@@ -416,6 +417,35 @@ void TestSettingsState::translatedItems() {
     // The English schema stays English.
     QCOMPARE(ControlSchema().at(0).name, S("cbOutputFormat"));
     QCOMPARE(FindControlDef(S("cbVideoFPS"))->items.first(), S("Auto"));
+}
+
+void TestSettingsState::languageSwitchKeepsSelections() {
+    TSettingsState state;
+    QVERIFY(state.setItemIndex(S("cbOutputExists"), 2));
+    QVERIFY(state.setItemIndex(S("cbH264_x264_Bitrate"), 0));
+    state.setText(S("cbXvid_Bitrate"), S("1234"));
+    state.setItems(S("cbAudioTrackNo"), {S("Auto (first audio track)"), S("1: eng")});
+    QVERIFY(state.setItemIndex(S("cbAudioTrackNo"), 1));
+    QVERIFY(state.setItemIndex(S("cbResolution"), 1));
+    TAppStrings german;
+    german.setText(S("Main.Auto"), S("Automatisch"));
+    german.setText(S("Main.Custom"), S("Eigene"));
+    german.setText(S("Main.cbOutputExists_Skip"), S("Überspringen"));
+    german.setText(S("Main.FirstAudioTrack"), S("(erste Tonspur)"));
+    state.applyStrings(german);
+    QCOMPARE(state.itemIndex(S("cbOutputExists")), 2);
+    QCOMPARE(state.text(S("cbOutputExists")), S("Überspringen"));
+    QCOMPARE(state.text(S("cbH264_x264_Bitrate")), S("Automatisch"));
+    QCOMPARE(state.text(S("cbXvid_Bitrate")), S("1234"));
+    QCOMPARE(state.items(S("cbAudioTrackNo")), (QStringList{S("Automatisch (erste Tonspur)"), S("1: eng")}));
+    QCOMPARE(state.itemIndex(S("cbAudioTrackNo")), 1);
+    QCOMPARE(state.text(S("cbResolution")), S("Eigene"));
+    QCOMPARE(state.itemCount(S("cbResolution")), TSettingsState().itemCount(S("cbResolution")));
+    QCOMPARE(state.def(S("cbVideoFPS"))->items.first(), S("Automatisch"));
+    // Back to English: the same state as before the switch.
+    state.applyStrings(TAppStrings::english());
+    QCOMPARE(state.text(S("cbOutputExists")), S("Skip file"));
+    QCOMPARE(state.text(S("cbH264_x264_Bitrate")), S("Auto"));
 }
 
 void TestSettingsState::videoCodec_data() {

@@ -1,4 +1,5 @@
 // Built-in value lists and the text lists that replace them.
+#include "app/AppParams.h"
 #include "ffargs/SettingsState.h"
 #include "lang/AppStrings.h"
 #include "settings/ValueLists.h"
@@ -30,6 +31,7 @@ private slots:
     void resolutionListFromFile();
     void resolutionListWithoutFile();
     void affixList();
+    void startUpLists();
 
 private:
     QTemporaryDir FDir;
@@ -142,6 +144,27 @@ void TestValueLists::affixList() {
     LoadFileNameAffixList(state, S("cbOutputFilePrefix"), FDir.filePath(S("FileNamePrefix.txt")));
     QCOMPARE(state.items(S("cbOutputFilePrefix")), BuiltInFileNamePrefixItems());
     QCOMPARE(state.text(S("cbOutputFilePrefix")), S("x-"));
+}
+
+void TestValueLists::startUpLists() {
+    QTemporaryDir data;
+    TAppParams ap;
+    ap.ResolutionTxt = data.filePath(S("resolutions.txt"));
+    ap.FileNamePrefixTxt = data.filePath(S("FileNamePrefix.txt"));
+    ap.FileNameSuffixTxt = data.filePath(S("FileNameSuffix.txt"));
+    writeFile(ap.FileNamePrefixTxt, "<YYYY>-\n");
+    writeFile(ap.ResolutionTxt, "[scaleH=1080]\n");
+    ap.ArrListOutputDirectories = {{true, S("/video/out")}, {false, S("/archive")}, {true, S("/tmp")}};
+    TSettingsState state;
+    state.setText(S("cbOutDir"), S("/home/me/Desktop"));
+    LoadValueLists(state, ap, TAppStrings::english());
+    QCOMPARE(state.items(S("cbResolution")),
+             (QStringList{S("Auto"), S("Custom"), S("| Scale to height: 1080")}));
+    QCOMPARE(state.items(S("cbOutputFilePrefix")), QStringList{S("<YYYY>-")});
+    QCOMPARE(state.items(S("cbOutputFileSuffix")), BuiltInFileNameSuffixItems());
+    QCOMPARE(state.items(S("cbOutDir")), (QStringList{S("/video/out"), S("/tmp")}));
+    QCOMPARE(state.text(S("cbOutDir")), S("/home/me/Desktop"));
+    QCOMPARE(state.itemIndex(S("cbOutDir")), -1);
 }
 
 QTEST_GUILESS_MAIN(TestValueLists)
