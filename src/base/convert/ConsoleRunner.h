@@ -19,11 +19,13 @@ inline constexpr int ConsoleShowHide = 0;
 inline constexpr int ConsoleShowNormal = 5;
 
 // Runs `exe` with the argument text `params` (split by SplitCommandLine, never by a shell),
-// standard output and error merged, standard input kept open for SendToConsoleApp. Every
-// emitted line is appended to `output` (or overwrites its last entry after a lone carriage
-// return), then `onLine` is called. Returns the exit code; 0 is the only success.
+// standard output and error merged, standard input kept open for SendToConsoleApp. The output is
+// split by TLineListSplitter's rules: every emitted line is appended to `output` (or overwrites
+// its last entry after a lone carriage return), then `onLine` is called, also for the final
+// emit after the child has ended. Returns the exit code; 0 is the only success; a child still
+// running ConsoleAppWaitTime ms after closing its output is ended and gives 259.
 // An empty `workDir` means the executable's folder, then the home folder.
-// Throws ERunnerError when the child cannot be started.
+// Throws ERunnerError with the system's text when the child cannot be started.
 quint32 RunConsoleApp(const QString& exe, const QString& params, QStringList& output, const QString& workDir,
                       int showMode, const std::function<void()>& onLine = {});
 
