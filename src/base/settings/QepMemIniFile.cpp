@@ -53,6 +53,14 @@ QString flattenLineBreaks(const QString& text) {
     return out;
 }
 
+// The written form of an entry. Built into a fresh string, since `key` may view the old one.
+QString entryText(QStringView key, QStringView value) {
+    QString text;
+    text.reserve(key.size() + 1 + value.size());
+    text.append(key).append(u'=').append(value);
+    return text;
+}
+
 bool parseHex(QStringView digits, int& value) {
     if (digits.isEmpty())
         return false;
@@ -257,7 +265,7 @@ void TQepMemIniFile::parse(const QString& text) {
             if (keyEnd == eq && valueStart == eq + 1)
                 entry.Text = line.toString();
             else
-                entry.Text = line.left(keyEnd) + u'=' + line.mid(valueStart);
+                entry.Text = entryText(line.left(keyEnd), line.mid(valueStart));
         }
         FSections[current].Lines.append(std::move(entry));
     }
@@ -387,12 +395,11 @@ void TQepMemIniFile::WriteString(const QString& section, const QString& key, con
     const Qt::CaseSensitivity cs = FCaseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
     for (TIniLine& line : FSections[index].Lines) {
         if (line.isEntry() && line.key().compare(keyName, cs) == 0) {
-            QString written = line.key() + u'=' + text;
-            line.Text = std::move(written);
+            line.Text = entryText(line.key(), text);
             return;
         }
     }
-    FSections[index].Lines.append(TIniLine{keyName + u'=' + text, qint32(keyName.size())});
+    FSections[index].Lines.append(TIniLine{entryText(keyName, text), qint32(keyName.size())});
 }
 
 void TQepMemIniFile::WriteString(const QString& key, const QString& value) {
@@ -525,11 +532,10 @@ void TQepMemIniFile::ReadStrings(const QString& section, QStringList& items) con
 QString TQepMemIniFile::ToText() const {
     QString text;
     for (const TIniSection& section : FSections) {
-        text += u'[' + section.Name + u"]\r\n";
-        for (const TIniLine& line : section.Lines) {
-            text += line.Text + u"\r\n";
-        }
-        text += u"\r\n";
+        text.append(u'[').append(section.Name).append(u"]\r\n");
+        for (const TIniLine& line : section.Lines)
+            text.append(line.Text).append(u"\r\n");
+        text.append(u"\r\n");
     }
     return text;
 }
