@@ -7,8 +7,10 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
-#include <sys/prctl.h>
 #include <unistd.h>
+#ifdef Q_OS_LINUX
+#include <sys/prctl.h>
+#endif
 
 #include "convert/RunnerError.h"
 
@@ -71,8 +73,11 @@ void TChildProcess::start(const QString& exe, const QStringList& args, const QSt
     }
     const pid_t parent = ::getpid();
     FProcess.setChildProcessModifier([parent, writeFd, merged] {
-        // Die with us; and if we died before that request took hold, do not run at all.
+#ifdef Q_OS_LINUX
+        // Die with us (with the thread that starts the run, the interface thread); and if we
+        // died before that request took hold, do not run at all.
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+#endif
         if (::getppid() != parent)
             ::_exit(127);
         ::dup2(writeFd, STDOUT_FILENO);
