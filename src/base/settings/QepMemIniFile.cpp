@@ -277,8 +277,9 @@ QString TQepMemIniFile::foldName(const QString& name) const {
 
 void TQepMemIniFile::rebuildIndex() {
     FSectionIndex.clear();
-    for (qsizetype i = 0; i < FSections.size(); ++i)
-        FSectionIndex.insert(foldName(FSections[i].Name), i); // keeps the first of equal names
+    // Of sections whose names became equal (case sensitivity switched off) the first is found.
+    for (qsizetype i = FSections.size() - 1; i >= 0; --i)
+        FSectionIndex.insert(foldName(FSections[i].Name), i);
 }
 
 void TQepMemIniFile::SetCaseSensitive(bool value) {

@@ -530,8 +530,14 @@ private slots:
         QCOMPARE(ini.ReadInteger(u"Main"_qs, u"Left"_qs, 0), 1);
         QCOMPARE(ini.ReadInteger(u"main"_qs, u"Left"_qs, 0), 0);
         QCOMPARE(ini.ReadInteger(u"Main"_qs, u"left"_qs, 0), 0);
+        // Sections that differ only in case exist side by side while case counts ...
+        ini.WriteInteger(u"MAIN"_qs, u"Left"_qs, 2);
+        QCOMPARE(ini.ReadSections(), (QStringList{u"Main"_qs, u"MAIN"_qs}));
+        QCOMPARE(ini.ReadInteger(u"MAIN"_qs, u"Left"_qs, 0), 2);
+        // ... and without it the first of them is the one found.
         ini.SetCaseSensitive(false);
         QCOMPARE(ini.ReadInteger(u"main"_qs, u"LEFT"_qs, 0), 1);
+        QCOMPARE(ini.ReadInteger(u"MAIN"_qs, u"Left"_qs, 0), 1);
     }
 
     void lineBreaksCannotSplitTheFile() {
