@@ -9,8 +9,9 @@
 // Rounds to the nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 qint64 RoundHalfEven(double value);
 
-// Rounds to the given number of decimals, halves to even (RoundHalfEvenTo(2.345, 2) -> 2.34
-// when the binary value is a true half; decimals above 15 leave the value as it is).
+// Rounds to the given number of decimals, halves to even: (0.125, 2) -> 0.12, (0.375, 2) -> 0.38.
+// A half is judged on the binary value (2.675 is slightly less, so it gives 2.67); negative
+// decimals count as 0, decimals above 15 leave the value as it is.
 double RoundHalfEvenTo(double value, int decimals);
 
 // The shortest general decimal form with up to `significant` (1 ... 17) significant digits and "."
