@@ -52,6 +52,7 @@ private slots:
     void bytesThroughRealPipe();
     void stopRequestReachesRunningChild();
     void sendWithoutRunFails();
+    void sendFailsWhenChildClosedItsInput();
     void closedOutputStillRunningGives259();
     void workingDirectory_data();
     void workingDirectory();
@@ -219,6 +220,19 @@ void TestRunnerProcess::sendWithoutRunFails() {
                       [&sent] { sent << SendToConsoleApp(u"q"_qs); });
     QCOMPARE(sent, QList<bool>{false});
     QVERIFY(!SendToConsoleApp(u"q"_qs));
+}
+
+void TestRunnerProcess::sendFailsWhenChildClosedItsInput() {
+    QStringList output;
+    QList<bool> sent;
+    const quint32 code = RunConsoleAppArgs(
+        u"/bin/sh"_qs, {u"-c"_qs, u"exec <&-; printf 'ready\\r\\n'; sleep 0.5"_qs}, output, QString(), ConsoleShowHide,
+        [&] {
+            if (output.last() == u"ready"_qs)
+                sent << SendToConsoleApp(u"q"_qs);
+        });
+    QCOMPARE(code, 0u);
+    QCOMPARE(sent, QList<bool>{false});
 }
 
 void TestRunnerProcess::closedOutputStillRunningGives259() {
