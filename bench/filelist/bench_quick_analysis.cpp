@@ -1,0 +1,70 @@
+// Adds 2 000 copies of one tiny clip with the quick analysis and compares the time with one
+// `mediainfo` command-line run over the same files.
+#include "app/ToolLocators.h"
+#include "filelist/ExtFileInfo.h"
+#include "filelist/FileListModel.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
+    QTemporaryDir tmp;
+    const QString clips = tmp.filePath(u"clips"_s);
+    QDir().mkpath(clips);
+    const QString first = clips + u"/clip0000.mp4"_s;
+    QProcess ff;
+    ff.start(u"ffmpeg"_s, {u"-hide_banner"_s, u"-v"_s, u"error"_s, u"-y"_s, u"-f"_s, u"lavfi"_s, u"-i"_s,
+                            u"testsrc2=size=160x120:rate=25:duration=0.4"_s, u"-f"_s, u"lavfi"_s, u"-i"_s,
+                            u"sine=duration=0.4"_s, u"-c:v"_s, u"libx264"_s, u"-preset"_s, u"ultrafast"_s,
+                            u"-c:a"_s, u"aac"_s, u"-shortest"_s, first});
+    if (!ff.waitForFinished(-1) || ff.exitCode() != 0) {
+        std::fprintf(stderr, "ffmpeg failed\n");
+        return 1;
+    }
+    QStringList files{first};
+    for (int i = 1; i < count; ++i) {
+        const QString copy = clips + u"/clip%1.mp4"_s.arg(i, 4, 10, QChar(u'0'));
+        QFile::copy(first, copy);
+        files << copy;
+    }
+
+    const QString mediainfo = QStandardPaths::findExecutable(u"mediainfo"_s);
+    QElapsedTimer t;
+    t.start();
+    QProcess mi;
+    mi.start(mediainfo, files);
+    mi.waitForFinished(-1);
+    const qsizetype reportBytes = mi.readAllStandardOutput().size();
+    const double miMs = t.nsecsElapsed() / 1e6;
+
+    t.restart();
+    TFileListModel m;
+    m.AddFolder(clips);
+    TExtInfoEnv env;
+    env.Analysis = faQuick;
+    env.MediaInfoLibrary = FindSystemMediaInfoLibrary();
+    UpdateRowsExtFileInfo(m, false, env);
+    const double addMs = t.nsecsElapsed() / 1e6;
+    int analysed = 0;
+    for (const TFileListRow& r : m.rows())
+        analysed += r.Duration > 0 ? 1 : 0;
+
+    std::printf("mediainfo CLI: %d files in %.1f ms (%lld bytes of report)\n", int(files.size()), miMs,
+                static_cast<long long>(reportBytes));
+    std::printf("add folder + quick analysis: %d rows (%d with a duration) in %.1f ms\n", m.rowCount(), analysed,
+                addMs);
+    std::printf("ratio add / mediainfo: %.2f\n", addMs / miMs);
+    return 0;
+}
