@@ -1,17 +1,20 @@
+#include "Unattended.h"
+
+#include "app/RunParamsParser.h"
 #include "app/Version.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTextStream>
-
-#include <cstdio>
 
 namespace {
 
-void printHelp(QTextStream& out) {
-    out << appFullVersion() << "\n\n"
-        << "Usage: vidarro [options] [files...]\n\n"
-        << "  --help       show this help and exit\n"
-        << "  --version    show the version and exit\n";
+bool hasSwitch(const QStringList& args, QLatin1StringView name) {
+    for (const QString& arg : args) {
+        if (arg.trimmed().compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -21,10 +24,20 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(appName());
     QTextStream out(stdout);
     const QStringList args = QCoreApplication::arguments().mid(1);
-    if (args.contains(QStringLiteral("--version"))) {
+    if (hasSwitch(args, QLatin1StringView("--version"))) {
         out << appFullVersion() << '\n';
         return 0;
     }
-    printHelp(out);
+    if (hasSwitch(args, QLatin1StringView("--help")) || hasSwitch(args, QLatin1StringView("-h"))) {
+        out << appFullVersion() << "\n\n" << RunParamsUsage(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+        out << "\nExit status of an unattended run: 0 every file converted or skipped, 1 a file failed or\n"
+               "the run was stopped (Ctrl+C), 2 the run could not start or ended early.\n";
+        return 0;
+    }
+    // The windows are not part of this build yet: every conversion runs without them.
+    if (WantsUnattendedRun(args, DisplayAvailable()) || hasSwitch(args, QLatin1StringView("-autoconvert")) ||
+        args.join(u' ').contains(QLatin1StringView("-export="), Qt::CaseInsensitive))
+        return RunUnattended(args);
+    out << appFullVersion() << "\n\n" << RunParamsUsage(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     return 0;
 }

@@ -5,7 +5,7 @@
 #include <QFile>
 
 namespace {
-const QString kRule = QStringLiteral(" ///////////////////////////////// ");
+const QString kRule = QStringLiteral("/////////////////////////////////");
 }
 
 TBatchScript::Kind TBatchScript::KindForFile(const QString& fileName) {
@@ -30,7 +30,8 @@ void TBatchScript::SetFFmpeg(const QString& ffmpegPath) {
 
 void TBatchScript::BeginFile(int fileNo) {
     const QString comment = FKind == Kind::Bat ? QStringLiteral("rem") : QStringLiteral("#");
-    FLines << QString() << comment + kRule + QStringLiteral("file ") + QString::number(fileNo) + kRule.trimmed();
+    FLines << QString()
+           << comment + u' ' + kRule + QStringLiteral(" file ") + QString::number(fileNo) + u' ' + kRule;
 }
 
 void TBatchScript::AddCommand(const QString& paramsText, const QStringList& argv) {

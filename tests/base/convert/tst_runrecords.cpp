@@ -181,13 +181,12 @@ void TestRunRecords::batText() {
     s.BeginFile(2);
     s.AddCommand(QStringLiteral("-y -i \"c.mp4\" \"d.mp4\""), {});
     s.Finish();
-    const QString rule = QStringLiteral(" ///////////////////////////////// ");
     QCOMPARE(s.Lines(), QStringList({QStringLiteral("@echo off"), QStringLiteral("chcp 65001"),
                                      QStringLiteral("rem UTF-8 encoding"), QString(),
                                      QStringLiteral("set ffmpeg=\"C:/Tools/ffmpeg.exe\""), QString(),
-                                     QStringLiteral("rem") + rule + QStringLiteral("file 1") + rule.trimmed(),
+                                     QStringLiteral("rem ///////////////////////////////// file 1 /////////////////////////////////"),
                                      QStringLiteral("%ffmpeg% -y -i \"a.mp4\" \"b.mp4\""), QString(),
-                                     QStringLiteral("rem") + rule + QStringLiteral("file 2") + rule.trimmed(),
+                                     QStringLiteral("rem ///////////////////////////////// file 2 /////////////////////////////////"),
                                      QStringLiteral("%ffmpeg% -y -i \"c.mp4\" \"d.mp4\""), QString(),
                                      QStringLiteral("pause")}));
     QVERIFY(s.FileBytes().startsWith("@echo off\r\nchcp 65001\r\n"));

@@ -1,0 +1,95 @@
+#include "TerminalObserver.h"
+
+#include "convert/ErrorLog.h"
+#include "convert/ProgressParser.h"
+
+#include <cstdio>
+
+TTerminalObserver::TTerminalObserver(bool stderrIsTerminal, bool stdinIsTerminal)
+    : FOut(stdout), FErr(stderr), FErrIsTerminal(stderrIsTerminal), FInIsTerminal(stdinIsTerminal) {
+    FPassClock.start();
+}
+
+void TTerminalObserver::endProgressLine() {
+    if (FProgressLineOpen) {
+        FErr << '\n';
+        FErr.flush();
+        FProgressLineOpen = false;
+    }
+}
+
+void TTerminalObserver::message(const QString& text) {
+    endProgressLine();
+    FErr << text << '\n';
+    FErr.flush();
+}
+
+void TTerminalObserver::SetRowStatus(int, const QString&) {}
+
+void TTerminalObserver::RowFinished(int, const QString& status, const QString& input, const QString& output,
+                                    bool) {
+    endProgressLine();
+    ++FRowsFinished;
+    FOut << status << '\t' << input << '\t' << output << '\n';
+    FOut.flush();
+}
+
+void TTerminalObserver::StartElapsedClock() { FPassClock.restart(); }
+
+void TTerminalObserver::ProgressChanged(const TProgressPosition& pos, const TProgressValues& values, int percent) {
+    if (values.Elapsed < 0)
+        return; // not a statistics line
+    const bool newFile = pos.FileNo != FLastFileNo;
+    if (FErrIsTerminal) {
+        // Redrawing more often than the eye can follow only costs time.
+        if (!newFile && FLastPrint.isValid() && FLastPrint.elapsed() < 100)
+            return;
+    } else if (!newFile && FLastPrint.isValid() && FLastPrint.elapsed() < 2000) {
+        return;
+    }
+    FLastFileNo = pos.FileNo;
+    FLastPrint.start();
+    QString line = QStringLiteral("file %1/%2").arg(pos.FileNo).arg(pos.FileCount);
+    if (pos.bTwoPass)
+        line += QStringLiteral(" pass %1").arg(pos.Pass);
+    line += QStringLiteral("  %1%").arg(percent, 3);
+    if (!values.Speed.isEmpty())
+        line += QStringLiteral("  speed ") + values.Speed;
+    line += QStringLiteral("  elapsed ") + ElapsedTimeText(FPassClock.elapsed());
+    if (FErrIsTerminal) {
+        FErr << '\r' << line << QStringLiteral("\x1b[K");
+        FProgressLineOpen = true;
+    } else {
+        FErr << line << '\n';
+    }
+    FErr.flush();
+}
+
+void TTerminalObserver::Warning(const QString& text) { message(QStringLiteral("Warning: ") + text); }
+
+void TTerminalObserver::ErrorMessage(const QString& text) { message(QStringLiteral("Error: ") + text); }
+
+bool TTerminalObserver::AskYesNo(const QString& text) {
+    if (!FInIsTerminal) {
+        // Nobody to answer: the file stays, and the user is told where it is.
+        message(text + QStringLiteral("\n(no terminal to answer: the file is kept)"));
+        return false;
+    }
+    message(text + QStringLiteral("\n[y/N] "));
+    char buffer[64] = {};
+    if (!std::fgets(buffer, sizeof buffer, stdin))
+        return false;
+    const QString answer = QString::fromLocal8Bit(buffer).trimmed().toLower();
+    return answer == QLatin1StringView("y") || answer == QLatin1StringView("yes");
+}
+
+void TTerminalObserver::ShowErrors(const TErrorLog& log, bool) { message(log.Text()); }
+
+void TTerminalObserver::ProcessEvents() {
+    if (!FStopSeen && StopPending && StopPending()) {
+        FStopSeen = true;
+        message(QStringLiteral("Stopping..."));
+        if (OnStop)
+            OnStop();
+    }
+}

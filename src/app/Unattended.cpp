@@ -1,0 +1,204 @@
+#include "Unattended.h"
+
+#include "TerminalObserver.h"
+
+#include "app/AppParams.h"
+#include "app/RunParamsParser.h"
+#include "app/ToolLocators.h"
+#include "convert/BatchDriver.h"
+#include "convert/ListConvertHost.h"
+#include "convert/RunnerError.h"
+#include "ffargs/BuildEnvironment.h"
+#include "ffargs/FFmpegEncoders.h"
+#include "ffargs/SettingsState.h"
+#include "filelist/ExtFileInfo.h"
+#include "filelist/FileListModel.h"
+#include "lang/AppStrings.h"
+#include "settings/IniFileHelper.h"
+#include "settings/Profiles.h"
+#include "settings/QepMemIniFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <csignal>
+#include <unistd.h>
+
+namespace {
+
+volatile std::sig_atomic_t gStopSignal = 0;
+
+extern "C" void onStopSignal(int) { gStopSignal = 1; }
+
+bool isSwitch(const QString& arg, QLatin1StringView name) {
+    return arg.trimmed().compare(name, Qt::CaseInsensitive) == 0;
+}
+
+// "-export=FILE": the value as written, quotes removed.
+QString exportFile(const QStringList& args) {
+    QString file;
+    for (const QString& arg : args) {
+        const QString a = arg.trimmed();
+        if (a.startsWith(QLatin1StringView("-export="), Qt::CaseInsensitive)) {
+            file = a.mid(8);
+            file.remove(u'"');
+        }
+    }
+    return file;
+}
+
+// The conversion-related keys of the main settings file, read like the windowed start-up
+// reads them; window placement and looks do not matter here.
+void loadMainSettings(TAppParams& ap, TSettingsState& state) {
+    if (!QFileInfo::exists(ap.IniName))
+        return;
+    TQepMemIniFile ini(ap.IniName);
+    const QString main = QStringLiteral("MAIN");
+    const int exists = ini.ReadInteger(main, QStringLiteral("cbOutputExists"), state.itemIndex(QStringLiteral("cbOutputExists")));
+    state.setItemIndex(QStringLiteral("cbOutputExists"), exists);
+    const int after = ini.ReadInteger(main, QStringLiteral("cbAfterConversion"),
+                                      state.itemIndex(QStringLiteral("cbAfterConversion")));
+    if (after == 0 || after == 1)
+        state.setItemIndex(QStringLiteral("cbAfterConversion"), after);
+    static const QStringList modes = {QStringLiteral("THESAME"), QStringLiteral("DESKTOP"), QStringLiteral("MYVIDEOS"),
+                                      QStringLiteral("MYDOCUMENTS"), QStringLiteral("CUSTOM")};
+    state.setItemIndex(QStringLiteral("cbOutDirMode"),
+                       qMax(0, int(modes.indexOf(ini.ReadString(main, QStringLiteral("OutDirMode"), QString()).trimmed().toUpper()))));
+    state.setText(QStringLiteral("cbOutDir"), ini.ReadString(main, QStringLiteral("OutDir"), state.text(QStringLiteral("cbOutDir"))));
+    state.setChecked(QStringLiteral("chKeepDates"),
+                     ini.ReadBool(main, QStringLiteral("KeepFileDates"), state.checked(QStringLiteral("chKeepDates"))));
+    state.setChecked(QStringLiteral("chSaveHtml"),
+                     ini.ReadBool(main, QStringLiteral("SaveHtml"), state.checked(QStringLiteral("chSaveHtml"))));
+    ReadComboBox(ini, state, QStringLiteral("cbOutputFormat"), main);
+    state.setText(QStringLiteral("cbOutputFilePrefix"),
+                  ini.ReadBoundString(main, QStringLiteral("OutputFilePrefix"), state.text(QStringLiteral("cbOutputFilePrefix"))));
+    state.setText(QStringLiteral("cbOutputFileSuffix"),
+                  ini.ReadBoundString(main, QStringLiteral("OutputFileSuffix"), state.text(QStringLiteral("cbOutputFileSuffix"))));
+    state.setChecked(QStringLiteral("chDontCopyMetadata"), ini.ReadBool(main, QStringLiteral("DontCopyMetadata"),
+                                                                        state.checked(QStringLiteral("chDontCopyMetadata"))));
+    state.setChecked(QStringLiteral("chDontCopyChapters"), ini.ReadBool(main, QStringLiteral("DontCopyChapters"),
+                                                                        state.checked(QStringLiteral("chDontCopyChapters"))));
+    const QString analysis = ini.ReadString(main, QStringLiteral("FileAnalysis"), QStringLiteral("FULL")).toUpper();
+    ap.FileAnalysis = analysis == QLatin1StringView("NONE")    ? faNone
+                      : analysis == QLatin1StringView("QUICK") ? faQuick
+                                                               : faFull;
+    ap.SplitChapters = ini.ReadBool(main, QStringLiteral("SplitChapters"), ap.SplitChapters);
+    ap.ScrollProgressToBottom =
+        ini.ReadBool(QStringLiteral("PROGRESS"), QStringLiteral("AutoScrollMemoToBottom"), ap.ScrollProgressToBottom);
+}
+
+} // namespace
+
+bool DisplayAvailable() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+bool WantsUnattendedRun(const QStringList& args, bool displayAvailable) {
+    bool noGui = false;
+    bool autoConvert = false;
+    for (const QString& arg : args) {
+        noGui = noGui || isSwitch(arg, QLatin1StringView("-nogui"));
+        autoConvert = autoConvert || isSwitch(arg, QLatin1StringView("-autoconvert"));
+    }
+    const bool exporting = !exportFile(args).isEmpty();
+    return noGui || ((autoConvert || exporting) && !displayAvailable);
+}
+
+int RunUnattended(const QStringList& args) {
+    QTextStream err(stderr);
+    TAppParams ap;
+    InitAppParams(ap, QCoreApplication::applicationDirPath());
+    PrepareAppDirs(ap);
+    GetFFmpegExe(ap);
+    GetFFplayExe(ap);
+    GetFFprobeExe(ap);
+    GetMediaInfoDll(ap);
+
+    const TAppStrings strings;
+    TSettingsState state(strings);
+    LoadProfile(state, ap.LastProfileFile, &strings);
+    loadMainSettings(ap, state);
+
+    // The switches of this front end are not the program's options.
+    QStringList programArgs;
+    for (const QString& arg : args) {
+        const QString a = arg.trimmed();
+        if (isSwitch(a, QLatin1StringView("-nogui")) || a.startsWith(QLatin1StringView("-export="), Qt::CaseInsensitive))
+            continue;
+        programArgs << arg;
+    }
+    TFileListModel list;
+    ParseRunParams(programArgs, ap, state, list,
+                   [&](const QString& profile) { LoadProfile(state, profile, &strings); });
+
+    const QString exportTo = exportFile(args);
+    if (!ap.RunParams.bAutoConvert && exportTo.isEmpty()) {
+        err << "Nothing to do: give -autoconvert (or -export=FILE) with the files to convert.\n";
+        return ueEndedEarly;
+    }
+
+    TExtInfoEnv infoEnv;
+    infoEnv.Analysis = ap.FileAnalysis;
+    infoEnv.bSplitChapters = ap.SplitChapters;
+    infoEnv.MediaInfoLibrary = ap.MediaInfoDll;
+    infoEnv.FFmpeg = ap.ffmpeg;
+    infoEnv.FFprobe = ap.ffprobe;
+    infoEnv.Strings = &strings;
+    UpdateRowsExtFileInfo(list, false, infoEnv);
+
+    TBuildEnvironment env = DefaultBuildEnvironment();
+    env.FFmpegPath = ap.ffmpeg;
+    env.FFplayPath = ap.ffplay;
+    if (!ap.ffmpeg.isEmpty())
+        env.Encoders = GetFFmpegEncoders(ap.ffmpeg);
+    env.AutoWord = strings.text(QStringLiteral("Main.Auto")).isEmpty() ? env.AutoWord
+                                                                        : strings.text(QStringLiteral("Main.Auto"));
+
+    TEncodingParams ep;
+    TListConvertHost host(list, state, ap, ep, env, &strings);
+    TTerminalObserver observer(isatty(STDERR_FILENO) != 0, isatty(STDIN_FILENO) != 0);
+    TBatchDriver driver(host, observer);
+
+    struct sigaction action = {};
+    action.sa_handler = onStopSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+    observer.StopPending = [] { return gStopSignal != 0; };
+    observer.OnStop = [&driver] { driver.RequestStop(); };
+
+    TBatchDriverOptions options;
+    options.FFmpeg = ap.ffmpeg;
+    options.LogDir = MakeLogDirPath(ap);
+    options.BatPreview = ap.BatPreview;
+    options.bKeepDates = state.checked(QStringLiteral("chKeepDates"));
+    options.bSaveHtml = state.checked(QStringLiteral("chSaveHtml"));
+    options.bScrollToBottom = ap.ScrollProgressToBottom;
+    options.bAutoConvert = ap.RunParams.bAutoConvert;
+    // The unattended run always ends with the program; it never powers the machine off.
+    options.bAutoClose = true;
+    options.Silent = ap.RunParams.Silent;
+    options.AfterConversion = 0;
+    if (!exportTo.isEmpty()) {
+        options.bBatchMode = true;
+        options.BatchFile = QFileInfo(exportTo).absoluteFilePath();
+    }
+    if (options.FFmpeg.isEmpty())
+        options.FFmpeg = QStringLiteral("ffmpeg"); // named in the message, never run
+
+    TRunResult result;
+    try {
+        result = driver.Run(options);
+    } catch (const ERunnerError& e) {
+        err << "Error: " << e.message() << '\n';
+        return ueEndedEarly;
+    }
+    if (result.bEndedEarly)
+        return ueEndedEarly;
+    if (!exportTo.isEmpty())
+        err << "Exported to " << options.BatchFile << '\n';
+    if (result.bStopped || result.ErrorCount > 0)
+        return ueFailed;
+    return ueAllConverted;
+}
