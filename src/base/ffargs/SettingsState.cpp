@@ -68,7 +68,7 @@ bool TSettingsState::checked(const QString& name) const {
 
 int TSettingsState::number(const QString& name) const {
     const TValue* v = value(name);
-    return v ? int(std::lround(v->number)) : 0;
+    return v ? int(RoundHalfEven(v->number)) : 0;
 }
 
 double TSettingsState::fraction(const QString& name) const {
