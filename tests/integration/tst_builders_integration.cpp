@@ -70,12 +70,37 @@ void TestBuildersIntegration::initTestCase() {
             "[CHAPTER]\nTIMEBASE=1/1000\nSTART=1000\nEND=2000\ntitle=Two\n");
     m.close();
     FMkvClip = FDir.filePath(u"with subs.mkv"_s);
-    QVERIFY2(TestMedia::runFFmpeg({u"-f"_s, u"lavfi"_s, u"-i"_s, u"testsrc2=size=160x120:rate=25:duration=2"_s,
-                                   u"-f"_s, u"lavfi"_s, u"-i"_s, u"sine=frequency=440:sample_rate=44100:duration=2"_s,
-                                   u"-i"_s, srt, u"-i"_s, meta, u"-map"_s, u"0:v"_s, u"-map"_s, u"1:a"_s, u"-map"_s,
-                                   u"2:s"_s, u"-map_chapters"_s, u"3"_s, u"-c:v"_s, u"libx264"_s, u"-preset"_s,
-                                   u"ultrafast"_s, u"-pix_fmt"_s, u"yuv420p"_s, u"-c:a"_s, u"aac"_s, u"-c:s"_s,
-                                   u"srt"_s, FMkvClip},
+    QVERIFY2(TestMedia::runFFmpeg({u"-f"_s,
+                                   u"lavfi"_s,
+                                   u"-i"_s,
+                                   u"testsrc2=size=160x120:rate=25:duration=2"_s,
+                                   u"-f"_s,
+                                   u"lavfi"_s,
+                                   u"-i"_s,
+                                   u"sine=frequency=440:sample_rate=44100:duration=2"_s,
+                                   u"-i"_s,
+                                   srt,
+                                   u"-i"_s,
+                                   meta,
+                                   u"-map"_s,
+                                   u"0:v"_s,
+                                   u"-map"_s,
+                                   u"1:a"_s,
+                                   u"-map"_s,
+                                   u"2:s"_s,
+                                   u"-map_chapters"_s,
+                                   u"3"_s,
+                                   u"-c:v"_s,
+                                   u"libx264"_s,
+                                   u"-preset"_s,
+                                   u"ultrafast"_s,
+                                   u"-pix_fmt"_s,
+                                   u"yuv420p"_s,
+                                   u"-c:a"_s,
+                                   u"aac"_s,
+                                   u"-c:s"_s,
+                                   u"srt"_s,
+                                   FMkvClip},
                                   &error),
              qPrintable(error));
 }
@@ -85,8 +110,8 @@ TestBuildersIntegration::TProbe TestBuildersIntegration::probe(const QString& fi
     const QByteArray json = TestMedia::runAndCapture(
         FFFprobe,
         {u"-v"_s, u"error"_s, u"-show_entries"_s,
-         u"stream=codec_type,codec_name,width,height,display_aspect_ratio:format=duration"_s, u"-of"_s, u"json"_s,
-         file},
+         u"stream=codec_type,codec_name,width,height,display_aspect_ratio:format=duration"_s, u"-of"_s,
+         u"json"_s, file},
         &exitCode);
     TProbe result;
     if (exitCode != 0)
@@ -118,31 +143,41 @@ void TestBuildersIntegration::convert_data() {
     const QSize clipSize(160, 120);
     QTest::newRow("x264 crf defaults") << QStringList{} << false << -1 << u"mp4"_s
                                        << QStringList{u"video:h264"_s, u"audio:aac"_s} << clipSize << 2.0;
-    QTest::newRow("x264 two-pass") << QStringList{u"cbH264_x264_EncodingMode#0"_s, u"cbH264_x264_Bitrate=300"_s,
-                                                  u"chH264_x264_2pass+"_s, u"cbH264_x264_Preset=ultrafast"_s}
-                                   << false << -1 << u"mp4"_s << QStringList{u"video:h264"_s, u"audio:aac"_s} << clipSize << 2.0;
+    QTest::newRow("x264 two-pass") << QStringList{u"cbH264_x264_EncodingMode#0"_s,
+                                                  u"cbH264_x264_Bitrate=300"_s, u"chH264_x264_2pass+"_s,
+                                                  u"cbH264_x264_Preset=ultrafast"_s}
+                                   << false << -1 << u"mp4"_s << QStringList{u"video:h264"_s, u"audio:aac"_s}
+                                   << clipSize << 2.0;
     QTest::newRow("x265 two-pass at a bit rate")
-        << QStringList{u"cbVideoEncoder#1"_s, u"cbH265_x265_EncodingMode#0"_s, u"cbH265_x265_Bitrate=200"_s,
-                       u"chH265_x265_2Pass+"_s, u"cbH265_x265_Preset=ultrafast"_s, u"cbH265_x265_Threads=1"_s}
+        << QStringList{u"cbVideoEncoder#1"_s,
+                       u"cbH265_x265_EncodingMode#0"_s,
+                       u"cbH265_x265_Bitrate=200"_s,
+                       u"chH265_x265_2Pass+"_s,
+                       u"cbH265_x265_Preset=ultrafast"_s,
+                       u"cbH265_x265_Threads=1"_s}
         << false << -1 << u"mp4"_s << QStringList{u"video:hevc"_s, u"audio:aac"_s} << clipSize << 2.0;
-    QTest::newRow("xvid with mp3") << QStringList{u"cbVideoEncoder#4"_s, u"cbAudioCodec#2"_s, u"cbAudioBitrate=96"_s} << false
-                                   << -1 << u"mp4"_s << QStringList{u"video:mpeg4"_s, u"audio:mp3"_s} << clipSize << 2.0;
-    QTest::newRow("copy") << QStringList{u"cbVideoEncoder#5"_s, u"cbAudioCodec#3"_s} << false << -1 << u"mkv"_s
-                          << QStringList{u"video:h264"_s, u"audio:aac"_s} << clipSize << 2.0;
-    QTest::newRow("no video") << QStringList{u"cbVideoEncoder#6"_s, u"cbAudioCodec#1"_s, u"cbAacEncoder#1"_s} << false << -1
-                              << u"m4v"_s << QStringList{u"audio:aac"_s} << QSize() << 2.0;
-    QTest::newRow("no audio") << QStringList{u"cbAudioCodec#4"_s, u"cbH264_x264_Preset=ultrafast"_s} << false << -1 << u"mp4"_s
-                              << QStringList{u"video:h264"_s} << clipSize << 2.0;
+    QTest::newRow("xvid with mp3") << QStringList{u"cbVideoEncoder#4"_s, u"cbAudioCodec#2"_s,
+                                                  u"cbAudioBitrate=96"_s}
+                                   << false << -1 << u"mp4"_s << QStringList{u"video:mpeg4"_s, u"audio:mp3"_s}
+                                   << clipSize << 2.0;
+    QTest::newRow("copy") << QStringList{u"cbVideoEncoder#5"_s, u"cbAudioCodec#3"_s} << false << -1
+                          << u"mkv"_s << QStringList{u"video:h264"_s, u"audio:aac"_s} << clipSize << 2.0;
+    QTest::newRow("no video") << QStringList{u"cbVideoEncoder#6"_s, u"cbAudioCodec#1"_s, u"cbAacEncoder#1"_s}
+                              << false << -1 << u"m4v"_s << QStringList{u"audio:aac"_s} << QSize() << 2.0;
+    QTest::newRow("no audio") << QStringList{u"cbAudioCodec#4"_s, u"cbH264_x264_Preset=ultrafast"_s} << false
+                              << -1 << u"mp4"_s << QStringList{u"video:h264"_s} << clipSize << 2.0;
     QTest::newRow("crop, scale, rotate, aspect")
-        << QStringList{u"udCropTop:8"_s, u"udCropBottom:8"_s, u"cbResolution#1"_s, u"udResWidth:128"_s, u"udResHeight:96"_s,
-                       u"chRotate+"_s, u"cbRotate=90"_s, u"cbVideoAspect=16:9"_s, u"cbAudioCodec#4"_s}
+        << QStringList{u"udCropTop:8"_s,    u"udCropBottom:8"_s,     u"cbResolution#1"_s,
+                       u"udResWidth:128"_s, u"udResHeight:96"_s,     u"chRotate+"_s,
+                       u"cbRotate=90"_s,    u"cbVideoAspect=16:9"_s, u"cbAudioCodec#4"_s}
         << false << -1 << u"mp4"_s << QStringList{u"video:h264"_s} << QSize(128, 96) << 2.0;
     QTest::newRow("start and end offsets")
-        << QStringList{u"chTimeStart+"_s, u"udTimeStartMs:500"_s, u"chTimeEnd+"_s, u"udTimeEndS:1"_s, u"udTimeEndMs:500"_s}
+        << QStringList{u"chTimeStart+"_s, u"udTimeStartMs:500"_s, u"chTimeEnd+"_s, u"udTimeEndS:1"_s,
+                       u"udTimeEndMs:500"_s}
         << false << -1 << u"mp4"_s << QStringList{u"video:h264"_s, u"audio:aac"_s} << clipSize << 1.0;
     QTest::newRow("mkv with subtitles copied")
-        << QStringList{u"cbOutputFormat#2"_s, u"chCopySubtitles+"_s, u"chDontCopyMetadata+"_s} << true << -1 << u"mkv"_s
-        << QStringList{u"video:h264"_s, u"audio:aac"_s, u"subtitle:subrip"_s} << clipSize << 2.0;
+        << QStringList{u"cbOutputFormat#2"_s, u"chCopySubtitles+"_s, u"chDontCopyMetadata+"_s} << true << -1
+        << u"mkv"_s << QStringList{u"video:h264"_s, u"audio:aac"_s, u"subtitle:subrip"_s} << clipSize << 2.0;
     QTest::newRow("chapter row") << QStringList{u"cbOutputFormat#2"_s} << true << 1 << u"mkv"_s
                                  << QStringList{u"video:h264"_s, u"audio:aac"_s} << clipSize << 1.0;
 }
@@ -167,7 +202,8 @@ void TestBuildersIntegration::convert() {
     if (chapter >= 0) {
         ReadChapters(input, FFFprobe, info);
         QVERIFY(info.ChapterCount > chapter);
-        range = TChapterRange{info.Chapters[size_t(chapter)].StartTimeMs, info.Chapters[size_t(chapter)].EndTimeMs};
+        range = TChapterRange{info.Chapters[size_t(chapter)].StartTimeMs,
+                              info.Chapters[size_t(chapter)].EndTimeMs};
     }
 
     TBuildEnvironment env = DefaultBuildEnvironment();
@@ -189,7 +225,8 @@ void TestBuildersIntegration::convert() {
         ep.bVideo2Pass ? QStringList{ep.Params_1stPass, ep.Params_2ndPass} : QStringList{ep.Params_OnePass};
     for (const QString& pass : passes) {
         QStringList output;
-        const quint32 code = RunConsoleAppArgs(FFFmpeg, ArgumentVector(pass, ep), output, logDir.path(), ConsoleShowHide);
+        const quint32 code =
+            RunConsoleAppArgs(FFFmpeg, ArgumentVector(pass, ep), output, logDir.path(), ConsoleShowHide);
         QVERIFY2(code == 0, qPrintable(pass + u"\n"_s + output.join(u'\n')));
     }
     QVERIFY2(QFile::exists(ep.fOut), qPrintable(ep.fOut));

@@ -19,9 +19,13 @@ static QString timeText(qint64 ms, int secondsWidth) {
         .arg(ms % 1000, 3, 10, QLatin1Char('0'));
 }
 
-QString TimeText(qint64 ms) { return timeText(ms, 1); }
+QString TimeText(qint64 ms) {
+    return timeText(ms, 1);
+}
 
-QString TimeText4(qint64 ms) { return timeText(ms, 4); }
+QString TimeText4(qint64 ms) {
+    return timeText(ms, 4);
+}
 
 bool IsAutoText(const QString& text, const QString& autoWord) {
     return text.trimmed().compare(autoWord.trimmed(), Qt::CaseInsensitive) == 0;

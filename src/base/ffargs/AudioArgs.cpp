@@ -197,10 +197,9 @@ QString GetAudioParamsStr(TEncodingParams& ep, const TBuildContext& ctx) {
             o += coders.at(coder);
         if (st.checked(QStringLiteral("chAacFFmpegLowpass")))
             o += QStringLiteral(" -cutoff %1").arg(st.number(QStringLiteral("spedAacFFmpegLowpass")));
-        static const QStringList profiles = {QString(), QStringLiteral(" -profile:a aac_low"),
-                                             QStringLiteral(" -profile:a mpeg2_aac_low"),
-                                             QStringLiteral(" -profile:a aac_ltp"),
-                                             QStringLiteral(" -profile:a aac_main")};
+        static const QStringList profiles = {
+            QString(), QStringLiteral(" -profile:a aac_low"), QStringLiteral(" -profile:a mpeg2_aac_low"),
+            QStringLiteral(" -profile:a aac_ltp"), QStringLiteral(" -profile:a aac_main")};
         const int profile = st.itemIndex(QStringLiteral("cbAacFFmpegProfile"));
         if (profile >= 1 && profile < profiles.size())
             o += profiles.at(profile);

@@ -36,7 +36,9 @@ qint64 offsetMs(const TSettingsState& st, const QString& prefix) {
     return (h * 3600 + m * 60 + s) * 1000 + ms;
 }
 
-qint32 toMs(qint64 v) { return qint32(std::clamp<qint64>(v, INT_MIN, INT_MAX)); }
+qint32 toMs(qint64 v) {
+    return qint32(std::clamp<qint64>(v, INT_MIN, INT_MAX));
+}
 
 } // namespace
 
@@ -44,7 +46,9 @@ qint64 StartOffsetFromState(const TSettingsState& state) {
     return offsetMs(state, QStringLiteral("udTimeStart"));
 }
 
-qint64 EndOffsetFromState(const TSettingsState& state) { return offsetMs(state, QStringLiteral("udTimeEnd")); }
+qint64 EndOffsetFromState(const TSettingsState& state) {
+    return offsetMs(state, QStringLiteral("udTimeEnd"));
+}
 
 QString GetAdditionalParamsStr(TEncodingParams& ep, const TBuildContext& ctx) {
     const TSettingsState& st = ctx.State;
@@ -162,10 +166,11 @@ void GetEncodingParams(TEncodingParams& ep, const TBuildContext& ctx) {
     ep.ParamsFFplay = GetFFplayParamsStr(ep, ctx);
     ep.ParamsPreviewEncoding = GetPreviewParams_Encoding(ep);
 
-    ep.ParamsALL = ep.ParamsVideo + u' ' + ep.ParamsAudio + u' ' + ep.ParamsFilters + u' ' + m + ep.ParamsAdditional;
+    ep.ParamsALL =
+        ep.ParamsVideo + u' ' + ep.ParamsAudio + u' ' + ep.ParamsFilters + u' ' + m + ep.ParamsAdditional;
 
-    const QString container =
-        st.itemIndex(QStringLiteral("cbOutputFormat")) == 2 ? QStringLiteral("matroska") : QStringLiteral("mp4");
+    const QString container = st.itemIndex(QStringLiteral("cbOutputFormat")) == 2 ? QStringLiteral("matroska")
+                                                                                  : QStringLiteral("mp4");
 
     QString decoder;
     const int decoderIndex = st.itemIndex(QStringLiteral("cbVideoDecoder"));
@@ -179,7 +184,8 @@ void GetEncodingParams(TEncodingParams& ep, const TBuildContext& ctx) {
     auto assemble = [&](const QString& video, const QString& pass) -> QString {
         return QStringLiteral("-y ") + inputSeek + decoder + QStringLiteral(" -i ") + q + ep.fIn + q + u' ' +
                outputSeek + video + u' ' + ep.ParamsAudio + u' ' + ep.ParamsFilters + u' ' + m +
-               ep.ParamsAdditional + subtitles + pass + QStringLiteral(" -f ") + container + u' ' + q + ep.fOut + q;
+               ep.ParamsAdditional + subtitles + pass + QStringLiteral(" -f ") + container + u' ' + q +
+               ep.fOut + q;
     };
     ep.Params_OnePass = assemble(ep.ParamsVideo, QString());
 

@@ -11,8 +11,7 @@
 namespace {
 
 const QString kGrayscale = QStringLiteral("colorchannelmixer=.3:.4:.3:0:.3:.4:.3:0:.3:.4:.3");
-const QString kSepia =
-    QStringLiteral("colorchannelmixer=.393:.769:.189:0:.349:.686:.168:0:.272:.534:.131");
+const QString kSepia = QStringLiteral("colorchannelmixer=.393:.769:.189:0:.349:.686:.168:0:.272:.534:.131");
 
 bool tryInt(const QString& text, int& value) {
     qint64 v = 0;

@@ -66,7 +66,9 @@ private:
     int FErrors = 0;
 };
 
-QString aqStrengthText(float value) { return FloatToDotStrFixed(double(value), 2); }
+QString aqStrengthText(float value) {
+    return FloatToDotStrFixed(double(value), 2);
+}
 
 QString x264Options(TEncodingParams& ep) {
     const TH264_x264_EncodingParams& p = ep.H264_x264_Params;
@@ -156,8 +158,8 @@ QString x265Options(TEncodingParams& ep) {
 }
 
 // NVENC H.264 and HEVC share every option; only HEVC has a tier.
-template <typename P> QString nvencOptions(const P& p, const QString& tier, bool bitrateMode, bool cqMode,
-                                           bool qpMode) {
+template <typename P>
+QString nvencOptions(const P& p, const QString& tier, bool bitrateMode, bool cqMode, bool qpMode) {
     QString o;
     if (bitrateMode && p.Bitrate > 0)
         o += QStringLiteral(" -b:v %1k").arg(p.Bitrate);
@@ -226,7 +228,8 @@ void readX264(TVideoReader& r, TEncodingParams& ep) {
     p.Subme = r.firstWordIfSet(c + u"Subme");
     p.PixelFormat = r.firstWordIfSet(c + u"PixelFormat");
     static const QStringList aqModes = {QString(), QStringLiteral("none"), QStringLiteral("variance"),
-                                        QStringLiteral("autovariance"), QStringLiteral("autovariance-biased")};
+                                        QStringLiteral("autovariance"),
+                                        QStringLiteral("autovariance-biased")};
     const int aq = r.index(c + u"AqMode");
     p.AqMode = aq >= 1 && aq < aqModes.size() ? aqModes.at(aq) : QString();
     p.RcLookahead = r.checked(QStringLiteral("chH264_x264_RcLookahead"));
@@ -269,7 +272,8 @@ void readX265(TVideoReader& r, TEncodingParams& ep) {
     p.b2Pass = p.EncodingMode == hx265Bitrate && r.checked(QStringLiteral("chH265_x265_2Pass"));
 }
 
-template <typename P> void readNvenc(TVideoReader& r, TEncodingParams& ep, P& p, const QString& c, int& mode) {
+template <typename P>
+void readNvenc(TVideoReader& r, TEncodingParams& ep, P& p, const QString& c, int& mode) {
     p.Clear();
     mode = r.index(c + u"EncodingMode");
     p.Bitrate = r.bitrate(c + u"Bitrate", ep);
@@ -339,9 +343,11 @@ int AutoVideoBitrate(const TEncodingParams& ep, const TBuildContext& ctx) {
         double w = res.NewWidth;
         double h = res.NewHeight;
         if (res.NewWidth < 0 && res.OriginalHeight > 0)
-            w = double(RoundHalfEven(res.OriginalWidth * (res.NewHeight * 100.0 / res.OriginalHeight) / 100.0));
+            w = double(
+                RoundHalfEven(res.OriginalWidth * (res.NewHeight * 100.0 / res.OriginalHeight) / 100.0));
         if (res.NewHeight < 0 && res.OriginalWidth > 0)
-            h = double(RoundHalfEven(res.OriginalHeight * (res.NewWidth * 100.0 / res.OriginalWidth) / 100.0));
+            h = double(
+                RoundHalfEven(res.OriginalHeight * (res.NewWidth * 100.0 / res.OriginalWidth) / 100.0));
         if (pp > 0 && w > 0 && h > 0 && f > 0)
             rate = RoundHalfEven(pp * w * h * f / 1000.0);
         else

@@ -44,8 +44,8 @@ inline TBuildEnvironment exampleEnv() {
     env.ProcessorCount = 8;
     env.FFmpegPath = QStringLiteral("/opt/tools/ffmpeg");
     env.FFplayPath = QStringLiteral("/opt/tools/ffplay");
-    env.Encoders = {QStringLiteral("libx264"), QStringLiteral("libx265"), QStringLiteral("libxvid"),
-                    QStringLiteral("libfdk_aac"), QStringLiteral("aac"), QStringLiteral("libmp3lame")};
+    env.Encoders = {QStringLiteral("libx264"),    QStringLiteral("libx265"), QStringLiteral("libxvid"),
+                    QStringLiteral("libfdk_aac"), QStringLiteral("aac"),     QStringLiteral("libmp3lame")};
     return env;
 }
 

@@ -70,51 +70,61 @@ void TestBuildersAudio::fragment_data() {
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("defaults") << QStringList{} << 192 << u"-c:a libfdk_aac -async 1 -map 0:1"_s;
-    QTest::newRow("auto with xvid is mp3") << QStringList{u"cbVideoEncoder#4"_s} << 192
-                                           << u"-c:a libmp3lame -async 1 -map 0:1"_s;
-    QTest::newRow("fdk cbr auto") << QStringList{u"cbAudioCodec#1"_s} << 192 << u"-c:a libfdk_aac -b:a 192k -async 1 -map 0:1"_s;
-    QTest::newRow("fdk auto, unknown source") << QStringList{u"cbAudioCodec#1"_s} << 0
-                                              << u"-c:a libfdk_aac -b:a 80k -async 1 -map 0:1"_s;
-    QTest::newRow("fdk auto, 700 source") << QStringList{u"cbAudioCodec#1"_s} << 700
-                                          << u"-c:a libfdk_aac -b:a 500k -async 1 -map 0:1"_s;
-    QTest::newRow("mp3 cbr auto, 700 source") << QStringList{u"cbAudioCodec#2"_s} << 700
-                                              << u"-c:a libmp3lame -b:a 320k -async 1 -map 0:1"_s;
+    QTest::newRow("auto with xvid is mp3")
+        << QStringList{u"cbVideoEncoder#4"_s} << 192 << u"-c:a libmp3lame -async 1 -map 0:1"_s;
+    QTest::newRow("fdk cbr auto") << QStringList{u"cbAudioCodec#1"_s} << 192
+                                  << u"-c:a libfdk_aac -b:a 192k -async 1 -map 0:1"_s;
+    QTest::newRow("fdk auto, unknown source")
+        << QStringList{u"cbAudioCodec#1"_s} << 0 << u"-c:a libfdk_aac -b:a 80k -async 1 -map 0:1"_s;
+    QTest::newRow("fdk auto, 700 source")
+        << QStringList{u"cbAudioCodec#1"_s} << 700 << u"-c:a libfdk_aac -b:a 500k -async 1 -map 0:1"_s;
+    QTest::newRow("mp3 cbr auto, 700 source")
+        << QStringList{u"cbAudioCodec#2"_s} << 700 << u"-c:a libmp3lame -b:a 320k -async 1 -map 0:1"_s;
     QTest::newRow("mp3 abr auto keeps the source rate")
-        << QStringList{u"cbAudioCodec#2"_s, u"cbMp3BitrateMode#1"_s} << 150 << u"-c:a libmp3lame -b:a 150k -abr 1 -async 1 -map 0:1"_s;
+        << QStringList{u"cbAudioCodec#2"_s, u"cbMp3BitrateMode#1"_s} << 150
+        << u"-c:a libmp3lame -b:a 150k -abr 1 -async 1 -map 0:1"_s;
     QTest::newRow("mp3 vbr joint stereo")
-        << QStringList{u"cbAudioCodec#2"_s, u"cbMp3BitrateMode#2"_s, u"cbMp3Preset#3"_s, u"cbAudioChannels=2 - Stereo"_s,
-                       u"cbMp3StereoMode#2"_s}
+        << QStringList{u"cbAudioCodec#2"_s, u"cbMp3BitrateMode#2"_s, u"cbMp3Preset#3"_s,
+                       u"cbAudioChannels=2 - Stereo"_s, u"cbMp3StereoMode#2"_s}
         << 192 << u"-c:a libmp3lame -q:a 2 -joint_stereo 1 -ac 2 -async 1 -map 0:1"_s;
-    QTest::newRow("mp3 preset insane") << QStringList{u"cbAudioCodec#2"_s, u"cbMp3BitrateMode#2"_s, u"cbMp3Preset#0"_s} << 192
-                                       << u"-c:a libmp3lame -b:a 320k -async 1 -map 0:1"_s;
+    QTest::newRow("mp3 preset insane")
+        << QStringList{u"cbAudioCodec#2"_s, u"cbMp3BitrateMode#2"_s, u"cbMp3Preset#0"_s} << 192
+        << u"-c:a libmp3lame -b:a 320k -async 1 -map 0:1"_s;
     QTest::newRow("mp3 stereo mode needs two channels")
-        << QStringList{u"cbAudioCodec#2"_s, u"cbMp3StereoMode#1"_s} << 192 << u"-c:a libmp3lame -b:a 192k -async 1 -map 0:1"_s;
+        << QStringList{u"cbAudioCodec#2"_s, u"cbMp3StereoMode#1"_s} << 192
+        << u"-c:a libmp3lame -b:a 192k -async 1 -map 0:1"_s;
     QTest::newRow("mp3 six channels become two")
         << QStringList{u"cbAudioCodec#2"_s, u"cbAudioChannels=6 - AAC only"_s, u"cbMp3StereoMode#1"_s} << 192
         << u"-c:a libmp3lame -b:a 192k -joint_stereo 0 -ac 2 -async 1 -map 0:1"_s;
     QTest::newRow("mp3 cbr typed, quality, lowpass, reservoir")
-        << QStringList{u"cbAudioCodec#2"_s, u"cbAudioBitrate=256"_s, u"cbMp3AlgoQuality#3"_s, u"chMp3Lowpass+"_s,
-                       u"spedMp3Lowpass:15000"_s, u"cbMp3BitReservoir#2"_s}
-        << 192 << u"-c:a libmp3lame -b:a 256k -compression_level 2 -cutoff 15000 -reservoir 0 -async 1 -map 0:1"_s;
+        << QStringList{u"cbAudioCodec#2"_s, u"cbAudioBitrate=256"_s,   u"cbMp3AlgoQuality#3"_s,
+                       u"chMp3Lowpass+"_s,  u"spedMp3Lowpass:15000"_s, u"cbMp3BitReservoir#2"_s}
+        << 192
+        << u"-c:a libmp3lame -b:a 256k -compression_level 2 -cutoff 15000 -reservoir 0 -async 1 -map 0:1"_s;
     QTest::newRow("fdk vbr, lowpass, he profile")
-        << QStringList{u"cbAudioCodec#1"_s, u"cbAacBitrateMode#1"_s, u"chAacLowpass+"_s, u"cbAacProfile#2"_s} << 192
-        << u"-c:a libfdk_aac -vbr 4 -cutoff 16000 -profile:a aac_he -async 1 -map 0:1"_s;
+        << QStringList{u"cbAudioCodec#1"_s, u"cbAacBitrateMode#1"_s, u"chAacLowpass+"_s, u"cbAacProfile#2"_s}
+        << 192 << u"-c:a libfdk_aac -vbr 4 -cutoff 16000 -profile:a aac_he -async 1 -map 0:1"_s;
     QTest::newRow("ffmpeg aac with options")
-        << QStringList{u"cbAudioCodec#1"_s, u"cbAacEncoder#1"_s, u"cbAudioBitrate=128"_s, u"cbAacFFmpegEncodingMethod#1"_s,
-                       u"chAacFFmpegLowpass+"_s, u"spedAacFFmpegLowpass:15000"_s, u"cbAacFFmpegProfile#3"_s}
-        << 192 << u"-c:a aac -b:a 128k -aac_coder twoloop -cutoff 15000 -profile:a aac_ltp -async 1 -map 0:1"_s;
+        << QStringList{u"cbAudioCodec#1"_s,      u"cbAacEncoder#1"_s,
+                       u"cbAudioBitrate=128"_s,  u"cbAacFFmpegEncodingMethod#1"_s,
+                       u"chAacFFmpegLowpass+"_s, u"spedAacFFmpegLowpass:15000"_s,
+                       u"cbAacFFmpegProfile#3"_s}
+        << 192
+        << u"-c:a aac -b:a 128k -aac_coder twoloop -cutoff 15000 -profile:a aac_ltp -async 1 -map 0:1"_s;
     QTest::newRow("ffmpeg aac quality based")
-        << QStringList{u"cbAudioCodec#1"_s, u"cbAacEncoder#1"_s, u"chAacFFmpegQuality+"_s, u"cbAacFFmpegQuality#4"_s} << 192
-        << u"-c:a aac -q:a 0.5 -async 1 -map 0:1"_s;
+        << QStringList{u"cbAudioCodec#1"_s, u"cbAacEncoder#1"_s, u"chAacFFmpegQuality+"_s,
+                       u"cbAacFFmpegQuality#4"_s}
+        << 192 << u"-c:a aac -q:a 0.5 -async 1 -map 0:1"_s;
     QTest::newRow("sampling, channels, volume")
-        << QStringList{u"cbAudioSampling=44 100"_s, u"cbAudioChannels=1 - Mono"_s, u"tbAudioVolume:150"_s} << 192
-        << u"-c:a libfdk_aac -ar 44100 -ac 1 -af volume=1.50 -async 1 -map 0:1"_s;
+        << QStringList{u"cbAudioSampling=44 100"_s, u"cbAudioChannels=1 - Mono"_s, u"tbAudioVolume:150"_s}
+        << 192 << u"-c:a libfdk_aac -ar 44100 -ac 1 -af volume=1.50 -async 1 -map 0:1"_s;
     QTest::newRow("lowest volume") << QStringList{u"tbAudioVolume:1"_s} << 192
                                    << u"-c:a libfdk_aac -af volume=0.01 -async 1 -map 0:1"_s;
-    QTest::newRow("auto writes no rate even when typed") << QStringList{u"cbAudioBitrate=96"_s} << 192
-                                                         << u"-c:a libfdk_aac -async 1 -map 0:1"_s;
+    QTest::newRow("auto writes no rate even when typed")
+        << QStringList{u"cbAudioBitrate=96"_s} << 192 << u"-c:a libfdk_aac -async 1 -map 0:1"_s;
     QTest::newRow("copy whatever the rest")
-        << QStringList{u"cbAudioCodec#3"_s, u"cbAudioBitrate=junk"_s, u"tbAudioVolume:150"_s, u"cbAudioChannels=1 - Mono"_s}
+        << QStringList{u"cbAudioCodec#3"_s, u"cbAudioBitrate=junk"_s, u"tbAudioVolume:150"_s,
+                       u"cbAudioChannels=1 - Mono"_s}
         << 192 << u"-c:a copy -map 0:1"_s;
     QTest::newRow("none") << QStringList{u"cbAudioCodec#4"_s} << 192 << u"-an"_s;
 }
@@ -154,8 +164,9 @@ void TestBuildersAudio::invalidEntries_data() {
         << QStringList{u"cbAudioCodec#3"_s, u"cbAudioSampling=44.1k"_s}
         << QStringList{u"Audio sampling frequency: 44.1k\nFrequency must be an integer value!"_s};
     QTest::newRow("both") << QStringList{u"cbAudioCodec#1"_s, u"cbAudioBitrate=x"_s, u"cbAudioSampling=y"_s}
-                          << QStringList{u"Audio bitrate: x\nBitrate must be an integer value!"_s,
-                                         u"Audio sampling frequency: y\nFrequency must be an integer value!"_s};
+                          << QStringList{
+                                 u"Audio bitrate: x\nBitrate must be an integer value!"_s,
+                                 u"Audio sampling frequency: y\nFrequency must be an integer value!"_s};
 }
 
 void TestBuildersAudio::invalidEntries() {

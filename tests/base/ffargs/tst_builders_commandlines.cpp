@@ -36,7 +36,8 @@ namespace {
 const QString Q = QStringLiteral("\"");
 
 TEncodingParams build(const QStringList& settings, const QString& out = QStringLiteral("out.mp4"),
-                      std::optional<TChapterRange> chapter = std::nullopt, const TVideoFileInfo& info = makeInfo()) {
+                      std::optional<TChapterRange> chapter = std::nullopt,
+                      const TVideoFileInfo& info = makeInfo()) {
     TSettingsState state;
     const QString error = applySettings(state, settings);
     if (!error.isEmpty())
@@ -68,21 +69,28 @@ void TestBuildersCommandLines::onePass_data() {
         << u"-y  -i Qin.aviQ -c:v libx264 -r 25.000 -crf 22 -preset:v fast -threads 4 -map 0:0 -c:a libfdk_aac "_s
            u"-async 1 -map 0:1   -map_metadata -1  -c:s copy -map 0:s  -f matroska Qout.mkvQ"_s;
     QTest::newRow("no metadata and no chapters")
-        << QStringList{u"chDontCopyMetadata+"_s, u"chDontCopyChapters+"_s, u"cbVideoEncoder#5"_s, u"cbAudioCodec#3"_s}
-        << u"out.mp4"_s << u"-y  -i Qin.aviQ -c:v copy -map 0:0 -c:a copy -map 0:1   -map_metadata -1 -map_chapters -1  -f mp4 Qout.mp4Q"_s;
-    QTest::newRow("m4v is mp4") << QStringList{u"cbOutputFormat#1"_s, u"cbVideoEncoder#6"_s, u"cbAudioCodec#3"_s} << u"out.m4v"_s
+        << QStringList{u"chDontCopyMetadata+"_s, u"chDontCopyChapters+"_s, u"cbVideoEncoder#5"_s,
+                       u"cbAudioCodec#3"_s}
+        << u"out.mp4"_s
+        << u"-y  -i Qin.aviQ -c:v copy -map 0:0 -c:a copy -map 0:1   -map_metadata -1 -map_chapters -1  -f mp4 Qout.mp4Q"_s;
+    QTest::newRow("m4v is mp4") << QStringList{u"cbOutputFormat#1"_s, u"cbVideoEncoder#6"_s,
+                                               u"cbAudioCodec#3"_s}
+                                << u"out.m4v"_s
                                 << u"-y  -i Qin.aviQ -vn -c:a copy -map 0:1   -f mp4 Qout.m4vQ"_s;
-    QTest::newRow("cuda decoder") << QStringList{u"cbVideoDecoder#2"_s, u"cbAudioCodec#4"_s} << u"out.mp4"_s
-                                  << u"-y  -hwaccel cuda -i Qin.aviQ -c:v libx264 -r 25.000 -crf 22 -preset:v fast "_s
-                                     u"-threads 4 -map 0:0 -an   -f mp4 Qout.mp4Q"_s;
-    QTest::newRow("cuvid decoder") << QStringList{u"cbVideoDecoder#9"_s, u"cbAudioCodec#4"_s} << u"out.mp4"_s
-                                   << u"-y  -c:v mpeg4_cuvid -i Qin.aviQ -c:v libx264 -r 25.000 -crf 22 -preset:v fast "_s
-                                      u"-threads 4 -map 0:0 -an   -f mp4 Qout.mp4Q"_s;
+    QTest::newRow("cuda decoder")
+        << QStringList{u"cbVideoDecoder#2"_s, u"cbAudioCodec#4"_s} << u"out.mp4"_s
+        << u"-y  -hwaccel cuda -i Qin.aviQ -c:v libx264 -r 25.000 -crf 22 -preset:v fast "_s
+           u"-threads 4 -map 0:0 -an   -f mp4 Qout.mp4Q"_s;
+    QTest::newRow("cuvid decoder")
+        << QStringList{u"cbVideoDecoder#9"_s, u"cbAudioCodec#4"_s} << u"out.mp4"_s
+        << u"-y  -c:v mpeg4_cuvid -i Qin.aviQ -c:v libx264 -r 25.000 -crf 22 -preset:v fast "_s
+           u"-threads 4 -map 0:0 -an   -f mp4 Qout.mp4Q"_s;
     QTest::newRow("cuda decoder with video copy")
         << QStringList{u"cbVideoDecoder#2"_s, u"cbVideoEncoder#5"_s, u"cbAudioCodec#4"_s} << u"out.mp4"_s
         << u"-y  -i Qin.aviQ -c:v copy -map 0:0 -an   -f mp4 Qout.mp4Q"_s;
     QTest::newRow("filters between audio and metadata")
-        << QStringList{u"chFlipHorizontal+"_s, u"chDontCopyChapters+"_s, u"cbAudioCodec#4"_s, u"meParams|-metadata title=x"_s}
+        << QStringList{u"chFlipHorizontal+"_s, u"chDontCopyChapters+"_s, u"cbAudioCodec#4"_s,
+                       u"meParams|-metadata title=x"_s}
         << u"out.mp4"_s
         << u"-y  -i Qin.aviQ -c:v libx264 -r 25.000 -crf 22 -preset:v fast -threads 4 -map 0:0 -an -vf hflip "_s
            u" -map_chapters -1 -metadata title=x -f mp4 Qout.mp4Q"_s;
@@ -102,7 +110,8 @@ void TestBuildersCommandLines::twoPass_data() {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::newRow("x264")
-        << QStringList{u"cbH264_x264_EncodingMode#0"_s, u"cbH264_x264_Bitrate=2000"_s, u"chH264_x264_2pass+"_s}
+        << QStringList{u"cbH264_x264_EncodingMode#0"_s, u"cbH264_x264_Bitrate=2000"_s,
+                       u"chH264_x264_2pass+"_s}
         << u"-y  -i Qin.aviQ -c:v libx264 -r 25.000 -b:v 2000k -preset:v fast -threads 4 -map 0:0 -c:a libfdk_aac "_s
            u"-async 1 -map 0:1   -pass 1 -f mp4 Qout.mp4Q"_s
         << u"-y  -i Qin.aviQ -c:v libx264 -r 25.000 -b:v 2000k -preset:v fast -threads 4 -map 0:0 -c:a libfdk_aac "_s
@@ -128,9 +137,10 @@ void TestBuildersCommandLines::twoPass() {
 
 void TestBuildersCommandLines::x265AfterX264UsesPassOption() {
     TSettingsState state;
-    QVERIFY(applySettings(state, {u"cbVideoEncoder#1"_s, u"cbH265_x265_EncodingMode#0"_s, u"chH265_x265_2Pass+"_s,
-                                  u"cbH264_x264_EncodingMode#0"_s, u"chH264_x264_2pass+"_s})
-                .isEmpty());
+    QVERIFY(
+        applySettings(state, {u"cbVideoEncoder#1"_s, u"cbH265_x265_EncodingMode#0"_s, u"chH265_x265_2Pass+"_s,
+                              u"cbH264_x264_EncodingMode#0"_s, u"chH264_x264_2pass+"_s})
+            .isEmpty());
     const TVideoFileInfo info = makeInfo();
     TEncodingParams ep;
     GetEncodingParams(ep, TBuildContext(state, info, exampleEnv()));
@@ -153,33 +163,38 @@ void TestBuildersCommandLines::timeRange_data() {
     QTest::addColumn<int>("durationMs");
     QTest::addColumn<int>("quickMs");
     QTest::addColumn<int>("slowMs");
-    QTest::newRow("none: the file's length") << QStringList{} << u"-y  -i Qin.aviQ -c:v libx264"_s << u""_s << -1 << -1
-                                             << 120000 << -1 << -1;
+    QTest::newRow("none: the file's length")
+        << QStringList{} << u"-y  -i Qin.aviQ -c:v libx264"_s << u""_s << -1 << -1 << 120000 << -1 << -1;
     QTest::newRow("start 1:30 splits the seek")
-        << QStringList{u"chTimeStart+"_s, u"udTimeStartM:1"_s, u"udTimeStartS:30"_s} << u"-y -ss 50.000 -i Qin.aviQ -ss 40.000 -c:v libx264"_s
-        << u""_s << 90000 << -1 << -1 << 50000 << 40000;
+        << QStringList{u"chTimeStart+"_s, u"udTimeStartM:1"_s, u"udTimeStartS:30"_s}
+        << u"-y -ss 50.000 -i Qin.aviQ -ss 40.000 -c:v libx264"_s << u""_s << 90000 << -1 << -1 << 50000
+        << 40000;
     QTest::newRow("start 0:20 seeks after the input")
-        << QStringList{u"chTimeStart+"_s, u"udTimeStartS:20"_s} << u"-y  -i Qin.aviQ -ss 20.000 -c:v libx264"_s << u""_s << 20000
-        << -1 << -1 << -20000 << 20000;
-    QTest::newRow("start exactly 40 s") << QStringList{u"chTimeStart+"_s, u"udTimeStartS:40"_s}
-                                        << u"-y  -i Qin.aviQ -ss 40.000 -c:v libx264"_s << u""_s << 40000 << -1 << -1 << 0
-                                        << 40000;
+        << QStringList{u"chTimeStart+"_s, u"udTimeStartS:20"_s}
+        << u"-y  -i Qin.aviQ -ss 20.000 -c:v libx264"_s << u""_s << 20000 << -1 << -1 << -20000 << 20000;
+    QTest::newRow("start exactly 40 s")
+        << QStringList{u"chTimeStart+"_s, u"udTimeStartS:40"_s}
+        << u"-y  -i Qin.aviQ -ss 40.000 -c:v libx264"_s << u""_s << 40000 << -1 << -1 << 0 << 40000;
     QTest::newRow("start with milliseconds and hours")
-        << QStringList{u"chTimeStart+"_s, u"udTimeStartH:1"_s, u"udTimeStartMs:5"_s} << u"-y -ss 3560.005 -i Qin.aviQ -ss 40.000 -c:v"_s
-        << u""_s << 3600005 << -1 << -1 << 3560005 << 40000;
-    QTest::newRow("start unchecked is ignored") << QStringList{u"udTimeStartS:20"_s} << u"-y  -i Qin.aviQ -c:v libx264"_s << u""_s
-                                                << -1 << -1 << 120000 << -1 << -1;
-    QTest::newRow("end is a position") << QStringList{u"chTimeStart+"_s, u"udTimeStartM:1"_s, u"chTimeEnd+"_s, u"udTimeEndM:1"_s,
-                                                      u"udTimeEndS:30"_s}
-                                       << u"-y -ss 20.000 -i Qin.aviQ -ss 40.000 -c:v"_s << u"-t 30.000"_s << 60000 << 90000
-                                       << 30000 << 20000 << 40000;
-    QTest::newRow("end at 0:00 alone") << QStringList{u"chTimeEnd+"_s} << u"-y  -i Qin.aviQ -c:v"_s << u"-t 0.000"_s << -1 << 0
-                                       << 120000 << -1 << -1;
-    QTest::newRow("end before start") << QStringList{u"chTimeStart+"_s, u"udTimeStartM:1"_s, u"chTimeEnd+"_s, u"udTimeEndS:30"_s}
-                                      << u"-y -ss 20.000 -i Qin.aviQ -ss 40.000 -c:v"_s << u"-t 0.000"_s << 60000 << 0 << 0
-                                      << 20000 << 40000;
-    QTest::newRow("end alone") << QStringList{u"chTimeEnd+"_s, u"udTimeEndS:10"_s, u"udTimeEndMs:250"_s} << u"-y  -i Qin.aviQ -c:v"_s
-                               << u"-t 10.250"_s << -1 << 10250 << 10250 << -1 << -1;
+        << QStringList{u"chTimeStart+"_s, u"udTimeStartH:1"_s, u"udTimeStartMs:5"_s}
+        << u"-y -ss 3560.005 -i Qin.aviQ -ss 40.000 -c:v"_s << u""_s << 3600005 << -1 << -1 << 3560005
+        << 40000;
+    QTest::newRow("start unchecked is ignored")
+        << QStringList{u"udTimeStartS:20"_s} << u"-y  -i Qin.aviQ -c:v libx264"_s << u""_s << -1 << -1
+        << 120000 << -1 << -1;
+    QTest::newRow("end is a position") << QStringList{u"chTimeStart+"_s, u"udTimeStartM:1"_s, u"chTimeEnd+"_s,
+                                                      u"udTimeEndM:1"_s, u"udTimeEndS:30"_s}
+                                       << u"-y -ss 20.000 -i Qin.aviQ -ss 40.000 -c:v"_s << u"-t 30.000"_s
+                                       << 60000 << 90000 << 30000 << 20000 << 40000;
+    QTest::newRow("end at 0:00 alone") << QStringList{u"chTimeEnd+"_s} << u"-y  -i Qin.aviQ -c:v"_s
+                                       << u"-t 0.000"_s << -1 << 0 << 120000 << -1 << -1;
+    QTest::newRow("end before start")
+        << QStringList{u"chTimeStart+"_s, u"udTimeStartM:1"_s, u"chTimeEnd+"_s, u"udTimeEndS:30"_s}
+        << u"-y -ss 20.000 -i Qin.aviQ -ss 40.000 -c:v"_s << u"-t 0.000"_s << 60000 << 0 << 0 << 20000
+        << 40000;
+    QTest::newRow("end alone") << QStringList{u"chTimeEnd+"_s, u"udTimeEndS:10"_s, u"udTimeEndMs:250"_s}
+                               << u"-y  -i Qin.aviQ -c:v"_s << u"-t 10.250"_s << -1 << 10250 << 10250 << -1
+                               << -1;
 }
 
 void TestBuildersCommandLines::timeRange() {
@@ -212,19 +227,20 @@ void TestBuildersCommandLines::chapterRange_data() {
     QTest::addColumn<QString>("additional");
     QTest::addColumn<int>("startMs");
     QTest::addColumn<int>("endMs");
-    QTest::newRow("whole chapter") << QStringList{} << 60000 << 90000 << u"-y -ss 20.000 -i Qin.aviQ -ss 40.000 -c:v"_s
-                                   << u"-t 30.000"_s << 60000 << 90000;
-    QTest::newRow("first chapter from 0") << QStringList{} << 0 << 15500 << u"-y  -i Qin.aviQ -c:v"_s << u"-t 15.500"_s << 0
-                                          << 15500;
+    QTest::newRow("whole chapter") << QStringList{} << 60000 << 90000
+                                   << u"-y -ss 20.000 -i Qin.aviQ -ss 40.000 -c:v"_s << u"-t 30.000"_s
+                                   << 60000 << 90000;
+    QTest::newRow("first chapter from 0")
+        << QStringList{} << 0 << 15500 << u"-y  -i Qin.aviQ -c:v"_s << u"-t 15.500"_s << 0 << 15500;
     QTest::newRow("start offset inside the chapter")
         << QStringList{u"chTimeStart+"_s, u"udTimeStartS:5"_s} << 60000 << 90000
         << u"-y -ss 25.000 -i Qin.aviQ -ss 40.000 -c:v"_s << u"-t 25.000"_s << 65000 << 90000;
-    QTest::newRow("end clamped to the chapter") << QStringList{u"chTimeEnd+"_s, u"udTimeEndS:40"_s} << 60000 << 90000
-                                                << u"-y -ss 20.000 -i Qin.aviQ -ss 40.000 -c:v"_s << u"-t 30.000"_s << 60000
-                                                << 90000;
-    QTest::newRow("end offset inside the chapter") << QStringList{u"chTimeEnd+"_s, u"udTimeEndS:10"_s} << 60000 << 90000
-                                                   << u"-y -ss 20.000 -i Qin.aviQ -ss 40.000 -c:v"_s << u"-t 10.000"_s
-                                                   << 60000 << 70000;
+    QTest::newRow("end clamped to the chapter")
+        << QStringList{u"chTimeEnd+"_s, u"udTimeEndS:40"_s} << 60000 << 90000
+        << u"-y -ss 20.000 -i Qin.aviQ -ss 40.000 -c:v"_s << u"-t 30.000"_s << 60000 << 90000;
+    QTest::newRow("end offset inside the chapter")
+        << QStringList{u"chTimeEnd+"_s, u"udTimeEndS:10"_s} << 60000 << 90000
+        << u"-y -ss 20.000 -i Qin.aviQ -ss 40.000 -c:v"_s << u"-t 10.000"_s << 60000 << 70000;
     QTest::newRow("start beyond the end gives zero length")
         << QStringList{u"chTimeStart+"_s, u"udTimeStartS:50"_s} << 60000 << 90000
         << u"-y -ss 70.000 -i Qin.aviQ -ss 40.000 -c:v"_s << u"-t 0.000"_s << 110000 << 90000;
@@ -238,7 +254,8 @@ void TestBuildersCommandLines::chapterRange() {
     QFETCH(QString, additional);
     QFETCH(int, startMs);
     QFETCH(int, endMs);
-    const TEncodingParams ep = build(settings, QStringLiteral("out.mp4"), TChapterRange{chapterStart, chapterEnd});
+    const TEncodingParams ep =
+        build(settings, QStringLiteral("out.mp4"), TChapterRange{chapterStart, chapterEnd});
     QVERIFY2(ep.Params_OnePass.startsWith(q(begin)), qPrintable(ep.Params_OnePass));
     QCOMPARE(ep.ParamsAdditional, additional);
     QCOMPARE(ep.StartOffsetMs, startMs);
@@ -248,12 +265,14 @@ void TestBuildersCommandLines::chapterRange() {
 
 void TestBuildersCommandLines::extraArgumentsAndAll() {
     // Lines are passed on as written (not trimmed), each after one blank.
-    const TEncodingParams ep =
-        build({u"chTimeEnd+"_s, u"udTimeEndS:5"_s, u"meParams|-metadata title=\"My film\"|  -movflags +faststart"_s,
-               u"chDontCopyMetadata+"_s, u"cbAudioCodec#4"_s});
-    QCOMPARE(ep.ParamsAdditional, QStringLiteral("-t 5.000 -metadata title=\"My film\"   -movflags +faststart"));
-    QCOMPARE(ep.ParamsALL, u"-c:v libx264 -r 25.000 -crf 22 -preset:v fast -threads 4 -map 0:0 -an  "
-                           u" -map_metadata -1 -t 5.000 -metadata title=\"My film\"   -movflags +faststart"_s);
+    const TEncodingParams ep = build({u"chTimeEnd+"_s, u"udTimeEndS:5"_s,
+                                      u"meParams|-metadata title=\"My film\"|  -movflags +faststart"_s,
+                                      u"chDontCopyMetadata+"_s, u"cbAudioCodec#4"_s});
+    QCOMPARE(ep.ParamsAdditional,
+             QStringLiteral("-t 5.000 -metadata title=\"My film\"   -movflags +faststart"));
+    QCOMPARE(ep.ParamsALL,
+             u"-c:v libx264 -r 25.000 -crf 22 -preset:v fast -threads 4 -map 0:0 -an  "
+             u" -map_metadata -1 -t 5.000 -metadata title=\"My film\"   -movflags +faststart"_s);
     // The user's quotes group as the user meant.
     const QStringList argv = ArgumentVector(ep.Params_OnePass, ep);
     QVERIFY(argv.contains(QStringLiteral("title=My film")));
@@ -269,8 +288,8 @@ void TestBuildersCommandLines::previewStrings_data() {
         << u" -i Qin.aviQ -c:v libx264 -r 25.000 -crf 22 -preset:v fast -threads 4 -map 0:0 -c:a libfdk_aac -async 1 "_s
            u"-map 0:1   -f matroska - | Q/opt/tools/ffplayQ -i - -window_title QVidarro - Conversion Preview - Press Q to exit!Q"_s;
     QTest::newRow("start, filters, volume")
-        << QStringList{u"chTimeStart+"_s, u"udTimeStartM:1"_s, u"chFlipHorizontal+"_s, u"tbAudioVolume:150"_s, u"cbAudioCodec#4"_s,
-                       u"meParams|-sn"_s}
+        << QStringList{u"chTimeStart+"_s,      u"udTimeStartM:1"_s, u"chFlipHorizontal+"_s,
+                       u"tbAudioVolume:150"_s, u"cbAudioCodec#4"_s, u"meParams|-sn"_s}
         << u" -i Qin.aviQ -ss 0060.000 -vf hflip -af volume=1.50  -sn -window_title QVidarro - in.avi - Press Q to exit!Q"_s
         << u"-ss 0020.000  -i Qin.aviQ -ss 0040.000 -c:v libx264 -r 25.000 -crf 22 -preset:v fast -threads 4 -map 0:0 "_s
            u"-an -vf hflip -sn -f matroska - | Q/opt/tools/ffplayQ -i - -window_title QVidarro - Conversion Preview - "_s
@@ -315,17 +334,19 @@ void TestBuildersCommandLines::percentPreviewRunsToTheEnd() {
 
 void TestBuildersCommandLines::argumentVector() {
     const TEncodingParams ep = build({});
-    QCOMPARE(ArgumentVector(ep.Params_OnePass, ep),
-             (QStringList{u"-y"_s, u"-i"_s, u"in.avi"_s, u"-c:v"_s, u"libx264"_s, u"-r"_s, u"25.000"_s, u"-crf"_s, u"22"_s, u"-preset:v"_s, u"fast"_s,
-                          u"-threads"_s, u"4"_s, u"-map"_s, u"0:0"_s, u"-c:a"_s, u"libfdk_aac"_s, u"-async"_s, u"1"_s, u"-map"_s, u"0:1"_s, u"-f"_s,
-                          u"mp4"_s, u"out.mp4"_s}));
+    QCOMPARE(
+        ArgumentVector(ep.Params_OnePass, ep),
+        (QStringList{u"-y"_s,     u"-i"_s,   u"in.avi"_s, u"-c:v"_s,      u"libx264"_s,    u"-r"_s,
+                     u"25.000"_s, u"-crf"_s, u"22"_s,     u"-preset:v"_s, u"fast"_s,       u"-threads"_s,
+                     u"4"_s,      u"-map"_s, u"0:0"_s,    u"-c:a"_s,      u"libfdk_aac"_s, u"-async"_s,
+                     u"1"_s,      u"-map"_s, u"0:1"_s,    u"-f"_s,        u"mp4"_s,        u"out.mp4"_s}));
     QStringList ffmpegArgs;
     QStringList ffplayArgs;
     QVERIFY(SplitPreviewEncoding(ep, ffmpegArgs, ffplayArgs));
     QCOMPARE(ffmpegArgs.mid(0, 2), (QStringList{u"-i"_s, u"in.avi"_s}));
     QCOMPARE(ffmpegArgs.mid(ffmpegArgs.size() - 3), (QStringList{u"-f"_s, u"matroska"_s, u"-"_s}));
-    QCOMPARE(ffplayArgs,
-             (QStringList{u"-i"_s, u"-"_s, u"-window_title"_s, u"Vidarro - Conversion Preview - Press Q to exit!"_s}));
+    QCOMPARE(ffplayArgs, (QStringList{u"-i"_s, u"-"_s, u"-window_title"_s,
+                                      u"Vidarro - Conversion Preview - Press Q to exit!"_s}));
 }
 
 void TestBuildersCommandLines::awkwardPathsStayWhole_data() {

@@ -55,8 +55,9 @@ void TestBuildersVideo::fragment_data() {
 
     QTest::newRow("x264 defaults") << QStringList{} << 25.0 << 8
                                    << u"-c:v libx264 -r 25.000 -crf 22 -preset:v fast -threads 4 -map 0:0"_s;
-    QTest::newRow("x265 defaults") << QStringList{u"cbVideoEncoder#1"_s} << 25.0 << 8
-                                   << u"-c:v libx265 -r 25.000 -crf 26 -preset:v faster -x265-params pools=4 -map 0:0"_s;
+    QTest::newRow("x265 defaults")
+        << QStringList{u"cbVideoEncoder#1"_s} << 25.0 << 8
+        << u"-c:v libx265 -r 25.000 -crf 26 -preset:v faster -x265-params pools=4 -map 0:0"_s;
     QTest::newRow("nvenc h264 defaults with gop")
         << QStringList{u"cbVideoEncoder#2"_s, u"chVideoGopSize+"_s, u"spedVideoGopSize:20"_s} << 25.0 << 8
         << u"-c:v h264_nvenc -r 25.000 -g 20 -cq 21 -preset:v medium -map 0:0"_s;
@@ -70,21 +71,38 @@ void TestBuildersVideo::fragment_data() {
                                   << u"-c:v libx264 -r 29.970 -crf 22 -preset:v fast -threads 4 -map 0:0"_s;
     QTest::newRow("unknown source rate leaves -r out")
         << QStringList{} << 0.0 << 8 << u"-c:v libx264 -crf 22 -preset:v fast -threads 4 -map 0:0"_s;
-    QTest::newRow("typed rate with comma") << QStringList{u"cbVideoFPS=29,97"_s} << 25.0 << 8
-                                           << u"-c:v libx264 -r 29.97 -crf 22 -preset:v fast -threads 4 -map 0:0"_s;
+    QTest::newRow("typed rate with comma")
+        << QStringList{u"cbVideoFPS=29,97"_s} << 25.0 << 8
+        << u"-c:v libx264 -r 29.97 -crf 22 -preset:v fast -threads 4 -map 0:0"_s;
     QTest::newRow("bitrate box at 0 gives no rate")
         << QStringList{u"cbH264_x264_EncodingMode#0"_s, u"cbH264_x264_Bitrate=0"_s} << 25.0 << 8
         << u"-c:v libx264 -r 25.000 -preset:v fast -threads 4 -map 0:0"_s;
-    QTest::newRow("threads auto on one processor") << QStringList{} << 25.0 << 1
-                                                   << u"-c:v libx264 -r 25.000 -crf 22 -preset:v fast -threads 0 -map 0:0"_s;
+    QTest::newRow("threads auto on one processor")
+        << QStringList{} << 25.0 << 1
+        << u"-c:v libx264 -r 25.000 -crf 22 -preset:v fast -threads 0 -map 0:0"_s;
     QTest::newRow("x264 every option")
-        << QStringList{u"cbVideoFPS=30"_s, u"chVideoGopSize+"_s, u"spedVideoGopSize:50"_s, u"cbH264_x264_EncodingMode#0"_s,
-                       u"cbH264_x264_Bitrate=2000"_s, u"cbH264_x264_Preset=veryslow"_s, u"cbH264_x264_Tune=film"_s,
-                       u"cbH264_x264_Profile=high"_s, u"cbH264_x264_Level=4.1"_s, u"cbH264_x264_Threads=2"_s,
-                       u"cbH264_x264_PixelFormat=yuv420p"_s, u"cbH264_x264_AqMode#3"_s, u"chH264_x264_RcLookahead+"_s,
-                       u"spedH264_x264_RcLookahead:30"_s, u"cbH264_x264_WeightB#1"_s, u"cbH264_x264_WeightP_Method=smart"_s,
-                       u"chH264_x264_AqStrength+"_s, u"spedH264_x264_AqStrength:1.3"_s, u"cbH264_x264_MeMethod=umh"_s,
-                       u"cbH264_x264_Coder=cabac"_s, u"cbH264_x264_DirectPred#4"_s, u"cbH264_x264_Subme#8"_s}
+        << QStringList{u"cbVideoFPS=30"_s,
+                       u"chVideoGopSize+"_s,
+                       u"spedVideoGopSize:50"_s,
+                       u"cbH264_x264_EncodingMode#0"_s,
+                       u"cbH264_x264_Bitrate=2000"_s,
+                       u"cbH264_x264_Preset=veryslow"_s,
+                       u"cbH264_x264_Tune=film"_s,
+                       u"cbH264_x264_Profile=high"_s,
+                       u"cbH264_x264_Level=4.1"_s,
+                       u"cbH264_x264_Threads=2"_s,
+                       u"cbH264_x264_PixelFormat=yuv420p"_s,
+                       u"cbH264_x264_AqMode#3"_s,
+                       u"chH264_x264_RcLookahead+"_s,
+                       u"spedH264_x264_RcLookahead:30"_s,
+                       u"cbH264_x264_WeightB#1"_s,
+                       u"cbH264_x264_WeightP_Method=smart"_s,
+                       u"chH264_x264_AqStrength+"_s,
+                       u"spedH264_x264_AqStrength:1.3"_s,
+                       u"cbH264_x264_MeMethod=umh"_s,
+                       u"cbH264_x264_Coder=cabac"_s,
+                       u"cbH264_x264_DirectPred#4"_s,
+                       u"cbH264_x264_Subme#8"_s}
         << 25.0 << 8
         << u"-c:v libx264 -r 30 -g 50 -b:v 2000k -preset:v veryslow -tune:v film -profile:v high -level:v 4.1 "_s
            u"-threads 2 -pix_fmt yuv420p -aq-mode autovariance -rc-lookahead 30 -weightb 1 -weightp smart "_s
@@ -92,26 +110,50 @@ void TestBuildersVideo::fragment_data() {
     QTest::newRow("x264 qp with weightb disabled")
         << QStringList{u"cbH264_x264_EncodingMode#2"_s, u"cbH264_x264_QP#18"_s, u"cbH264_x264_WeightB#2"_s,
                        u"cbH264_x264_AqMode#1"_s}
-        << 25.0 << 8 << u"-c:v libx264 -r 25.000 -qp 18 -preset:v fast -threads 4 -aq-mode none -weightb 0 -map 0:0"_s;
+        << 25.0 << 8
+        << u"-c:v libx264 -r 25.000 -qp 18 -preset:v fast -threads 4 -aq-mode none -weightb 0 -map 0:0"_s;
     QTest::newRow("x265 every option")
-        << QStringList{u"cbVideoEncoder#1"_s, u"cbH265_x265_EncodingMode#2"_s, u"cbH265_x265_QP#20"_s,
-                       u"cbH265_x265_Preset=slow"_s, u"cbH265_x265_Tune=grain"_s, u"cbH265_x265_Profile=main"_s,
-                       u"cbH265_x265_Level=5.1"_s, u"cbH265_x265_Threads=3"_s, u"cbH265_x265_PixelFormat=yuv420p10le"_s,
-                       u"cbH265_x265_AqMode#3"_s, u"cbH265_x265_Subme#8"_s, u"chH265_x265_RcLookahead+"_s,
-                       u"spedH265_x265_RcLookahead:40"_s, u"cbH265_x265_WeightB#2"_s, u"cbH265_x265_WeightP#1"_s,
-                       u"chH265_x265_AqStrength+"_s, u"spedH265_x265_AqStrength:0.5"_s, u"cbH265_x265_RdoLevel#5"_s,
+        << QStringList{u"cbVideoEncoder#1"_s,
+                       u"cbH265_x265_EncodingMode#2"_s,
+                       u"cbH265_x265_QP#20"_s,
+                       u"cbH265_x265_Preset=slow"_s,
+                       u"cbH265_x265_Tune=grain"_s,
+                       u"cbH265_x265_Profile=main"_s,
+                       u"cbH265_x265_Level=5.1"_s,
+                       u"cbH265_x265_Threads=3"_s,
+                       u"cbH265_x265_PixelFormat=yuv420p10le"_s,
+                       u"cbH265_x265_AqMode#3"_s,
+                       u"cbH265_x265_Subme#8"_s,
+                       u"chH265_x265_RcLookahead+"_s,
+                       u"spedH265_x265_RcLookahead:40"_s,
+                       u"cbH265_x265_WeightB#2"_s,
+                       u"cbH265_x265_WeightP#1"_s,
+                       u"chH265_x265_AqStrength+"_s,
+                       u"spedH265_x265_AqStrength:0.5"_s,
+                       u"cbH265_x265_RdoLevel#5"_s,
                        u"cbH265_x265_MeMethod=star"_s}
         << 25.0 << 8
         << u"-c:v libx265 -r 25.000 -qp 20 -preset:v slow -tune:v grain -profile:v main -level:v 5.1 "_s
            u"-pix_fmt yuv420p10le -x265-params pools=3:aq-mode=2:subme=7:rc-lookahead=40:weightb=0:weightp=1:"_s
            u"aq-strength=0.50:rd=6:me=star -map 0:0"_s;
     QTest::newRow("nvenc hevc every option")
-        << QStringList{u"cbVideoEncoder#3"_s, u"cbH265_Nvidia_EncodingMode#0"_s, u"cbH265_Nvidia_Bitrate=3000"_s,
-                       u"cbH265_Nvidia_Preset=p4 - medium (default)"_s, u"cbH265_Nvidia_Tune=hq - High quality"_s,
-                       u"cbH265_Nvidia_Profile=main10"_s, u"cbH265_Nvidia_Level=5.1"_s, u"cbH265_Nvidia_Tier=high"_s,
-                       u"cbH265_Nvidia_Gpu#2"_s, u"cbH265_Nvidia_PixelFormat=p010le"_s, u"cbH265_Nvidia_RateControl#2"_s,
-                       u"chH265_Nvidia_RcLookahead+"_s, u"spedH265_Nvidia_RcLookahead:20"_s, u"cbH265_Nvidia_Multipass#2"_s,
-                       u"chH265_Nvidia_SpatialAQ+"_s, u"cbH265_Nvidia_AqStrength#8"_s, u"chH265_Nvidia_TemporalAQ+"_s}
+        << QStringList{u"cbVideoEncoder#3"_s,
+                       u"cbH265_Nvidia_EncodingMode#0"_s,
+                       u"cbH265_Nvidia_Bitrate=3000"_s,
+                       u"cbH265_Nvidia_Preset=p4 - medium (default)"_s,
+                       u"cbH265_Nvidia_Tune=hq - High quality"_s,
+                       u"cbH265_Nvidia_Profile=main10"_s,
+                       u"cbH265_Nvidia_Level=5.1"_s,
+                       u"cbH265_Nvidia_Tier=high"_s,
+                       u"cbH265_Nvidia_Gpu#2"_s,
+                       u"cbH265_Nvidia_PixelFormat=p010le"_s,
+                       u"cbH265_Nvidia_RateControl#2"_s,
+                       u"chH265_Nvidia_RcLookahead+"_s,
+                       u"spedH265_Nvidia_RcLookahead:20"_s,
+                       u"cbH265_Nvidia_Multipass#2"_s,
+                       u"chH265_Nvidia_SpatialAQ+"_s,
+                       u"cbH265_Nvidia_AqStrength#8"_s,
+                       u"chH265_Nvidia_TemporalAQ+"_s}
         << 25.0 << 8
         << u"-c:v hevc_nvenc -r 25.000 -b:v 3000k -preset:v p4 -tune:v hq -profile:v main10 -level:v 5.1 "_s
            u"-tier high -gpu 1 -pix_fmt p010le -rc vbr -rc-lookahead 20 -multipass qres -spatial-aq 1 "_s
@@ -121,14 +163,16 @@ void TestBuildersVideo::fragment_data() {
                        u"cbH264_Nvidia_AqStrength#8"_s, u"cbH264_Nvidia_Multipass#1"_s}
         << 25.0 << 8 << u"-c:v h264_nvenc -r 25.000 -qp 16 -preset:v medium -multipass disabled -map 0:0"_s;
     QTest::newRow("xvid bitrate with options")
-        << QStringList{u"cbVideoEncoder#4"_s, u"cbXvid_EncodingMode#0"_s, u"cbXvid_Bitrate=1200"_s, u"cbXvid_Gmc#1"_s,
-                       u"cbXvid_MeQuality=4 - default"_s, u"cbXvid_MpegQuant#2"_s}
+        << QStringList{u"cbVideoEncoder#4"_s, u"cbXvid_EncodingMode#0"_s,        u"cbXvid_Bitrate=1200"_s,
+                       u"cbXvid_Gmc#1"_s,     u"cbXvid_MeQuality=4 - default"_s, u"cbXvid_MpegQuant#2"_s}
         << 25.0 << 8 << u"-c:v libxvid -r 25.000 -b:v 1200k -gmc 1 -me_quality 4 -mpeg_quant 1 -map 0:0"_s;
-    QTest::newRow("xvid quality item 0") << QStringList{u"cbVideoEncoder#4"_s, u"cbXvid_EncodingMode#1"_s, u"cbXvid_Quality#0"_s,
-                                                        u"cbXvid_MpegQuant#1"_s, u"cbXvid_Gmc#2"_s}
-                                         << 25.0 << 8 << u"-c:v libxvid -r 25.000 -qscale:v 1 -gmc 0 -mpeg_quant 0 -map 0:0"_s;
+    QTest::newRow("xvid quality item 0")
+        << QStringList{u"cbVideoEncoder#4"_s, u"cbXvid_EncodingMode#1"_s, u"cbXvid_Quality#0"_s,
+                       u"cbXvid_MpegQuant#1"_s, u"cbXvid_Gmc#2"_s}
+        << 25.0 << 8 << u"-c:v libxvid -r 25.000 -qscale:v 1 -gmc 0 -mpeg_quant 0 -map 0:0"_s;
     QTest::newRow("copy ignores encoder settings")
-        << QStringList{u"cbVideoEncoder#5"_s, u"cbVideoFPS=abc"_s, u"chVideoGopSize+"_s} << 25.0 << 8 << u"-c:v copy -map 0:0"_s;
+        << QStringList{u"cbVideoEncoder#5"_s, u"cbVideoFPS=abc"_s, u"chVideoGopSize+"_s} << 25.0 << 8
+        << u"-c:v copy -map 0:0"_s;
 }
 
 void TestBuildersVideo::fragment() {
@@ -152,17 +196,18 @@ void TestBuildersVideo::autoBitrate_data() {
     QTest::newRow("unknown source gives 1500") << bitrateMode << 0 << 0.0 << 1500;
     QTest::newRow("floor of 150") << bitrateMode << 100 << 0.1 << 150;
     QTest::newRow("scaled to custom size")
-        << (bitrateMode + QStringList{u"cbResolution#1"_s, u"udResWidth:1280"_s, u"udResHeight:720"_s}) << 50000 << 0.5
-        << 9216;
+        << (bitrateMode + QStringList{u"cbResolution#1"_s, u"udResWidth:1280"_s, u"udResHeight:720"_s})
+        << 50000 << 0.5 << 9216;
     QTest::newRow("scaled by height keeps aspect")
-        << (bitrateMode + QStringList{u"cbResolution@Auto;Custom;| Scale to height: 720"_s, u"cbResolution#2"_s})
+        << (bitrateMode +
+            QStringList{u"cbResolution@Auto;Custom;| Scale to height: 720"_s, u"cbResolution#2"_s})
         << 50000 << 0.5 << 9216;
     QTest::newRow("scaled with low bits per pixel")
-        << (bitrateMode + QStringList{u"cbResolution#1"_s, u"udResWidth:1280"_s, u"udResHeight:720"_s}) << 50000 << 0.1
-        << 2304;
+        << (bitrateMode + QStringList{u"cbResolution#1"_s, u"udResWidth:1280"_s, u"udResHeight:720"_s})
+        << 50000 << 0.1 << 2304;
     QTest::newRow("scaled, unknown bits per pixel: source rate")
-        << (bitrateMode + QStringList{u"cbResolution#1"_s, u"udResWidth:1280"_s, u"udResHeight:720"_s}) << 3000 << 0.0
-        << 3000;
+        << (bitrateMode + QStringList{u"cbResolution#1"_s, u"udResWidth:1280"_s, u"udResHeight:720"_s})
+        << 3000 << 0.0 << 3000;
 }
 
 void TestBuildersVideo::autoBitrate() {
@@ -175,7 +220,8 @@ void TestBuildersVideo::autoBitrate() {
     info.VideoStreams[0].BitsPerPixel = bitsPerPixel;
     const TEncodingParams ep = build(settings, info);
     QCOMPARE(ep.H264_x264_Params.Bitrate, expectedKbps);
-    QVERIFY2(ep.ParamsVideo.contains(QStringLiteral(" -b:v %1k ").arg(expectedKbps)), qPrintable(ep.ParamsVideo));
+    QVERIFY2(ep.ParamsVideo.contains(QStringLiteral(" -b:v %1k ").arg(expectedKbps)),
+             qPrintable(ep.ParamsVideo));
 }
 
 void TestBuildersVideo::threads_data() {
@@ -201,17 +247,20 @@ void TestBuildersVideo::threads() {
     env.ProcessorCount = processors;
     QCOMPARE(int(ThreadsFromText(text, env)), expected);
     const TEncodingParams ep = build({u"cbH264_x264_Threads="_s + text}, makeInfo(), processors);
-    QVERIFY2(ep.ParamsVideo.contains(QStringLiteral(" -threads %1 ").arg(expected)), qPrintable(ep.ParamsVideo));
+    QVERIFY2(ep.ParamsVideo.contains(QStringLiteral(" -threads %1 ").arg(expected)),
+             qPrintable(ep.ParamsVideo));
 }
 
 void TestBuildersVideo::invalidEntries_data() {
     QTest::addColumn<QStringList>("settings");
     QTest::addColumn<QString>("message");
-    QTest::newRow("frame rate") << QStringList{u"cbVideoFPS=25 fps"_s} << u"Video FPS: 25 fps\nFPS must be a float value!"_s;
-    QTest::newRow("empty frame rate") << QStringList{u"cbVideoFPS="_s} << u"Video FPS: \nFPS must be a float value!"_s;
-    QTest::newRow("x264 bit rate")
-        << QStringList{u"cbH264_x264_EncodingMode#0"_s, u"cbH264_x264_Bitrate=2 000"_s}
-        << u"Video bitrate: 2 000\nBitrate must be an integer value!"_s;
+    QTest::newRow("frame rate") << QStringList{u"cbVideoFPS=25 fps"_s}
+                                << u"Video FPS: 25 fps\nFPS must be a float value!"_s;
+    QTest::newRow("empty frame rate")
+        << QStringList{u"cbVideoFPS="_s} << u"Video FPS: \nFPS must be a float value!"_s;
+    QTest::newRow("x264 bit rate") << QStringList{u"cbH264_x264_EncodingMode#0"_s,
+                                                  u"cbH264_x264_Bitrate=2 000"_s}
+                                   << u"Video bitrate: 2 000\nBitrate must be an integer value!"_s;
     QTest::newRow("x265 bit rate with quote")
         << QStringList{u"cbVideoEncoder#1"_s, u"cbH265_x265_Bitrate=20\"00"_s}
         << u"Video bitrate: 20\"00\nBitrate must be an integer value!"_s;
@@ -271,20 +320,24 @@ void TestBuildersVideo::autoOptionClearedInNextBuild() {
     TEncodingParams ep;
     GetEncodingParams(ep, TBuildContext(state, info, exampleEnv()));
     QCOMPARE(ep.H265_x265_Params.MeMethod, QStringLiteral("umh"));
-    QVERIFY2(ep.ParamsVideo.contains(QStringLiteral(" -x265-params pools=4:me=umh ")), qPrintable(ep.ParamsVideo));
+    QVERIFY2(ep.ParamsVideo.contains(QStringLiteral(" -x265-params pools=4:me=umh ")),
+             qPrintable(ep.ParamsVideo));
     QVERIFY(applySettings(state, {u"cbH265_x265_MeMethod#0"_s}).isEmpty());
     GetEncodingParams(ep, TBuildContext(state, info, exampleEnv()));
     QVERIFY(ep.H265_x265_Params.MeMethod.isEmpty());
-    QCOMPARE(ep.ParamsVideo, QStringLiteral("-c:v libx265 -r 25.000 -crf 26 -preset:v faster -x265-params pools=4 -map 0:0"));
+    QCOMPARE(ep.ParamsVideo,
+             QStringLiteral("-c:v libx265 -r 25.000 -crf 26 -preset:v faster -x265-params pools=4 -map 0:0"));
 }
 
 void TestBuildersVideo::twoPassFlag_data() {
     QTest::addColumn<QStringList>("second");
     QTest::addColumn<bool>("twoPass");
-    const QStringList x264TwoPass{u"cbVideoEncoder#0"_s, u"cbH264_x264_EncodingMode#0"_s, u"chH264_x264_2pass+"_s};
+    const QStringList x264TwoPass{u"cbVideoEncoder#0"_s, u"cbH264_x264_EncodingMode#0"_s,
+                                  u"chH264_x264_2pass+"_s};
     QTest::newRow("x264 two-pass stays") << x264TwoPass << true;
     QTest::newRow("x264 crf ignores the box") << QStringList{u"cbH264_x264_EncodingMode#1"_s} << false;
-    QTest::newRow("x265 two-pass") << QStringList{u"cbVideoEncoder#1"_s, u"cbH265_x265_EncodingMode#0"_s, u"chH265_x265_2Pass+"_s}
+    QTest::newRow("x265 two-pass") << QStringList{u"cbVideoEncoder#1"_s, u"cbH265_x265_EncodingMode#0"_s,
+                                                  u"chH265_x265_2Pass+"_s}
                                    << true;
     QTest::newRow("then nvenc") << QStringList{u"cbVideoEncoder#2"_s} << false;
     QTest::newRow("then xvid") << QStringList{u"cbVideoEncoder#4"_s} << false;
