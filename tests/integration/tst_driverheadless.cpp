@@ -1,0 +1,381 @@
+#include "TestMedia.h"
+
+#include "ffargs/SettingsState.h"
+#include "settings/Profiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+// The unattended run of the built program against the real ffmpeg: what it prints, the files
+// it leaves and its exit status.
+namespace {
+
+struct RunOutput {
+    int exitCode = -1;
+    QStringList rows; // standard output lines: status, input, output separated by tabs
+    QString err;
+};
+
+} // namespace
+
+class TestDriverHeadless : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void failedRowAmongThree();
+    void twoPass_data();
+    void twoPass();
+    void existingOutput_data();
+    void existingOutput();
+    void inputEqualsOutputOnOverwrite();
+    void outDirIsCreated();
+    void stopDuringSecondRow();
+    void keepDatesAndHtmlReport();
+    void chaptersBecomeRows();
+    void exportMatchesConversion();
+    void earlyEnds_data();
+    void earlyEnds();
+
+private:
+    RunOutput run(const QStringList& args, const std::function<void(QProcess&)>& whileRunning = {},
+                  const QString& path = {});
+    QString clip(const QString& name, double seconds = 1.0);
+    QString makeProfile(bool x265);
+
+    QTemporaryDir FRoot;
+    QString FWork; // per test
+    int FCounter = 0;
+};
+
+void TestDriverHeadless::initTestCase() {
+    QVERIFY(!TestMedia::ffmpeg().isEmpty());
+    QVERIFY(QFileInfo(QStringLiteral(VIDARRO_EXE)).isExecutable());
+}
+
+void TestDriverHeadless::init() {
+    FWork = FRoot.filePath(QString::number(++FCounter));
+    QVERIFY(QDir().mkpath(FWork + QStringLiteral("/home")));
+}
+
+RunOutput TestDriverHeadless::run(const QStringList& args, const std::function<void(QProcess&)>& whileRunning,
+                                  const QString& path) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VIDARRO_HOME"), FWork + QStringLiteral("/home"));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    if (!path.isNull())
+        env.insert(QStringLiteral("PATH"), path);
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(FWork);
+    p.start(QStringLiteral(VIDARRO_EXE), QStringList{QStringLiteral("-autoconvert"), QStringLiteral("-nogui")} + args);
+    RunOutput out;
+    if (!p.waitForStarted(10000))
+        return out;
+    if (whileRunning)
+        whileRunning(p);
+    if (!p.waitForFinished(120000)) {
+        p.kill();
+        p.waitForFinished();
+        return out;
+    }
+    out.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    out.rows = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    out.err = QString::fromUtf8(p.readAllStandardError());
+    return out;
+}
+
+QString TestDriverHeadless::clip(const QString& name, double seconds) {
+    const QString path = FWork + u'/' + name;
+    QString error;
+    if (!TestMedia::makeClip(path, seconds, 160, 120, &error))
+        qWarning() << error;
+    return path;
+}
+
+QString TestDriverHeadless::makeProfile(bool x265) {
+    TSettingsState state;
+    const QString p = x265 ? QStringLiteral("H265_x265_") : QStringLiteral("H264_x264_");
+    state.setItemIndex(QStringLiteral("cbVideoEncoder"), x265 ? 1 : 0);
+    state.setItemIndex(QStringLiteral("cb") + p + QStringLiteral("EncodingMode"), 0);
+    state.setText(QStringLiteral("cb") + p + QStringLiteral("Bitrate"), QStringLiteral("100"));
+    state.setChecked(x265 ? QStringLiteral("chH265_x265_2Pass") : QStringLiteral("chH264_x264_2pass"), true);
+    state.setItemIndex(QStringLiteral("cb") + p + QStringLiteral("Preset"), 1); // the fastest preset
+    const QString file = FWork + (x265 ? QStringLiteral("/x265.ini") : QStringLiteral("/x264.ini"));
+    SaveProfile(state, file, QStringLiteral("user"));
+    return file;
+}
+
+void TestDriverHeadless::failedRowAmongThree() {
+    const QString a = clip(QStringLiteral("a.mp4"));
+    const QString c = clip(QStringLiteral("c.mp4"));
+    // The head of a real clip: FFmpeg finds no index and fails.
+    const QString b = FWork + QStringLiteral("/b.mp4");
+    {
+        QFile src(a);
+        QVERIFY(src.open(QIODevice::ReadOnly));
+        QFile dst(b);
+        QVERIFY(dst.open(QIODevice::WriteOnly));
+        dst.write(src.read(3000));
+    }
+    const QString outDir = FWork + QStringLiteral("/out");
+    const RunOutput r = run({QStringLiteral("-outdir=") + outDir, a, b, c});
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.rows.size(), 3);
+    QCOMPARE(r.rows.at(0), QStringLiteral("Done\t") + a + u'\t' + outDir + QStringLiteral("/a.mp4"));
+    QVERIFY2(r.rows.at(1).startsWith(QStringLiteral("Error (")), qPrintable(r.rows.at(1)));
+    QVERIFY(r.rows.at(1).contains(u'\t' + b + u'\t'));
+    QCOMPARE(r.rows.at(2), QStringLiteral("Done\t") + c + u'\t' + outDir + QStringLiteral("/c.mp4"));
+    QVERIFY(QFileInfo(outDir + QStringLiteral("/a.mp4")).size() > 0);
+    QVERIFY(QFileInfo(outDir + QStringLiteral("/c.mp4")).size() > 0);
+    QVERIFY(!QFileInfo::exists(outDir + QStringLiteral("/b.mp4")));
+    // One entry, naming the file's position and holding FFmpeg's own words.
+    QCOMPARE(r.err.count(QStringLiteral("Error # ")), 1);
+    QVERIFY2(r.err.contains(QStringLiteral("File no 2 \"") + b + QStringLiteral("\" is probably damaged!")), qPrintable(r.err));
+    QVERIFY2(r.err.contains(QLatin1StringView("moov atom not found")), qPrintable(r.err));
+}
+
+void TestDriverHeadless::twoPass_data() {
+    QTest::addColumn<bool>("x265");
+    QTest::newRow("x264") << false;
+    QTest::newRow("x265") << true;
+}
+
+void TestDriverHeadless::twoPass() {
+    QFETCH(bool, x265);
+    const QString in = clip(QStringLiteral("in.mkv"));
+    const QString outDir = FWork + QStringLiteral("/out");
+    const RunOutput r = run({QStringLiteral("-profile=") + makeProfile(x265), QStringLiteral("-outdir=") + outDir, in});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(r.rows, QStringList{QStringLiteral("Done\t") + in + u'\t' + outDir + QStringLiteral("/in.mp4")});
+    const QByteArray codec = TestMedia::runAndCapture(
+        TestMedia::ffprobe(), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                               QStringLiteral("v:0"), QStringLiteral("-show_entries"), QStringLiteral("stream=codec_name"),
+                               QStringLiteral("-of"), QStringLiteral("csv=p=0"), outDir + QStringLiteral("/in.mp4")});
+    QCOMPARE(codec.trimmed(), x265 ? QByteArray("hevc") : QByteArray("h264"));
+    // No pass statistics are left anywhere: not in the temporary folders, not beside the files.
+    const QDir temp(QDir::tempPath());
+    const QStringList logDirs = temp.entryList({QStringLiteral("Orlend_vidmill_*")}, QDir::Dirs);
+    for (const QString& d : logDirs)
+        QVERIFY2(QDir(temp.filePath(d)).entryList(QDir::Files).filter(QStringLiteral("2pass")).isEmpty(), qPrintable(d));
+    QVERIFY(QDir(FWork).entryList({QStringLiteral("*2pass*")}).isEmpty());
+    QVERIFY(QDir(outDir).entryList({QStringLiteral("*2pass*")}).isEmpty());
+}
+
+void TestDriverHeadless::existingOutput_data() {
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("outName");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("skip") << QStringLiteral("skip") << QStringLiteral("Skipped") << QStringLiteral("in.mp4") << false;
+    QTest::newRow("rename") << QStringLiteral("rename") << QStringLiteral("OK - Renamed") << QStringLiteral("in_001.mp4")
+                            << false;
+    QTest::newRow("overwrite") << QStringLiteral("overwrite") << QStringLiteral("OK - Overwritten")
+                               << QStringLiteral("in.mp4") << true;
+}
+
+void TestDriverHeadless::existingOutput() {
+    QFETCH(QString, rule);
+    QFETCH(QString, status);
+    QFETCH(QString, outName);
+    QFETCH(bool, replaced);
+    const QString in = clip(QStringLiteral("in.mkv"));
+    const QString outDir = FWork + QStringLiteral("/out");
+    QVERIFY(QDir().mkpath(outDir));
+    const QString existing = outDir + QStringLiteral("/in.mp4");
+    {
+        QFile f(existing);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("old content");
+    }
+    const RunOutput r = run({QStringLiteral("-overwrite=") + rule, QStringLiteral("-outdir=") + outDir, in});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.rows, QStringList{status + u'\t' + in + u'\t' + outDir + u'/' + outName});
+    QCOMPARE(QFileInfo(existing).size() != 11, replaced);
+    if (rule == QLatin1StringView("rename"))
+        QVERIFY(QFileInfo(outDir + QStringLiteral("/in_001.mp4")).size() > 0);
+}
+
+void TestDriverHeadless::inputEqualsOutputOnOverwrite() {
+    const QString in = clip(QStringLiteral("same.mp4"));
+    const QByteArray before = [&] {
+        QFile f(in);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    const RunOutput r = run({QStringLiteral("-overwrite=overwrite"), in});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.rows, QStringList{QStringLiteral("OK - Overwritten\t") + in + u'\t' + FWork + QStringLiteral("/same_001.mp4")});
+    QFile f(in);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
+    QVERIFY(QFileInfo(FWork + QStringLiteral("/same_001.mp4")).size() > 0);
+}
+
+void TestDriverHeadless::outDirIsCreated() {
+    const QString in = clip(QStringLiteral("in.mp4"));
+    const QString outDir = FWork + QStringLiteral("/new/deeper/folder");
+    const RunOutput r = run({QStringLiteral("-outdir=\"") + outDir + QStringLiteral("/.\""), in});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.rows, QStringList{QStringLiteral("Done\t") + in + u'\t' + outDir + QStringLiteral("/in.mp4")});
+    QVERIFY(QFileInfo(outDir + QStringLiteral("/in.mp4")).size() > 0);
+}
+
+void TestDriverHeadless::stopDuringSecondRow() {
+    const QString a = clip(QStringLiteral("a.mp4"));
+    const QString b = clip(QStringLiteral("b.mp4"), 30.0);
+    const QString c = clip(QStringLiteral("c.mp4"));
+    const QString outDir = FWork + QStringLiteral("/out");
+    const RunOutput r = run({QStringLiteral("-silent"), QStringLiteral("-outdir=") + outDir, a, b, c}, [](QProcess& p) {
+        // Stop as soon as the first row is reported, while the second one is in work.
+        while (p.state() == QProcess::Running && !p.canReadLine())
+            p.waitForReadyRead(100);
+        QTest::qWait(300);
+        ::kill(pid_t(p.processId()), SIGTERM);
+    });
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.rows.size(), 2);
+    QVERIFY(r.rows.at(0).startsWith(QStringLiteral("Done\t") + a));
+    QCOMPARE(r.rows.at(1), QStringLiteral("Aborted\t") + b + u'\t' + outDir + QStringLiteral("/b.mp4"));
+    QVERIFY(!QFileInfo::exists(outDir + QStringLiteral("/c.mp4")));
+    // Silent: no question; a partial file may stay but is never reported as done.
+    QVERIFY(!r.err.contains(QLatin1StringView("delete a partially converted file")));
+}
+
+void TestDriverHeadless::keepDatesAndHtmlReport() {
+    const QString in = clip(QStringLiteral("dated.mp4"));
+    const QDateTime stamp(QDate(2012, 12, 21), QTime(12, 0, 0));
+    {
+        QFile f(in);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(stamp, QFileDevice::FileModificationTime));
+    }
+    {
+        QFile ini(FWork + QStringLiteral("/home/vidmill.ini"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("\xEF\xBB\xBF[MAIN]\r\nKeepFileDates=1\r\n");
+    }
+    const QString outDir = FWork + QStringLiteral("/out");
+    const RunOutput r = run({QStringLiteral("-html"), QStringLiteral("-outdir=") + outDir, in});
+    QCOMPARE(r.exitCode, 0);
+    const QString out = outDir + QStringLiteral("/dated.mp4");
+    QCOMPARE(QFileInfo(out).lastModified(), stamp);
+    QFile html(outDir + QStringLiteral("/dated.html"));
+    QVERIFY(html.open(QIODevice::ReadOnly));
+    const QByteArray bytes = html.readAll();
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF<html>\r\n"));
+    const QString text = QString::fromUtf8(bytes);
+    QVERIFY(text.contains(QStringLiteral("<h1>dated.mp4</h1>")));
+    QVERIFY(text.contains(QStringLiteral("Resolution: 160 x 120")));
+    QVERIFY(text.contains(QStringLiteral("Video codec: h264")));
+    QVERIFY(text.contains(QStringLiteral("<a href=\"file://") + out + QStringLiteral("\">")));
+}
+
+void TestDriverHeadless::chaptersBecomeRows() {
+    const QString plain = clip(QStringLiteral("plain.mp4"), 3.0);
+    const QString meta = FWork + QStringLiteral("/chapters.txt");
+    {
+        QFile f(meta);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(";FFMETADATA1\n[CHAPTER]\nTIMEBASE=1/1000\nSTART=0\nEND=1500\ntitle=Intro\n"
+                "[CHAPTER]\nTIMEBASE=1/1000\nSTART=1500\nEND=3000\ntitle=Finale: end\n");
+    }
+    const QString in = FWork + QStringLiteral("/concert.mp4");
+    QVERIFY(TestMedia::runFFmpeg({QStringLiteral("-i"), plain, QStringLiteral("-i"), meta, QStringLiteral("-map_metadata"),
+                                  QStringLiteral("1"), QStringLiteral("-c"), QStringLiteral("copy"), in}));
+    const QString outDir = FWork + QStringLiteral("/out");
+    const RunOutput r = run({QStringLiteral("-outdir=") + outDir, in});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(r.rows, QStringList({QStringLiteral("Done\t") + in + u'\t' + outDir + QStringLiteral("/concert - 01 - Intro.mp4"),
+                                  QStringLiteral("Done\t") + in + u'\t' + outDir +
+                                      QStringLiteral("/concert - 02 - Finale_ end.mp4")}));
+    for (const QString& name : {QStringLiteral("/concert - 01 - Intro.mp4"), QStringLiteral("/concert - 02 - Finale_ end.mp4")}) {
+        const QByteArray duration = TestMedia::runAndCapture(
+            TestMedia::ffprobe(), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                                   QStringLiteral("format=duration"), QStringLiteral("-of"), QStringLiteral("csv=p=0"),
+                                   outDir + name});
+        QVERIFY2(qAbs(duration.trimmed().toDouble() - 1.5) < 0.3, duration.constData());
+    }
+}
+
+void TestDriverHeadless::exportMatchesConversion() {
+    const QString a = clip(QStringLiteral("one it's.mp4"));
+    const QString b = clip(QStringLiteral("two 100%.mkv"));
+    const QString outDir = FWork + QStringLiteral("/out");
+    const QString bat = FWork + QStringLiteral("/run.bat");
+    RunOutput r = run({QStringLiteral("-export=") + bat, QStringLiteral("-outdir=") + outDir, a, b});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY(r.rows.isEmpty());
+    QVERIFY(!QFileInfo::exists(outDir + QStringLiteral("/one it's.mp4")));
+    QFile f(bat);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
+    const QString rule = QStringLiteral("/////////////////////////////////");
+    QCOMPARE(lines.size(), 14); // the last CR LF ends the "pause" line
+    QCOMPARE(lines.mid(0, 4), QStringList({QStringLiteral("@echo off"), QStringLiteral("chcp 65001"),
+                                           QStringLiteral("rem UTF-8 encoding"), QString()}));
+    QCOMPARE(lines.at(4), QStringLiteral("set ffmpeg=\"") + TestMedia::ffmpeg() + u'"');
+    QCOMPARE(lines.at(5), QString());
+    QCOMPARE(lines.at(6), QStringLiteral("rem ") + rule + QStringLiteral(" file 1 ") + rule);
+    QVERIFY(lines.at(7).startsWith(QStringLiteral("%ffmpeg% ")));
+    QVERIFY(lines.at(7).contains(u'"' + a + u'"'));
+    QVERIFY(lines.at(7).endsWith(u'"' + outDir + QStringLiteral("/one it's.mp4\"")));
+    QCOMPARE(lines.at(8), QString());
+    QCOMPARE(lines.at(9), QStringLiteral("rem ") + rule + QStringLiteral(" file 2 ") + rule);
+    QVERIFY(lines.at(10).contains(QStringLiteral("\"") + FWork + QStringLiteral("/two 100%%.mkv\"")));
+    QCOMPARE(lines.mid(11), QStringList({QString(), QStringLiteral("pause"), QString()}));
+
+    // The sh script converts the same files to the same outputs as the run itself.
+    const QString sh = FWork + QStringLiteral("/run.sh");
+    r = run({QStringLiteral("-export=") + sh, QStringLiteral("-outdir=") + outDir, a, b});
+    QCOMPARE(r.exitCode, 0);
+    QProcess script;
+    script.start(sh, {});
+    QVERIFY(script.waitForFinished(60000));
+    QCOMPARE(script.exitCode(), 0);
+    const QStringList expected = {outDir + QStringLiteral("/one it's.mp4"), outDir + QStringLiteral("/two 100%.mp4")};
+    for (const QString& out : expected)
+        QVERIFY2(QFileInfo(out).size() > 0, qPrintable(out));
+    QVERIFY(QDir().rename(outDir, outDir + QStringLiteral("-script")));
+    r = run({QStringLiteral("-outdir=") + outDir, a, b});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.rows, QStringList({QStringLiteral("Done\t") + a + u'\t' + expected.at(0),
+                                  QStringLiteral("Done\t") + b + u'\t' + expected.at(1)}));
+}
+
+void TestDriverHeadless::earlyEnds_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("path"); // PATH of the program; null keeps it
+    QTest::newRow("nothing to convert") << QStringList() << QString() << QString();
+    QTest::newRow("ffmpeg missing") << QStringList{QStringLiteral("-ffmpeg=/nonexistent")}
+                                    << QStringLiteral("Could not find FFmpeg") << QStringLiteral("/nonexistent");
+    QTest::newRow("folder cannot be made") << QStringList{QStringLiteral("-outdir=/proc/vidarro/out")}
+                                           << QStringLiteral("Couldn't create directory") << QString();
+}
+
+void TestDriverHeadless::earlyEnds() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
+    QFETCH(QString, path);
+    QStringList all = args;
+    if (!args.isEmpty())
+        all << clip(QStringLiteral("in.mp4"));
+    const RunOutput r = run(all, {}, path);
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY(r.rows.isEmpty());
+    if (!message.isEmpty())
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+}
+
+QTEST_GUILESS_MAIN(TestDriverHeadless)
+#include "tst_driverheadless.moc"
