@@ -8,7 +8,9 @@
 namespace {
 
 std::mutex gLoadMutex;
-TMediaInfoApi* gApi = nullptr; // set once, never released: the binding lives with the process
+// Set once, never released: the binding lives with the process.
+QLibrary* gLibrary = nullptr;
+TMediaInfoApi* gApi = nullptr;
 
 template <typename Fn> void resolve(QLibrary& lib, const char* name, Fn& target) {
     target = reinterpret_cast<Fn>(lib.resolve(name));
@@ -41,6 +43,7 @@ bool LoadMediaInfoLibrary(const QString& libraryPath) {
     resolve(*lib, "MediaInfo_State_Get", api->State_Get);
     resolve(*lib, "MediaInfo_Count_Get", api->Count_Get);
     // The library object is kept on purpose: unloading would invalidate the entry points.
+    gLibrary = lib;
     gApi = api;
     return true;
 }
