@@ -2,6 +2,7 @@
 
 #include "ffargs/EncodingParams.h"
 #include "ffargs/FilterArgs.h"
+#include "settings/ValueLists.h"
 
 #include <QTest>
 
@@ -22,6 +23,7 @@ private slots:
     void additionalFilters_data();
     void additionalFilters();
     void decimalsIgnoreLocale();
+    void everyBuiltInEntryGivesASize();
 };
 
 void TestBuildersFilters::parseResolutionEntry_data() {
@@ -208,6 +210,20 @@ void TestBuildersFilters::decimalsIgnoreLocale() {
     const QString chain = GetFiltersStr(ep, TBuildContext{state, info, exampleEnv()});
     QLocale::setDefault(saved);
     QCOMPARE(chain, QStringLiteral("-vf hue=s=1.5,rotate=1.5708,setdar=1.85"));
+}
+
+void TestBuildersFilters::everyBuiltInEntryGivesASize() {
+    // Each shipped entry, in the form the list shows it, must scale to an even size or derive one
+    // side (-2); a 0 would mean the entry was not understood.
+    const QStringList items = ResolutionDisplayItems(BuiltInResolutionEntries());
+    QVERIFY(items.size() > 40);
+    for (const QString& item : items) {
+        const QSize size = ParseResolutionEntry(item, 1920, 1080);
+        QVERIFY2(size.width() != 0 && size.height() != 0, qPrintable(item));
+        QVERIFY2(size.width() == -2 || size.width() % 2 == 0, qPrintable(item));
+        QVERIFY2(size.height() == -2 || size.height() % 2 == 0, qPrintable(item));
+        QVERIFY2(!(size.width() == -2 && size.height() == -2), qPrintable(item));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBuildersFilters)

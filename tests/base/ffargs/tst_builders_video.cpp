@@ -26,6 +26,7 @@ private slots:
     void autoOptionClearedInNextBuild();
     void twoPassFlag_data();
     void twoPassFlag();
+    void decimalsIgnoreLocale();
 };
 
 namespace {
@@ -358,6 +359,18 @@ void TestBuildersVideo::twoPassFlag() {
     QVERIFY(applySettings(state, second).isEmpty());
     GetEncodingParams(ep, TBuildContext(state, info, exampleEnv()));
     QCOMPARE(ep.bVideo2Pass, twoPass);
+}
+
+void TestBuildersVideo::decimalsIgnoreLocale() {
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const TEncodingParams typed = build(
+        {u"cbVideoFPS=29,97"_s, u"chH264_x264_AqStrength+"_s, u"spedH264_x264_AqStrength:1.3"_s}, makeInfo());
+    const TEncodingParams source = build({}, makeInfo(1920, 1080, 23.976));
+    QLocale::setDefault(saved);
+    QCOMPARE(typed.ParamsVideo,
+             u"-c:v libx264 -r 29.97 -crf 22 -preset:v fast -threads 4 -aq-strength 1.30 -map 0:0"_s);
+    QCOMPARE(source.VideoFPS, u"23.976"_s);
 }
 
 QTEST_GUILESS_MAIN(TestBuildersVideo)
