@@ -17,11 +17,13 @@ QByteArray ffmpegLikeOutput(int progressLines) {
     QByteArray out;
     out.reserve(qsizetype(progressLines) * 100);
     for (int i = 0; i < 30; ++i)
-        out += "  Stream #0:" + QByteArray::number(i) + ": Video: h264 (High), yuv420p(progressive), 1920x1080\n";
+        out += "  Stream #0:" + QByteArray::number(i) +
+               ": Video: h264 (High), yuv420p(progressive), 1920x1080\n";
     for (int i = 1; i <= progressLines; ++i) {
         out += "frame=" + QByteArray::number(i).rightJustified(6, ' ') +
-               " fps= 30 q=28.0 size=   " + QByteArray::number(i * 7) + "kB time=00:00:" +
-               QByteArray::number(i % 60).rightJustified(2, '0') + ".00 bitrate=1234.5kbits/s speed=1.23x    \r";
+               " fps= 30 q=28.0 size=   " + QByteArray::number(i * 7) +
+               "kB time=00:00:" + QByteArray::number(i % 60).rightJustified(2, '0') +
+               ".00 bitrate=1234.5kbits/s speed=1.23x    \r";
         if (i % 5000 == 0)
             out += "\n[libx264 @ 0x5555] frame I:12 Avg QP:20.00 size: 12345\n";
     }

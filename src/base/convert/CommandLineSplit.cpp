@@ -4,7 +4,9 @@
 
 namespace {
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
 
 // The length of the quoted whole value at `pos`, or -1 when none of them stands there.
 qsizetype matchWholeArg(const QString& text, qsizetype pos, const QStringList& byLength, QString* value) {

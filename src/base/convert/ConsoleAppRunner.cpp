@@ -67,10 +67,13 @@ bool TConsoleAppRunner::Execute() {
         if (FOnConsoleNewLine)
             FOnConsoleNewLine(FConProcessHandle, text);
     });
-    child.readOutput(TConsoleTextSplitter::ReadBufferSize, [&splitter](QByteArrayView bytes) { splitter.feed(bytes); });
+    child.readOutput(TConsoleTextSplitter::ReadBufferSize,
+                     [&splitter](QByteArrayView bytes) { splitter.feed(bytes); });
     FConExitCode = child.finish(int(std::min<quint32>(FTerminationWaitTime, INT_MAX)));
     splitter.finish();
     return true;
 }
 
-bool TConsoleAppRunner::SendText(const QString& text) { return FWritePipe && FWritePipe->send(text); }
+bool TConsoleAppRunner::SendText(const QString& text) {
+    return FWritePipe && FWritePipe->send(text);
+}

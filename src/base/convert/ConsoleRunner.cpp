@@ -28,7 +28,8 @@ quint32 RunConsoleAppArgs(const QString& exe, const QStringList& args, QStringLi
     child.start(exe, args, workDir, showMode != ConsoleShowHide, TChildProcess::ErrorOutput::Merged);
     TActiveRunScope active(&child);
     TLineListSplitter splitter(output, onLine);
-    child.readOutput(TLineListSplitter::ReadBufferSize, [&splitter](QByteArrayView bytes) { splitter.feed(bytes); });
+    child.readOutput(TLineListSplitter::ReadBufferSize,
+                     [&splitter](QByteArrayView bytes) { splitter.feed(bytes); });
     const quint32 code = child.finish(ConsoleAppWaitTime);
     splitter.finish();
     return code;
@@ -39,4 +40,6 @@ quint32 RunConsoleApp(const QString& exe, const QString& params, QStringList& ou
     return RunConsoleAppArgs(exe, SplitCommandLine(params), output, workDir, showMode, onLine);
 }
 
-bool SendToConsoleApp(const QString& text) { return gActiveRun && gActiveRun->send(text); }
+bool SendToConsoleApp(const QString& text) {
+    return gActiveRun && gActiveRun->send(text);
+}

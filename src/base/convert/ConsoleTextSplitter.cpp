@@ -29,7 +29,9 @@ void TConsoleTextSplitter::feed(QByteArrayView bytes) {
     }
 }
 
-void TConsoleTextSplitter::finish() { emitPiece(); }
+void TConsoleTextSplitter::finish() {
+    emitPiece();
+}
 
 void TConsoleTextSplitter::emitPiece() {
     QString piece = QString::fromUtf8(FLine);

@@ -45,7 +45,9 @@ void TLineListSplitter::feed(QByteArrayView bytes) {
     }
 }
 
-void TLineListSplitter::finish() { emitLine(); }
+void TLineListSplitter::finish() {
+    emitLine();
+}
 
 void TLineListSplitter::emitLine() {
     QString text = QString::fromUtf8(FLine);

@@ -43,7 +43,9 @@ qint64 liveParentId(const QString& procDir) {
     return ok ? ppid : -1;
 }
 
-bool samePath(const QString& a, const QString& b) { return !a.isEmpty() && a.compare(b, Qt::CaseInsensitive) == 0; }
+bool samePath(const QString& a, const QString& b) {
+    return !a.isEmpty() && a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 // A script runs under its interpreter: the kernel starts "interpreter [one option] script ...".
 bool runsScript(const QString& procDir, const QString& script) {

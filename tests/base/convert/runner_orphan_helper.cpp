@@ -10,8 +10,9 @@ int main(int argc, char** argv) {
         return 2;
     QStringList output;
     // The child writes its pid (the one of the sleep it becomes) where the test reads it.
-    return int(RunConsoleAppArgs(QStringLiteral("/bin/sh"),
-                                 {QStringLiteral("-c"), QStringLiteral("echo $$ > \"$0.tmp\"; mv \"$0.tmp\" \"$0\"; exec sleep 120"),
-                                  QString::fromLocal8Bit(argv[1])},
-                                 output, QString(), ConsoleShowHide));
+    return int(RunConsoleAppArgs(
+        QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"), QStringLiteral("echo $$ > \"$0.tmp\"; mv \"$0.tmp\" \"$0\"; exec sleep 120"),
+         QString::fromLocal8Bit(argv[1])},
+        output, QString(), ConsoleShowHide));
 }

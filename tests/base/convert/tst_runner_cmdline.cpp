@@ -26,7 +26,8 @@ void TestRunnerCmdline::split_data() {
         << u"-metadata title=\"A B\"x"_qs << QStringList{u"-metadata"_qs, u"title=A Bx"_qs};
     QTest::newRow("empty quotes are an empty argument")
         << u"a \"\" b"_qs << QStringList{u"a"_qs, QString(), u"b"_qs};
-    QTest::newRow("doubled quote inside quotes is a quote") << u"\"a\"\"b c\""_qs << QStringList{u"a\"b c"_qs};
+    QTest::newRow("doubled quote inside quotes is a quote")
+        << u"\"a\"\"b c\""_qs << QStringList{u"a\"b c"_qs};
     QTest::newRow("backslashes without a quote are literal")
         << u"a\\\\b c\\d"_qs << QStringList{u"a\\\\b"_qs, u"c\\d"_qs};
     QTest::newRow("odd backslashes escape the quote") << u"a\\\"b"_qs << QStringList{u"a\"b"_qs};
@@ -55,13 +56,14 @@ void TestRunnerCmdline::wholeArgs_data() {
         << QStringList{u"-i"_qs, quoted, u"-y"_qs, u"out.mp4"_qs};
     const QString backslashes = u"a\\\"b\\ c\\"_qs;
     QTest::newRow("backslashes taken verbatim")
-        << u"-i \""_qs + backslashes + u"\""_qs << QStringList{backslashes} << QStringList{u"-i"_qs, backslashes};
+        << u"-i \""_qs + backslashes + u"\""_qs << QStringList{backslashes}
+        << QStringList{u"-i"_qs, backslashes};
     const QString dash = u"-rf \"x\" y"_qs;
     QTest::newRow("input and output both whole")
         << u"-i \""_qs + dash + u"\" -c copy \"$o %d%.mkv\""_qs << QStringList{dash, u"$o %d%.mkv"_qs}
         << QStringList{u"-i"_qs, dash, u"-c"_qs, u"copy"_qs, u"$o %d%.mkv"_qs};
-    QTest::newRow("longest value wins") << u"\"x\" \"y\""_qs << QStringList{u"x"_qs, u"x\" \"y"_qs}
-                                        << QStringList{u"x\" \"y"_qs};
+    QTest::newRow("longest value wins")
+        << u"\"x\" \"y\""_qs << QStringList{u"x"_qs, u"x\" \"y"_qs} << QStringList{u"x\" \"y"_qs};
     QTest::newRow("only at the start of an argument")
         << u"title=\"x y\""_qs << QStringList{u"x y"_qs} << QStringList{u"title=x y"_qs};
     QTest::newRow("only when a blank or the end follows")

@@ -67,8 +67,8 @@ void TestRunnerFFmpeg::failingConversionReportsItsError() {
     const QString missing = FDir.path() + u"/no such input.mp4"_qs;
     QStringList output;
     const quint32 code =
-        RunConsoleApp(TestMedia::ffmpeg(), u"-hide_banner -i \""_qs + missing + u"\" -y \"out.mp4\""_qs, output,
-                      FDir.path(), ConsoleShowHide);
+        RunConsoleApp(TestMedia::ffmpeg(), u"-hide_banner -i \""_qs + missing + u"\" -y \"out.mp4\""_qs,
+                      output, FDir.path(), ConsoleShowHide);
     QVERIFY(code != 0);
     // The error is its own entry, naming the file.
     const QStringList errors = output.filter(u"No such file or directory"_qs);
@@ -84,7 +84,8 @@ void TestRunnerFFmpeg::streamProbeTextFromFFprobe() {
     QStringList lines;
     runner.SetOnConsoleNewLine([&lines](quint32, const QString& text) { lines << text; });
     QVERIFY(runner.Execute(TestMedia::ffprobe(),
-                           u"-hide_banner -show_streams -print_format ini \""_qs + clip + u'"', QString(), false));
+                           u"-hide_banner -show_streams -print_format ini \""_qs + clip + u'"', QString(),
+                           false));
     QCOMPARE(runner.ConExitCode(), 0u);
     QVERIFY(runner.ConsoleOutput().contains(u"[streams.stream.0]\r\n"_qs));
     QVERIFY(runner.ConsoleOutput().contains(u"codec_name=h264\r\n"_qs));

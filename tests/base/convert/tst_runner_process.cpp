@@ -34,7 +34,9 @@ bool processGone(qint64 pid) {
     return close < 0 || text.mid(close + 2, 1) == "Z";
 }
 
-bool waitGone(qint64 pid) { return QTest::qWaitFor([pid] { return processGone(pid); }, 10000); }
+bool waitGone(qint64 pid) {
+    return QTest::qWaitFor([pid] { return processGone(pid); }, 10000);
+}
 
 } // namespace
 
@@ -165,15 +167,16 @@ void TestRunnerProcess::exitCode() {
 void TestRunnerProcess::outputAndErrorMergedInOrder() {
     QStringList output;
     const quint32 code = RunConsoleAppArgs(
-        u"/bin/sh"_qs, {u"-c"_qs, u"printf 'out1\\r\\n'; printf 'err1\\r\\n' >&2; printf 'out2\\r\\n'"_qs}, output,
-        QString(), ConsoleShowHide);
+        u"/bin/sh"_qs, {u"-c"_qs, u"printf 'out1\\r\\n'; printf 'err1\\r\\n' >&2; printf 'out2\\r\\n'"_qs},
+        output, QString(), ConsoleShowHide);
     QCOMPARE(code, 0u);
     QCOMPARE(output, (QStringList{u"out1"_qs, u"err1"_qs, u"out2"_qs, QString()}));
 }
 
 void TestRunnerProcess::bytesThroughRealPipe() {
     // Progress lines, a 50 000-byte line, bytes that are not UTF-8 and no final line end.
-    const QByteArray bytes = "frame=1\rframe=2\r\n" + QByteArray(50000, 'x') + "\r\nbad \xff\xfe end\r\nno end";
+    const QByteArray bytes =
+        "frame=1\rframe=2\r\n" + QByteArray(50000, 'x') + "\r\nbad \xff\xfe end\r\nno end";
     const QString path = FDir.path() + u"/bytes.bin"_qs;
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
@@ -182,8 +185,9 @@ void TestRunnerProcess::bytesThroughRealPipe() {
 
     QStringList output;
     int lines = 0;
-    QCOMPARE(RunConsoleAppArgs(u"/bin/cat"_qs, {path}, output, QString(), ConsoleShowHide, [&lines] { ++lines; }),
-             0u);
+    QCOMPARE(
+        RunConsoleAppArgs(u"/bin/cat"_qs, {path}, output, QString(), ConsoleShowHide, [&lines] { ++lines; }),
+        0u);
     QStringList expected;
     TLineListSplitter splitter(expected);
     splitter.feed(bytes);
@@ -198,8 +202,9 @@ void TestRunnerProcess::bytesThroughRealPipe() {
 
 void TestRunnerProcess::stopRequestReachesRunningChild() {
     // The child answers only after the stop byte, which is sent from the line handler while it runs.
-    const QString script = writeScript(FDir.path(), u"stop.sh"_qs,
-                                       "printf 'ready\\r\\n'\nc=$(head -c 1)\nprintf 'got %s\\r\\n' \"$c\"\nexit 0\n");
+    const QString script =
+        writeScript(FDir.path(), u"stop.sh"_qs,
+                    "printf 'ready\\r\\n'\nc=$(head -c 1)\nprintf 'got %s\\r\\n' \"$c\"\nexit 0\n");
     QStringList output;
     QList<bool> sent;
     const quint32 code = RunConsoleApp(script, QString(), output, QString(), ConsoleShowHide, [&] {
@@ -225,21 +230,21 @@ void TestRunnerProcess::sendWithoutRunFails() {
 void TestRunnerProcess::sendFailsWhenChildClosedItsInput() {
     QStringList output;
     QList<bool> sent;
-    const quint32 code = RunConsoleAppArgs(
-        u"/bin/sh"_qs, {u"-c"_qs, u"exec <&-; printf 'ready\\r\\n'; sleep 0.5"_qs}, output, QString(), ConsoleShowHide,
-        [&] {
-            if (output.last() == u"ready"_qs)
-                sent << SendToConsoleApp(u"q"_qs);
-        });
+    const quint32 code =
+        RunConsoleAppArgs(u"/bin/sh"_qs, {u"-c"_qs, u"exec <&-; printf 'ready\\r\\n'; sleep 0.5"_qs}, output,
+                          QString(), ConsoleShowHide, [&] {
+                              if (output.last() == u"ready"_qs)
+                                  sent << SendToConsoleApp(u"q"_qs);
+                          });
     QCOMPARE(code, 0u);
     QCOMPARE(sent, QList<bool>{false});
 }
 
 void TestRunnerProcess::closedOutputStillRunningGives259() {
     QStringList output;
-    const quint32 code = RunConsoleAppArgs(
-        u"/bin/sh"_qs, {u"-c"_qs, u"printf '%s\\r\\n' $$; exec >&- 2>&-; exec sleep 60"_qs}, output, QString(),
-        ConsoleShowHide);
+    const quint32 code =
+        RunConsoleAppArgs(u"/bin/sh"_qs, {u"-c"_qs, u"printf '%s\\r\\n' $$; exec >&- 2>&-; exec sleep 60"_qs},
+                          output, QString(), ConsoleShowHide);
     QCOMPARE(code, ConsoleStillActiveCode);
     QCOMPARE(output.size(), 2);
     // It is not left behind.
@@ -255,8 +260,8 @@ void TestRunnerProcess::workingDirectory_data() {
     const QString real = QFileInfo(FDir.path()).canonicalFilePath();
     QTest::newRow("empty: the program's folder") << pwd << QString() << real;
     QTest::newRow("given folder") << pwd << FDir.path() + u"/sub"_qs << real + u"/sub"_qs;
-    QTest::newRow("program found on PATH: home") << u"pwd"_qs << QString()
-                                                 << QFileInfo(QDir::homePath()).canonicalFilePath();
+    QTest::newRow("program found on PATH: home")
+        << u"pwd"_qs << QString() << QFileInfo(QDir::homePath()).canonicalFilePath();
 }
 
 void TestRunnerProcess::workingDirectory() {
@@ -286,7 +291,8 @@ void TestRunnerProcess::terminateScriptIgnoringStop() {
     const QString script = writeScript(FDir.path(), u"stubborn.sh"_qs,
                                        "printf 'ready\\r\\n'\nwhile read -r line; do :; done\nexit 0\n");
     QProcess stranger;
-    stranger.start(u"/bin/sh"_qs, {u"-c"_qs, u"sleep 20 2>/dev/null | '"_qs + script + u"' >/dev/null 2>&1 & echo $!"_qs});
+    stranger.start(u"/bin/sh"_qs,
+                   {u"-c"_qs, u"sleep 20 2>/dev/null | '"_qs + script + u"' >/dev/null 2>&1 & echo $!"_qs});
     QVERIFY(stranger.waitForFinished(5000));
     const qint64 strangerPid = stranger.readAllStandardOutput().trimmed().toLongLong();
     QVERIFY(strangerPid > 0);
@@ -312,13 +318,14 @@ void TestRunnerProcess::terminateByProgramNameOnly() {
     // A binary child, named without a folder: found on PATH like the runner found it.
     QStringList output;
     bool terminated = false;
-    const quint32 code = RunConsoleAppArgs(u"/bin/sh"_qs, {u"-c"_qs, u"printf 'ready\\r\\n'; exec sleep 60"_qs},
-                                           output, QString(), ConsoleShowHide, [&] {
-                                               if (output.last() == u"ready"_qs) {
-                                                   QTest::qWait(200); // let the shell become sleep
-                                                   terminated = TerminateApp(u"sleep"_qs);
-                                               }
-                                           });
+    const quint32 code =
+        RunConsoleAppArgs(u"/bin/sh"_qs, {u"-c"_qs, u"printf 'ready\\r\\n'; exec sleep 60"_qs}, output,
+                          QString(), ConsoleShowHide, [&] {
+                              if (output.last() == u"ready"_qs) {
+                                  QTest::qWait(200); // let the shell become sleep
+                                  terminated = TerminateApp(u"sleep"_qs);
+                              }
+                          });
     QVERIFY(terminated);
     QCOMPARE(code, quint32(128 + SIGKILL));
     QVERIFY(!TerminateApp(u"sleep"_qs));
@@ -383,8 +390,8 @@ void TestRunnerProcess::appRunnerFolderFollowsExecutable() {
 }
 
 void TestRunnerProcess::appRunnerCollectsText() {
-    const QString script = writeScript(FDir.path(), u"text.sh"_qs,
-                                       "printf 'a\\nb\\n'\nprintf 'noise\\n' >&2\nexit 4\n");
+    const QString script =
+        writeScript(FDir.path(), u"text.sh"_qs, "printf 'a\\nb\\n'\nprintf 'noise\\n' >&2\nexit 4\n");
     TConsoleAppRunner runner;
     QList<quint32> handles;
     QStringList pieces;

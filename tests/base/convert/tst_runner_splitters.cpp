@@ -70,13 +70,17 @@ void TestRunnerSplitters::lineList_data() {
     row("line after progress without line feed overwrites it", "frame=1\rframe=2\rError opening output\r\n",
         {u"Error opening output"_qs, QString()},
         {u"1:frame=1"_qs, u"1:frame=2"_qs, u"1:Error opening output"_qs, u"2:"_qs}, false);
-    row("line feed alone joins lines; final emit replaces", "x\ny\r", {QString()}, {u"1:xy"_qs, u"1:"_qs}, false);
+    row("line feed alone joins lines; final emit replaces", "x\ny\r", {QString()}, {u"1:xy"_qs, u"1:"_qs},
+        false);
     row("line feed only output is one joined entry", "a\nb\n", {u"ab"_qs}, {u"1:ab"_qs}, false);
     row("no final line end", "one\r\nlast", {u"one"_qs, u"last"_qs}, {u"1:one"_qs, u"2:last"_qs}, false);
     row("empty output gives one empty entry", QByteArray(), {QString()}, {u"1:"_qs}, false);
     row("utf-8 letters", "Gr\xc3\xbc\xc3\x9f\x65 \xe2\x82\xac\r\n", {u"Grüße €"_qs, QString()},
         {u"1:Grüße €"_qs, u"2:"_qs}, false);
-    row("bytes that are not utf-8", "a\xff\xfe" "b\r\n", {u"a"_qs + Replacement + Replacement + u"b"_qs, QString()},
+    row("bytes that are not utf-8",
+        "a\xff\xfe"
+        "b\r\n",
+        {u"a"_qs + Replacement + Replacement + u"b"_qs, QString()},
         {u"1:a"_qs + Replacement + Replacement + u"b"_qs, u"2:"_qs}, false);
     row("carriage return only, first line added", "50%\r", {QString()}, {u"1:50%"_qs, u"1:"_qs}, false);
 
@@ -101,7 +105,8 @@ void TestRunnerSplitters::lineList() {
     QFETCH(QStringList, trace);
     QFETCH(bool, loneLineFeedEnds);
     // Where the reads cut the bytes must not matter.
-    for (const qsizetype chunk : {qsizetype(1), qsizetype(2), qsizetype(3), TLineListSplitter::ReadBufferSize}) {
+    for (const qsizetype chunk :
+         {qsizetype(1), qsizetype(2), qsizetype(3), TLineListSplitter::ReadBufferSize}) {
         const TLineListRun run = runLineList(bytes, chunk, loneLineFeedEnds);
         QCOMPARE(run.output, entries);
         QCOMPARE(run.trace, trace);
@@ -186,7 +191,8 @@ void TestRunnerSplitters::text_data() {
         << QByteArray("x\n1\r2\r") << QStringList{u"x\r\n"_qs, u"1"_qs, u"2"_qs, QString()} << u"x\r\n12"_qs;
     QTest::newRow("empty output") << QByteArray() << QStringList{u"\r\n"_qs} << u"\r\n"_qs;
     QTest::newRow("bytes that are not utf-8")
-        << QByteArray("\xff\n") << QStringList{Replacement + u"\r\n"_qs, QString()} << Replacement + u"\r\n"_qs;
+        << QByteArray("\xff\n") << QStringList{Replacement + u"\r\n"_qs, QString()}
+        << Replacement + u"\r\n"_qs;
 }
 
 void TestRunnerSplitters::text() {
