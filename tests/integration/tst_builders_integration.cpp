@@ -15,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,6 +31,7 @@ private slots:
     void initTestCase();
     void convert_data();
     void convert();
+    void encodingPreviewStream();
 
 private:
     struct TProbe {
@@ -242,6 +244,44 @@ void TestBuildersIntegration::convert() {
     QVERIFY2(qAbs(result.seconds - seconds) < 0.25, qPrintable(QString::number(result.seconds)));
     // The input is never touched.
     QVERIFY(QFile::exists(input));
+}
+
+void TestBuildersIntegration::encodingPreviewStream() {
+    // The FFmpeg half of the encoding preview, started at 50 %: what it writes to its standard
+    // output must be a Matroska stream the player can read.
+    TSettingsState state;
+    QVERIFY(applySettings(state, {u"cbH264_x264_Preset=ultrafast"_s}).isEmpty());
+    const TVideoFileInfo info = GetVideoFileInfo(FClip, FFFmpeg);
+    TBuildEnvironment env = DefaultBuildEnvironment();
+    env.FFmpegPath = FFFmpeg;
+    env.FFplayPath = u"/usr/bin/ffplay"_s;
+    env.Encoders = GetFFmpegEncoders(FFFmpeg);
+    env.bPreviewFromPercent = true;
+    TEncodingParams ep;
+    ep.fIn = FClip;
+    ep.StartOffsetMs = qint32(info.Duration / 2);
+    GetEncodingParams(ep, TBuildContext(state, info, env));
+
+    QStringList ffmpegArgs;
+    QStringList ffplayArgs;
+    QVERIFY(SplitPreviewEncoding(ep, ffmpegArgs, ffplayArgs));
+    QCOMPARE(ffplayArgs.mid(0, 2), (QStringList{u"-i"_s, u"-"_s}));
+    QProcess ffmpeg;
+    ffmpeg.setStandardOutputFile(FDir.filePath(u"preview.mkv"_s));
+    ffmpeg.start(FFFmpeg, QStringList{u"-nostdin"_s} + ffmpegArgs);
+    QVERIFY(ffmpeg.waitForFinished(60000));
+    QCOMPARE(ffmpeg.exitCode(), 0);
+    const TProbe result = probe(FDir.filePath(u"preview.mkv"_s));
+    QCOMPARE(result.codecs, (QStringList{u"video:h264"_s, u"audio:aac"_s}));
+    // A stream written to a pipe carries no length: count the frames of the second half (25 fps).
+    const int frames =
+        QString::fromUtf8(TestMedia::runAndCapture(
+                              FFFprobe, {u"-v"_s, u"error"_s, u"-select_streams"_s, u"v:0"_s,
+                                         u"-count_packets"_s, u"-show_entries"_s, u"stream=nb_read_packets"_s,
+                                         u"-of"_s, u"csv=p=0"_s, FDir.filePath(u"preview.mkv"_s)}))
+            .trimmed()
+            .toInt();
+    QVERIFY2(frames >= 20 && frames <= 30, qPrintable(QString::number(frames)));
 }
 
 QTEST_GUILESS_MAIN(TestBuildersIntegration)
