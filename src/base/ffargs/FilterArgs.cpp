@@ -203,8 +203,10 @@ QString GetFiltersStr(TEncodingParams& ep, const TBuildContext& ctx) {
     const qsizetype colon = aspect.indexOf(u':');
     if (colon >= 0)
         aspect[colon] = u'/';
-    // The aspect lands inside the filter argument: a quote would split the command line.
+    // The aspect lands inside the filter argument: a quote, a blank or a line break would split
+    // the command line (or a script that shows it), so none survives.
     aspect = RemoveDoubleQuotes(aspect);
+    aspect.removeIf([](QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; });
     if (aspect != ctx.Env.AutoWord.trimmed().toUpper() && !aspect.isEmpty())
         ep.VideoAspect = aspect;
 

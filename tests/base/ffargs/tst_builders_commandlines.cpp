@@ -29,6 +29,8 @@ private slots:
     void argumentVector();
     void awkwardPathsStayWhole_data();
     void awkwardPathsStayWhole();
+    void typedJunkNeverBreaksTheLine_data();
+    void typedJunkNeverBreaksTheLine();
 };
 
 namespace {
@@ -385,6 +387,45 @@ void TestBuildersCommandLines::awkwardPathsStayWhole() {
     QCOMPARE(ffmpegArgs.value(1), in);
     QCOMPARE(ffmpegArgs.last(), QStringLiteral("-"));
     QCOMPARE(ffplayArgs.first(), QStringLiteral("-i"));
+}
+
+void TestBuildersCommandLines::typedJunkNeverBreaksTheLine_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("rejected"); // a typed number box refuses it
+    QTest::newRow("quote") << u"\""_s << true;
+    QTest::newRow("quoted words") << u"\"a b\" -f null -"_s << true;
+    QTest::newRow("number with quote") << u"2\"5"_s << true;
+    QTest::newRow("backslash quote") << u"\\\" x"_s << true;
+    QTest::newRow("line break") << u"25\n-i /etc/passwd"_s << true;
+    QTest::newRow("non-ascii digits") << u"\u0662\u0665"_s << true;
+    QTest::newRow("huge number") << u"99999999999999999999"_s << true;
+    QTest::newRow("plain number") << u"25"_s << false;
+}
+
+void TestBuildersCommandLines::typedJunkNeverBreaksTheLine() {
+    // The same text typed into every typed box that reaches a fragment.
+    QFETCH(QString, typed);
+    QFETCH(bool, rejected);
+    for (int encoder = 0; encoder <= 4; ++encoder) {
+        TSettingsState state;
+        QStringList settings{u"cbVideoEncoder#"_s + QString::number(encoder), u"cbAudioCodec#2"_s};
+        for (const char* box : {"cbVideoFPS", "cbVideoAspect", "cbRotate", "cbH264_x264_Threads",
+                                "cbH265_x265_Threads", "cbAudioBitrate", "cbAudioSampling"})
+            settings << QString::fromLatin1(box) + u'=' + typed;
+        QVERIFY(applySettings(state, settings).isEmpty());
+        const TVideoFileInfo info = makeInfo();
+        TEncodingParams ep;
+        ep.fIn = u"/in/a.avi"_s;
+        ep.fOut = u"/out/b.mp4"_s;
+        GetEncodingParams(ep, TBuildContext(state, info, exampleEnv()));
+        QCOMPARE(HasErrorFragment(ep), rejected);
+        const QStringList argv = ArgumentVector(ep.Params_OnePass, ep);
+        QCOMPARE(argv.value(2), ep.fIn);
+        QCOMPARE(argv.last(), ep.fOut);
+        QCOMPARE(argv.count(ep.fIn), 1);
+        for (const QString& arg : argv)
+            QVERIFY2(!arg.contains(u'"') && !arg.contains(u'\n'), qPrintable(arg));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBuildersCommandLines)

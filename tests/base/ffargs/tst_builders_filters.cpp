@@ -96,6 +96,8 @@ void TestBuildersFilters::chain_data() {
         << QStringList{u"cbVideoAspect=2,35"_s} << 1920 << 1080 << u""_s << u"-vf setdar=2.35"_s;
     QTest::newRow("aspect with quotes cannot split the line")
         << QStringList{u"cbVideoAspect=16\":9"_s} << 1920 << 1080 << u""_s << u"-vf setdar=16/9"_s;
+    QTest::newRow("aspect with blanks and a line break stays one argument")
+        << QStringList{u"cbVideoAspect= 16 : 9\n"_s} << 1920 << 1080 << u""_s << u"-vf setdar=16/9"_s;
     QTest::newRow("rotation not an integer")
         << QStringList{u"chRotate+"_s, u"cbRotate=abc"_s} << 1920 << 1080 << u""_s << u"-vf rotate=0.0000"_s;
     QTest::newRow("sepia, flips, negative")
