@@ -21,11 +21,34 @@ bool makeClips(const QString& ffmpeg, const QString& dir, int count) {
     const QString duration = QString::number(count * 0.2, 'f', 1);
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(ffmpeg, {u"-hide_banner"_qs, u"-nostdin"_qs, u"-y"_qs, u"-v"_qs, u"error"_qs, u"-f"_qs, u"lavfi"_qs, u"-i"_qs,
-                     u"testsrc2=size=64x48:rate=10:duration="_qs + duration, u"-f"_qs, u"lavfi"_qs, u"-i"_qs,
-                     u"sine=duration="_qs + duration, u"-c:v"_qs, u"libx264"_qs, u"-preset"_qs, u"ultrafast"_qs,
-                     u"-g"_qs, u"2"_qs, u"-c:a"_qs, u"aac"_qs, u"-f"_qs, u"segment"_qs, u"-segment_time"_qs, u"0.2"_qs,
-                     u"-reset_timestamps"_qs, u"1"_qs, dir + u"/clip%04d.mp4"_qs});
+    p.start(ffmpeg, {u"-hide_banner"_qs,
+                     u"-nostdin"_qs,
+                     u"-y"_qs,
+                     u"-v"_qs,
+                     u"error"_qs,
+                     u"-f"_qs,
+                     u"lavfi"_qs,
+                     u"-i"_qs,
+                     u"testsrc2=size=64x48:rate=10:duration="_qs + duration,
+                     u"-f"_qs,
+                     u"lavfi"_qs,
+                     u"-i"_qs,
+                     u"sine=duration="_qs + duration,
+                     u"-c:v"_qs,
+                     u"libx264"_qs,
+                     u"-preset"_qs,
+                     u"ultrafast"_qs,
+                     u"-g"_qs,
+                     u"2"_qs,
+                     u"-c:a"_qs,
+                     u"aac"_qs,
+                     u"-f"_qs,
+                     u"segment"_qs,
+                     u"-segment_time"_qs,
+                     u"0.2"_qs,
+                     u"-reset_timestamps"_qs,
+                     u"1"_qs,
+                     dir + u"/clip%04d.mp4"_qs});
     if (!p.waitForFinished(600000) || p.exitCode() != 0) {
         std::fprintf(stderr, "ffmpeg failed: %s\n", p.readAll().constData());
         return false;

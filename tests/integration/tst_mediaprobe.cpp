@@ -65,10 +65,35 @@ void TestMediaProbe::initTestCase() {
     QVERIFY2(TestMedia::makeClip(path(u"clip.mp4"_qs), 1.0, 160, 120, &error), qPrintable(error));
 
     // Two audio streams with languages.
-    make({u"-f"_qs, lavfi, u"-i"_qs, video, u"-f"_qs, lavfi, u"-i"_qs, sine, u"-f"_qs, lavfi, u"-i"_qs,
-          u"sine=frequency=880:duration=1"_qs, u"-map"_qs, u"0"_qs, u"-map"_qs, u"1"_qs, u"-map"_qs, u"2"_qs,
-          u"-c:v"_qs, u"libx264"_qs, u"-preset"_qs, u"ultrafast"_qs, u"-c:a"_qs, u"aac"_qs,
-          u"-metadata:s:a:0"_qs, u"language=eng"_qs, u"-metadata:s:a:1"_qs, u"language=ger"_qs, u"-shortest"_qs,
+    make({u"-f"_qs,
+          lavfi,
+          u"-i"_qs,
+          video,
+          u"-f"_qs,
+          lavfi,
+          u"-i"_qs,
+          sine,
+          u"-f"_qs,
+          lavfi,
+          u"-i"_qs,
+          u"sine=frequency=880:duration=1"_qs,
+          u"-map"_qs,
+          u"0"_qs,
+          u"-map"_qs,
+          u"1"_qs,
+          u"-map"_qs,
+          u"2"_qs,
+          u"-c:v"_qs,
+          u"libx264"_qs,
+          u"-preset"_qs,
+          u"ultrafast"_qs,
+          u"-c:a"_qs,
+          u"aac"_qs,
+          u"-metadata:s:a:0"_qs,
+          u"language=eng"_qs,
+          u"-metadata:s:a:1"_qs,
+          u"language=ger"_qs,
+          u"-shortest"_qs,
           path(u"languages.mkv"_qs)});
     // Audio only, constant rate.
     make({u"-f"_qs, lavfi, u"-i"_qs, sine, u"-c:a"_qs, u"libmp3lame"_qs, u"-b:a"_qs, u"64k"_qs,
@@ -81,8 +106,8 @@ void TestMediaProbe::initTestCase() {
           u"-preset"_qs, u"ultrafast"_qs, u"-pix_fmt"_qs, u"yuv444p"_qs, path(u"odd.mp4"_qs)});
     // One video and one constant-rate audio stream in Matroska.
     make({u"-f"_qs, lavfi, u"-i"_qs, video, u"-f"_qs, lavfi, u"-i"_qs, sine, u"-c:v"_qs, u"libx264"_qs,
-          u"-preset"_qs, u"ultrafast"_qs, u"-c:a"_qs, u"libmp3lame"_qs, u"-b:a"_qs, u"64k"_qs, u"-shortest"_qs,
-          path(u"sizes.mkv"_qs)});
+          u"-preset"_qs, u"ultrafast"_qs, u"-c:a"_qs, u"libmp3lame"_qs, u"-b:a"_qs, u"64k"_qs,
+          u"-shortest"_qs, path(u"sizes.mkv"_qs)});
     // Three chapters: a title with a colon, an empty title, a title with a backslash.
     QFile meta(path(u"chapters.txt"_qs));
     QVERIFY(meta.open(QIODevice::WriteOnly));

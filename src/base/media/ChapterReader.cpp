@@ -17,8 +17,8 @@ void ReadChapters(const QString& fileName, const QString& ffprobeExe, TVideoFile
     try {
         // The absolute path keeps a name like "concat:..." from being read as a protocol.
         RunConsoleAppArgs(exe,
-                          {QStringLiteral("-show_chapters"), QStringLiteral("-print_format"), QStringLiteral("ini"),
-                           QStringLiteral("-i"), file.absoluteFilePath()},
+                          {QStringLiteral("-show_chapters"), QStringLiteral("-print_format"),
+                           QStringLiteral("ini"), QStringLiteral("-i"), file.absoluteFilePath()},
                           output, QString(), ConsoleShowHide);
     } catch (const ERunnerError&) {
         return; // a tool that cannot be started gives no chapters

@@ -16,7 +16,9 @@ template <typename Fn> void resolve(QLibrary& lib, const char* name, Fn& target)
     target = reinterpret_cast<Fn>(lib.resolve(name));
 }
 
-std::wstring toWide(const QString& text) { return text.toStdWString(); }
+std::wstring toWide(const QString& text) {
+    return text.toStdWString();
+}
 
 } // namespace
 

@@ -12,15 +12,14 @@ using namespace MediaNumbers;
 namespace {
 
 // "1.23 MiB (45%)" -> StreamSizeStr "1.23 MB", percent 45.
-template <typename Stream>
-void readStreamSize(const TMediaInfoValueGetter& get, int kind, int i, Stream& s) {
+template <typename Stream> void readStreamSize(const TMediaInfoValueGetter& get, int kind, int i, Stream& s) {
     qint32 size = 0;
     if (TryInt(get(kind, i, QStringLiteral("StreamSize")), size))
         s.StreamSize = size;
     QString text = get(kind, i, QStringLiteral("StreamSize/String"));
     static const QLatin1StringView units[3][2] = {{QLatin1StringView("MiB"), QLatin1StringView("MB")},
-                                                   {QLatin1StringView("KiB"), QLatin1StringView("KB")},
-                                                   {QLatin1StringView("GiB"), QLatin1StringView("GB")}};
+                                                  {QLatin1StringView("KiB"), QLatin1StringView("KB")},
+                                                  {QLatin1StringView("GiB"), QLatin1StringView("GB")}};
     for (const auto& unit : units) {
         const qsizetype p = text.indexOf(unit[0], 0, Qt::CaseInsensitive);
         if (p >= 0)
@@ -39,7 +38,9 @@ void readStreamSize(const TMediaInfoValueGetter& get, int kind, int i, Stream& s
     }
 }
 
-QString firstNonEmpty(const QString& a, const QString& b) { return a.isEmpty() ? b : a; }
+QString firstNonEmpty(const QString& a, const QString& b) {
+    return a.isEmpty() ? b : a;
+}
 
 void readVideo(const TMediaInfoValueGetter& get, int i, const TVideoFileInfo& info, TVideoStreamInfo& v) {
     constexpr int k = mskVideo;
@@ -248,6 +249,6 @@ void FillFromMediaInfo(const QString& fileName, const QString& mediaInfoLibrary,
         return;
     MediaInfoStaticOption(*api, QStringLiteral("Complete"), QStringLiteral("0"));
     info.MediaInfoFull_Text = mi.inform();
-    ApplyMediaInfoValues([&mi](int kind, int number, const QString& name) { return mi.get(kind, number, name); },
-                         info);
+    ApplyMediaInfoValues(
+        [&mi](int kind, int number, const QString& name) { return mi.get(kind, number, name); }, info);
 }

@@ -1,6 +1,8 @@
 #include "media/VideoFileInfo.h"
 
-void ClearVideoFileInfo(TVideoFileInfo& info) { info = TVideoFileInfo{}; }
+void ClearVideoFileInfo(TVideoFileInfo& info) {
+    info = TVideoFileInfo{};
+}
 
 void SetVideoFileInfoName(TVideoFileInfo& info, const QString& fileName) {
     qsizetype length = qMin(fileName.size(), qsizetype(MaxFileNameLength));

@@ -7,7 +7,8 @@
 
 #include <QFileInfo>
 
-TVideoFileInfo GetVideoFileInfo(const QString& fileName, const QString& ffmpegExe, const QString& mediaInfoLibrary) {
+TVideoFileInfo GetVideoFileInfo(const QString& fileName, const QString& ffmpegExe,
+                                const QString& mediaInfoLibrary) {
     TVideoFileInfo info;
     SetVideoFileInfoName(info, fileName);
     const QFileInfo file(fileName);
@@ -22,7 +23,8 @@ TVideoFileInfo GetVideoFileInfo(const QString& fileName, const QString& ffmpegEx
     QStringList output;
     try {
         // The absolute path keeps a name like "concat:..." from being read as a protocol.
-        RunConsoleAppArgs(exe, {QStringLiteral("-i"), file.absoluteFilePath()}, output, QString(), ConsoleShowHide);
+        RunConsoleAppArgs(exe, {QStringLiteral("-i"), file.absoluteFilePath()}, output, QString(),
+                          ConsoleShowHide);
     } catch (const ERunnerError&) {
         return info; // an ffmpeg that cannot be started is treated like a missing one
     }

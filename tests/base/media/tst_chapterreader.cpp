@@ -22,16 +22,16 @@ private slots:
 
 namespace {
 
-const QString banner = QStringLiteral(
-    "ffprobe version 5.1 Copyright (c) 2007-2024 the FFmpeg developers\n"
-    "  configuration: --prefix=/usr --enable-gpl\n"
-    "Input #0, matroska,webm, from 'c.mkv':\n"
-    "  Duration: 00:00:01.50, start: 0.000000, bitrate: 28 kb/s\n"
-    "# ffprobe output\n\n");
+const QString banner = QStringLiteral("ffprobe version 5.1 Copyright (c) 2007-2024 the FFmpeg developers\n"
+                                      "  configuration: --prefix=/usr --enable-gpl\n"
+                                      "Input #0, matroska,webm, from 'c.mkv':\n"
+                                      "  Duration: 00:00:01.50, start: 0.000000, bitrate: 28 kb/s\n"
+                                      "# ffprobe output\n\n");
 
 QString chapterSection(int i, const QString& start, const QString& end) {
-    return QStringLiteral("[chapters.chapter.%1]\nid=%2\ntime_base=1/1000000000\nstart=0\nstart_time=%3\nend=1\n"
-                          "end_time=%4\n\n")
+    return QStringLiteral(
+               "[chapters.chapter.%1]\nid=%2\ntime_base=1/1000000000\nstart=0\nstart_time=%3\nend=1\n"
+               "end_time=%4\n\n")
         .arg(i)
         .arg(i + 1)
         .arg(start, end);
@@ -63,10 +63,10 @@ void TestChapterReader::unescape() {
 
 void TestChapterReader::twoChapters() {
     TVideoFileInfo info;
-    ParseChaptersReport(banner + chapterSection(0, u"0.000000"_qs, u"60.000000"_qs) +
-                            tagsSection(0, u"title=Opening"_qs) +
-                            chapterSection(1, u"60.000000"_qs, u"125.500000"_qs) + tagsSection(1, u"title="_qs),
-                        info);
+    ParseChaptersReport(
+        banner + chapterSection(0, u"0.000000"_qs, u"60.000000"_qs) + tagsSection(0, u"title=Opening"_qs) +
+            chapterSection(1, u"60.000000"_qs, u"125.500000"_qs) + tagsSection(1, u"title="_qs),
+        info);
     QCOMPARE(info.ChapterCount, 2);
     const TMediaChapter& a = info.Chapters[0];
     const TMediaChapter& b = info.Chapters[1];

@@ -170,10 +170,10 @@ void TestMediaInfoPass::audioCodecText_data() {
     QTest::addColumn<QString>("codec");
     QTest::newRow("mp3") << u"MPEG Audio"_qs << u"Version 1"_qs << u"MP3"_qs << QString()
                          << u"MPEG Audio - Version 1 (MP3)"_qs;
-    QTest::newRow("numeric hint: info instead") << u"MPEG Audio"_qs << QString() << u"55"_qs << u"Layer 3"_qs
-                                                << u"MPEG Audio (Layer 3)"_qs;
-    QTest::newRow("empty hint: info instead") << u"AC-3"_qs << QString() << QString() << u"Dolby AC3"_qs
-                                              << u"AC-3 (Dolby AC3)"_qs;
+    QTest::newRow("numeric hint: info instead")
+        << u"MPEG Audio"_qs << QString() << u"55"_qs << u"Layer 3"_qs << u"MPEG Audio (Layer 3)"_qs;
+    QTest::newRow("empty hint: info instead")
+        << u"AC-3"_qs << QString() << QString() << u"Dolby AC3"_qs << u"AC-3 (Dolby AC3)"_qs;
     QTest::newRow("hint equal to the format dropped")
         << u"AAC"_qs << QString() << u"AAC"_qs << u"ignored"_qs << u"AAC"_qs;
     QTest::newRow("plain") << u"AAC"_qs << QString() << QString() << QString() << u"AAC"_qs;
@@ -291,13 +291,16 @@ void TestMediaInfoPass::streamSize_data() {
     QTest::addColumn<qint64>("bytes");
     QTest::addColumn<QString>("sizeStr");
     QTest::addColumn<int>("percent");
-    QTest::newRow("MiB with share") << u"1289748"_qs << u"1.23 MiB (45%)"_qs << qint64(1289748) << u"1.23 MB"_qs << 45;
+    QTest::newRow("MiB with share") << u"1289748"_qs << u"1.23 MiB (45%)"_qs << qint64(1289748)
+                                    << u"1.23 MB"_qs << 45;
     QTest::newRow("KiB any case") << u"8727"_qs << u"8.52 kib (9%)"_qs << qint64(8727) << u"8.52 KB"_qs << 9;
     QTest::newRow("GiB without share") << QString() << u"2.00 GiB"_qs << qint64(0) << u"2.00 GB"_qs << 0;
     QTest::newRow("above 32 bits not taken")
         << u"3000000000"_qs << u"2.79 GiB (99%)"_qs << qint64(0) << u"2.79 GB"_qs << 99;
-    QTest::newRow("share not a number") << u"10"_qs << u"10 Bytes (n/a)"_qs << qint64(10) << u"10 Bytes"_qs << 0;
-    QTest::newRow("share above 100 ignored") << u"10"_qs << u"10 Bytes (300%)"_qs << qint64(10) << u"10 Bytes"_qs << 0;
+    QTest::newRow("share not a number")
+        << u"10"_qs << u"10 Bytes (n/a)"_qs << qint64(10) << u"10 Bytes"_qs << 0;
+    QTest::newRow("share above 100 ignored")
+        << u"10"_qs << u"10 Bytes (300%)"_qs << qint64(10) << u"10 Bytes"_qs << 0;
 }
 
 void TestMediaInfoPass::streamSize() {
@@ -388,18 +391,18 @@ void TestMediaInfoPass::singleVideoSizeEstimate_data() {
                                       << qint64(786432) << u"768.00 KB"_qs << 75;
     QTest::newRow("two audio streams") << 1 << qint64(0) << qint64(10000) << qint64(1000) << qint64(2000) << 2
                                        << qint64(7000) << u"6.84 KB"_qs << 70;
-    QTest::newRow("counted audio only") << 1 << qint64(0) << qint64(10000) << qint64(1000) << qint64(2000) << 1
-                                        << qint64(9000) << u"8.79 KB"_qs << 90;
+    QTest::newRow("counted audio only") << 1 << qint64(0) << qint64(10000) << qint64(1000) << qint64(2000)
+                                        << 1 << qint64(9000) << u"8.79 KB"_qs << 90;
     QTest::newRow("half percent to even") << 1 << qint64(0) << qint64(200) << qint64(175) << qint64(0) << 1
                                           << qint64(25) << u"25 bytes"_qs << 12;
-    QTest::newRow("library size kept") << 1 << qint64(5) << qint64(10000) << qint64(1000) << qint64(0) << 1
-                                       << qint64(5) << QString() << 0;
-    QTest::newRow("two videos: nothing") << 2 << qint64(0) << qint64(10000) << qint64(1000) << qint64(0) << 1
-                                         << qint64(0) << QString() << 0;
-    QTest::newRow("no audio sizes") << 1 << qint64(0) << qint64(10000) << qint64(0) << qint64(0) << 1 << qint64(0)
-                                    << QString() << 0;
-    QTest::newRow("audio larger than the file") << 1 << qint64(0) << qint64(100) << qint64(1000) << qint64(0) << 1
-                                                << qint64(0) << QString() << 0;
+    QTest::newRow("library size kept")
+        << 1 << qint64(5) << qint64(10000) << qint64(1000) << qint64(0) << 1 << qint64(5) << QString() << 0;
+    QTest::newRow("two videos: nothing")
+        << 2 << qint64(0) << qint64(10000) << qint64(1000) << qint64(0) << 1 << qint64(0) << QString() << 0;
+    QTest::newRow("no audio sizes") << 1 << qint64(0) << qint64(10000) << qint64(0) << qint64(0) << 1
+                                    << qint64(0) << QString() << 0;
+    QTest::newRow("audio larger than the file")
+        << 1 << qint64(0) << qint64(100) << qint64(1000) << qint64(0) << 1 << qint64(0) << QString() << 0;
 }
 
 void TestMediaInfoPass::singleVideoSizeEstimate() {

@@ -60,8 +60,8 @@ void TestProbeOutputParser::sizeToStr_data() {
     QTest::newRow("GB") << qint64(1321205760) << u" bytes"_qs << u"1.23 GB"_qs;
     QTest::newRow("negative") << qint64(-2048) << u" bytes"_qs << u"-2.00 KB"_qs;
     QTest::newRow("negative small") << qint64(-5) << u" bytes"_qs << u"- 5 bytes"_qs;
-    QTest::newRow("most negative")
-        << std::numeric_limits<qint64>::min() << u" bytes"_qs << u"-8589934592.00 GB"_qs;
+    QTest::newRow("most negative") << std::numeric_limits<qint64>::min() << u" bytes"_qs
+                                   << u"-8589934592.00 GB"_qs;
 }
 
 void TestProbeOutputParser::sizeToStr() {
@@ -78,9 +78,8 @@ void TestProbeOutputParser::durationLine_data() {
     QTest::addColumn<uint>("start");
     QTest::addColumn<uint>("seconds");
     QTest::addColumn<int>("videoBitrate");
-    QTest::newRow("start and estimate")
-        << u"  Duration: 00:01:00.50, start: 1.500000, bitrate: 1200 kb/s"_qs << u"00:01:00.50"_qs << 60500.0
-        << 2u << 59u << 1140;
+    QTest::newRow("start and estimate") << u"  Duration: 00:01:00.50, start: 1.500000, bitrate: 1200 kb/s"_qs
+                                        << u"00:01:00.50"_qs << 60500.0 << 2u << 59u << 1140;
     QTest::newRow("low rate kept") << u"  Duration: 00:00:10.00, start: 0.000000, bitrate: 90 kb/s"_qs
                                    << u"00:00:10.00"_qs << 10000.0 << 0u << 10u << 90;
     QTest::newRow("100 kept") << u"  Duration: 00:00:10.00, start: 0.000000, bitrate: 100 kb/s"_qs
@@ -132,46 +131,51 @@ void TestProbeOutputParser::videoLine_data() {
     QTest::addColumn<uint>("frames");
 
     const QString tenSeconds = u"  Duration: 00:00:10.00, start: 0.000000, bitrate: N/A"_qs;
-    QTest::newRow("h264 with rate")
-        << tenSeconds
-        << u"    Stream #0:0(und): Video: h264 (High), yuv420p, 1280x720 [SAR 1:1 DAR 16:9], 1500 kb/s, 25 fps, "
-           "25 tbr, 12800 tbn (default)"_qs
-        << 0 << u"h264 (High)"_qs << u"yuv420p"_qs << 1280 << 720 << 1500 << 25.0 << 250u;
+    QTest::newRow("h264 with rate") << tenSeconds
+                                    << u"    Stream #0:0(und): Video: h264 (High), yuv420p, 1280x720 [SAR "
+                                       u"1:1 DAR 16:9], 1500 kb/s, 25 fps, "
+                                       "25 tbr, 12800 tbn (default)"_qs
+                                    << 0 << u"h264 (High)"_qs << u"yuv420p"_qs << 1280 << 720 << 1500 << 25.0
+                                    << 250u;
     QTest::newRow("no rate field: fps from field 3")
-        << tenSeconds << u"    Stream #0:0: Video: h264 (High), yuv420p, 1920x1080, 23.98 fps, 23.98 tbr, 1k tbn"_qs
-        << 0 << u"h264 (High)"_qs << u"yuv420p"_qs << 1920 << 1080 << 0 << 23.98 << 240u;
-    QTest::newRow("tbr only") << tenSeconds << u"    Stream #0:0: Video: vp9, yuv420p, 64x48, 30 tbr, 1k tbn"_qs << 0
+        << tenSeconds
+        << u"    Stream #0:0: Video: h264 (High), yuv420p, 1920x1080, 23.98 fps, 23.98 tbr, 1k tbn"_qs << 0
+        << u"h264 (High)"_qs << u"yuv420p"_qs << 1920 << 1080 << 0 << 23.98 << 240u;
+    QTest::newRow("tbr only") << tenSeconds
+                              << u"    Stream #0:0: Video: vp9, yuv420p, 64x48, 30 tbr, 1k tbn"_qs << 0
                               << u"vp9"_qs << u"yuv420p"_qs << 64 << 48 << 0 << 30.0 << 300u;
     QTest::newRow("parenthesised pixel format shifts the fields")
         << tenSeconds
-        << u"    Stream #0:0[0x1](und): Video: h264 (High) (avc1 / 0x31637661), yuv420p(tv, bt709, progressive), "
+        << u"    Stream #0:0[0x1](und): Video: h264 (High) (avc1 / 0x31637661), yuv420p(tv, bt709, "
+           u"progressive), "
            "1920x1080 [SAR 1:1 DAR 16:9], 4000 kb/s, 29.97 fps, 29.97 tbr, 30k tbn (default)"_qs
         << 0 << u"h264 (High) (avc1 / 0x31637661)"_qs << u"yuv420p(tv"_qs << 0 << 0 << 0 << 0.0 << 0u;
-    QTest::newRow("index 12") << tenSeconds
-                              << u"    Stream #0:12(eng): Video: mpeg4 (Simple Profile), yuv420p, 640x480, 800 kb/s, "
-                                 "30 fps, 30 tbr, 30 tbn"_qs
-                              << 12 << u"mpeg4 (Simple Profile)"_qs << u"yuv420p"_qs << 640 << 480 << 800 << 30.0
-                              << 300u;
+    QTest::newRow("index 12")
+        << tenSeconds
+        << u"    Stream #0:12(eng): Video: mpeg4 (Simple Profile), yuv420p, 640x480, 800 kb/s, "
+           "30 fps, 30 tbr, 30 tbn"_qs
+        << 12 << u"mpeg4 (Simple Profile)"_qs << u"yuv420p"_qs << 640 << 480 << 800 << 30.0 << 300u;
     QTest::newRow("mpeg1video keeps the estimate")
         << u"  Duration: 00:00:10.00, start: 0.000000, bitrate: 2000 kb/s"_qs
-        << u"    Stream #0:0[0x1e0]: Video: mpeg1video, yuv420p(tv), 352x240 [SAR 200:219 DAR 20:11], 104857 kb/s, "
+        << u"    Stream #0:0[0x1e0]: Video: mpeg1video, yuv420p(tv), 352x240 [SAR 200:219 DAR 20:11], 104857 "
+           u"kb/s, "
            "29.97 fps, 29.97 tbr, 90k tbn"_qs
         << 0 << u"mpeg1video"_qs << u"yuv420p(tv)"_qs << 352 << 240 << 1940 << 29.97 << 300u;
     QTest::newRow("mpeg1video below 10000 taken")
         << u"  Duration: 00:00:10.00, start: 0.000000, bitrate: 2000 kb/s"_qs
-        << u"    Stream #0:0: Video: mpeg1video, yuv420p(tv), 352x240, 1150 kb/s, 25 fps, 25 tbr, 90k tbn"_qs << 0
-        << u"mpeg1video"_qs << u"yuv420p(tv)"_qs << 352 << 240 << 1150 << 25.0 << 250u;
+        << u"    Stream #0:0: Video: mpeg1video, yuv420p(tv), 352x240, 1150 kb/s, 25 fps, 25 tbr, 90k tbn"_qs
+        << 0 << u"mpeg1video"_qs << u"yuv420p(tv)"_qs << 352 << 240 << 1150 << 25.0 << 250u;
     QTest::newRow("other codec above 10000 taken")
         << u"  Duration: 00:00:10.00, start: 0.000000, bitrate: 2000 kb/s"_qs
         << u"    Stream #0:0: Video: h264, yuv420p, 352x240, 20000 kb/s, 25 fps, 25 tbr, 90k tbn"_qs << 0
         << u"h264"_qs << u"yuv420p"_qs << 352 << 240 << 20000 << 25.0 << 250u;
     QTest::newRow("rate 0 keeps the estimate")
         << u"  Duration: 00:00:10.00, start: 0.000000, bitrate: 500 kb/s"_qs
-        << u"    Stream #0:0: Video: h264, yuv420p, 352x240, 0 kb/s, 25 fps"_qs << 0 << u"h264"_qs << u"yuv420p"_qs
-        << 352 << 240 << 440 << 25.0 << 250u;
-    QTest::newRow("too wide for the field") << tenSeconds
-                                            << u"    Stream #0:0: Video: h264, yuv420p, 70000x-5, 25 fps"_qs << 0
-                                            << u"h264"_qs << u"yuv420p"_qs << 0 << 0 << 0 << 25.0 << 250u;
+        << u"    Stream #0:0: Video: h264, yuv420p, 352x240, 0 kb/s, 25 fps"_qs << 0 << u"h264"_qs
+        << u"yuv420p"_qs << 352 << 240 << 440 << 25.0 << 250u;
+    QTest::newRow("too wide for the field")
+        << tenSeconds << u"    Stream #0:0: Video: h264, yuv420p, 70000x-5, 25 fps"_qs << 0 << u"h264"_qs
+        << u"yuv420p"_qs << 0 << 0 << 0 << 25.0 << 250u;
 }
 
 void TestProbeOutputParser::videoLine() {
@@ -210,15 +214,15 @@ void TestProbeOutputParser::audioLine_data() {
         << u"    Stream #0:1[0x2](und): Audio: aac (LC) (mp4a / 0x6134706D), 44100 Hz, mono, fltp, 70 kb/s (default)"_qs
         << 1 << u"aac (LC) (mp4a / 0x6134706D)"_qs << u"aac"_qs << 70 << 0 << 1;
     QTest::newRow("pcm index 12")
-        << u"    Stream #0:12(eng): Audio: pcm_s16le ([1][0][0][0] / 0x0001), 48000 Hz, stereo, s16, 1536 kb/s"_qs << 12
-        << u"pcm_s16le ([1][0][0][0] / 0x0001)"_qs << u"pcm_s16le"_qs << 1536 << 16 << 2;
-    QTest::newRow("24 bit in s32") << u"    Stream #0:2: Audio: flac, 96000 Hz, 5.1(side), s32 (24 bit)"_qs << 2
-                                   << u"flac"_qs << u"flac"_qs << 0 << 32 << 0;
-    QTest::newRow("mp3 stereo") << u"  Stream #0:0: Audio: mp3, 44100 Hz, stereo, fltp, 128 kb/s"_qs << 0 << u"mp3"_qs
-                                << u"mp3"_qs << 128 << 0 << 2;
+        << u"    Stream #0:12(eng): Audio: pcm_s16le ([1][0][0][0] / 0x0001), 48000 Hz, stereo, s16, 1536 kb/s"_qs
+        << 12 << u"pcm_s16le ([1][0][0][0] / 0x0001)"_qs << u"pcm_s16le"_qs << 1536 << 16 << 2;
+    QTest::newRow("24 bit in s32") << u"    Stream #0:2: Audio: flac, 96000 Hz, 5.1(side), s32 (24 bit)"_qs
+                                   << 2 << u"flac"_qs << u"flac"_qs << 0 << 32 << 0;
+    QTest::newRow("mp3 stereo") << u"  Stream #0:0: Audio: mp3, 44100 Hz, stereo, fltp, 128 kb/s"_qs << 0
+                                << u"mp3"_qs << u"mp3"_qs << 128 << 0 << 2;
     QTest::newRow("rate in an odd field")
-        << u"  Stream #0:3(ger): Audio: ac3, 48000 Hz, 5.1(side), fltp, 448 kb/s"_qs << 3 << u"ac3"_qs << u"ac3"_qs
-        << 448 << 0 << 0;
+        << u"  Stream #0:3(ger): Audio: ac3, 48000 Hz, 5.1(side), fltp, 448 kb/s"_qs << 3 << u"ac3"_qs
+        << u"ac3"_qs << 448 << 0 << 0;
 }
 
 void TestProbeOutputParser::audioLine() {
@@ -240,21 +244,24 @@ void TestProbeOutputParser::audioLine() {
 
 void TestProbeOutputParser::wholeConsoleOutput() {
     // What ffmpeg 5.1 prints for an MP4 with one video and two audio streams.
-    const QStringList lines = QStringLiteral(
-        "ffmpeg version 5.1.6-0+deb12u1 Copyright (c) 2000-2024 the FFmpeg developers\n"
-        "Input #0, mov,mp4,m4a,3gp,3g2,mj2, from '/tmp/clip.mp4':\n"
-        "  Metadata:\n"
-        "    major_brand     : isom\n"
-        "    encoder         : Lavf59.27.100\n"
-        "  Duration: 00:00:02.00, start: 0.000000, bitrate: 816 kb/s\n"
-        "  Stream #0:0[0x1](und): Video: h264 (Constrained Baseline) (avc1 / 0x31637661), yuv420p(progressive), "
-        "320x240 [SAR 1:1 DAR 4:3], 728 kb/s, 25 fps, 25 tbr, 12800 tbn (default)\n"
-        "    Metadata:\n"
-        "      handler_name    : VideoHandler\n"
-        "  Stream #0:1[0x2](eng): Audio: aac (LC) (mp4a / 0x6134706D), 44100 Hz, mono, fltp, 70 kb/s (default)\n"
-        "  Stream #0:2[0x3](ger): Audio: mp3 (mp4a / 0x6134706D), 48000 Hz, stereo, fltp, 128 kb/s\n"
-        "At least one output file must be specified")
-                                  .split(u'\n');
+    const QStringList lines =
+        QStringLiteral(
+            "ffmpeg version 5.1.6-0+deb12u1 Copyright (c) 2000-2024 the FFmpeg developers\n"
+            "Input #0, mov,mp4,m4a,3gp,3g2,mj2, from '/tmp/clip.mp4':\n"
+            "  Metadata:\n"
+            "    major_brand     : isom\n"
+            "    encoder         : Lavf59.27.100\n"
+            "  Duration: 00:00:02.00, start: 0.000000, bitrate: 816 kb/s\n"
+            "  Stream #0:0[0x1](und): Video: h264 (Constrained Baseline) (avc1 / 0x31637661), "
+            "yuv420p(progressive), "
+            "320x240 [SAR 1:1 DAR 4:3], 728 kb/s, 25 fps, 25 tbr, 12800 tbn (default)\n"
+            "    Metadata:\n"
+            "      handler_name    : VideoHandler\n"
+            "  Stream #0:1[0x2](eng): Audio: aac (LC) (mp4a / 0x6134706D), 44100 Hz, mono, fltp, 70 kb/s "
+            "(default)\n"
+            "  Stream #0:2[0x3](ger): Audio: mp3 (mp4a / 0x6134706D), 48000 Hz, stereo, fltp, 128 kb/s\n"
+            "At least one output file must be specified")
+            .split(u'\n');
     TVideoFileInfo info;
     ParseFFmpegProbeOutput(lines, info);
     QCOMPARE(info.DurationStr, u"00:00:02.00"_qs);
@@ -291,9 +298,13 @@ void TestProbeOutputParser::guessedLayoutIsNotAStream() {
 void TestProbeOutputParser::streamCountsBeyondTheArrays() {
     QStringList lines;
     for (int i = 0; i < 11; ++i)
-        lines << QStringLiteral("  Stream #0:%1: Video: h264, yuv420p, 64x48, %2 kb/s, 25 fps").arg(i).arg(100 + i);
+        lines << QStringLiteral("  Stream #0:%1: Video: h264, yuv420p, 64x48, %2 kb/s, 25 fps")
+                     .arg(i)
+                     .arg(100 + i);
     for (int i = 0; i < 99; ++i)
-        lines << QStringLiteral("  Stream #0:%1: Audio: aac, 44100 Hz, stereo, fltp, %2 kb/s").arg(11 + i).arg(i + 1);
+        lines << QStringLiteral("  Stream #0:%1: Audio: aac, 44100 Hz, stereo, fltp, %2 kb/s")
+                     .arg(11 + i)
+                     .arg(i + 1);
     TVideoFileInfo info;
     ParseFFmpegProbeOutput(lines, info);
     QCOMPARE(int(info.NumberOfVideoStreams), 11);
@@ -323,12 +334,14 @@ void TestProbeOutputParser::hostileLines_data() {
     QTest::newRow("empty fields") << QStringList{u"Duration:,,,,"_qs, u"Stream #0:: Video: ,,,,,,,"_qs,
                                                  u"Stream #0:0: Audio:,,,,kb/s,kb/s"_qs};
     QTest::newRow("markers at the end")
-        << QStringList{u"Duration: 1:2:3, start:"_qs, u"Duration: 1:2:3, bitrate:"_qs, u"Stream #0:0: Video:"_qs,
-                       u"Stream #0:0: Audio:"_qs};
-    QTest::newRow("index without digits") << QStringList{u"Stream #: Video: h, y, x, kb/s, fps, tbr"_qs,
-                                                         u"Stream #0:99999999999999: Audio: a, b, c, s, kb/s"_qs};
-    QTest::newRow("odd numbers") << QStringList{u"Stream #0:0: Video: h, y, 1e9x1e9, -5 kb/s, inf fps, nan tbr"_qs,
-                                                u"Duration: -99:-99:-99, start: nan, bitrate: -1 kb/s"_qs};
+        << QStringList{u"Duration: 1:2:3, start:"_qs, u"Duration: 1:2:3, bitrate:"_qs,
+                       u"Stream #0:0: Video:"_qs, u"Stream #0:0: Audio:"_qs};
+    QTest::newRow("index without digits")
+        << QStringList{u"Stream #: Video: h, y, x, kb/s, fps, tbr"_qs,
+                       u"Stream #0:99999999999999: Audio: a, b, c, s, kb/s"_qs};
+    QTest::newRow("odd numbers") << QStringList{
+        u"Stream #0:0: Video: h, y, 1e9x1e9, -5 kb/s, inf fps, nan tbr"_qs,
+        u"Duration: -99:-99:-99, start: nan, bitrate: -1 kb/s"_qs};
 }
 
 void TestProbeOutputParser::hostileLines() {

@@ -59,8 +59,10 @@ void TestVideoFileInfo::fileNameLimit_data() {
     QTest::newRow("exactly the limit") << QString(511, u'a') << 511;
     QTest::newRow("cut") << QString(600, u'a') << 511;
     // A character of two UTF-16 units across the limit is dropped whole.
-    QTest::newRow("pair across the limit") << QString(510, u'a') + QString::fromUcs4(U"\U0001F3AC") + u"b"_qs << 510;
-    QTest::newRow("pair before the limit") << QString(509, u'a') + QString::fromUcs4(U"\U0001F3AC") + u"b"_qs << 511;
+    QTest::newRow("pair across the limit")
+        << QString(510, u'a') + QString::fromUcs4(U"\U0001F3AC") + u"b"_qs << 510;
+    QTest::newRow("pair before the limit")
+        << QString(509, u'a') + QString::fromUcs4(U"\U0001F3AC") + u"b"_qs << 511;
 }
 
 void TestVideoFileInfo::fileNameLimit() {
