@@ -76,6 +76,11 @@ bool TFileListModel::AddToList(const QString& fileName, bool checked)
 int TFileListModel::AddFolder(const QString& folder)
 {
     FStop = false;
+    return addFolderFiles(folder);
+}
+
+int TFileListModel::addFolderFiles(const QString& folder)
+{
     QStringList found;
     int calls = 0;
     FindFiles(u"*.*"_s, folder, found, 20, [&] {
@@ -119,15 +124,14 @@ QString TFileListModel::DropFiles(const QStringList& paths, bool dragAcceptDirec
         const QFileInfo info(path);
         if (path.endsWith(u".lst"_s, Qt::CaseInsensitive)) {
             QString err;
-            if (!LoadFileList(path, &err) && !failed) {
+            if (!readFileList(path, &err) && !failed) {
                 failed = true;
                 if (error)
                     *error = err;
             }
         } else if (info.isDir() && dragAcceptDirectories) {
             initialFolder = info.absoluteFilePath();
-            AddFolder(path);
-            FStop = false;
+            addFolderFiles(path);
         } else {
             AddToList(path, true);
             initialFolder = info.absolutePath();
@@ -138,6 +142,12 @@ QString TFileListModel::DropFiles(const QStringList& paths, bool dragAcceptDirec
 }
 
 bool TFileListModel::LoadFileList(const QString& listFile, QString* error)
+{
+    FStop = false;
+    return readFileList(listFile, error);
+}
+
+bool TFileListModel::readFileList(const QString& listFile, QString* error)
 {
     QFile file(listFile);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -151,7 +161,6 @@ bool TFileListModel::LoadFileList(const QString& listFile, QString* error)
     QStringDecoder decoder(bom.value_or(QStringConverter::System), QStringConverter::Flag::Default);
     const QString text = decoder.decode(data);
 
-    FStop = false;
     qsizetype pos = 0;
     while (pos < text.size() && !FStop) {
         qsizetype end = pos;

@@ -74,6 +74,9 @@ public:
     static QString NormalizedName(const QString& fileName);
 
 private:
+    // The adding loops without clearing the stop flag, so a drop of several paths ends at once.
+    int addFolderFiles(const QString& folder);
+    bool readFileList(const QString& listFile, QString* error);
     void indexAdd(const TFileListRow& row);
     void indexRemove(const TFileListRow& row);
 

@@ -352,6 +352,21 @@ private slots:
         QCOMPARE(m.AddFolder(dir().filePath(u"many"_s)), 25);
     }
 
+    void stopFlagEndsDrop()
+    {
+        touch(dir().filePath(u"one/a.mp4"_s));
+        touch(dir().filePath(u"two/b.mp4"_s));
+        TFileListModel m;
+        int steps = 0;
+        m.onAddProgress = [&] {
+            ++steps;
+            m.setStop(true); // the window closes while the first folder is added
+        };
+        m.DropFiles({dir().filePath(u"one"_s), dir().filePath(u"two"_s), touch(dir().filePath(u"z.mp4"_s))}, true);
+        QCOMPARE(steps, 1);
+        QCOMPARE(m.rowCount(), 0);
+    }
+
     void accessorsOnInvalidRows()
     {
         TFileListModel m;
