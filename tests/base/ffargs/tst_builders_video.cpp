@@ -163,6 +163,10 @@ void TestBuildersVideo::fragment_data() {
         << QStringList{u"cbVideoEncoder#2"_s, u"cbH264_Nvidia_EncodingMode#2"_s, u"cbH264_Nvidia_QP#16"_s,
                        u"cbH264_Nvidia_AqStrength#8"_s, u"cbH264_Nvidia_Multipass#1"_s}
         << 25.0 << 8 << u"-c:v h264_nvenc -r 25.000 -qp 16 -preset:v medium -multipass disabled -map 0:0"_s;
+    QTest::newRow("nvenc spatial aq at the encoder's strength")
+        << QStringList{u"cbVideoEncoder#2"_s, u"chH264_Nvidia_SpatialAQ+"_s, u"chH264_Nvidia_RcLookahead+"_s}
+        << 25.0 << 8
+        << u"-c:v h264_nvenc -r 25.000 -cq 21 -preset:v medium -rc-lookahead 15 -spatial-aq 1 -map 0:0"_s;
     QTest::newRow("xvid bitrate with options")
         << QStringList{u"cbVideoEncoder#4"_s, u"cbXvid_EncodingMode#0"_s,        u"cbXvid_Bitrate=1200"_s,
                        u"cbXvid_Gmc#1"_s,     u"cbXvid_MeQuality=4 - default"_s, u"cbXvid_MpegQuant#2"_s}
