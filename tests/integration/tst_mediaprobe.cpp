@@ -5,6 +5,7 @@
 
 #include "TestMedia.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -29,6 +30,8 @@ private slots:
     void brokenInputs_data();
     void brokenInputs();
     void missingFileOrTool();
+    void awkwardFileNames_data();
+    void awkwardFileNames();
     void libraryIsLoadedOnce();
     void chaptersFromMkv();
     void chaptersMissing_data();
@@ -329,6 +332,31 @@ void TestMediaProbe::missingFileOrTool() {
     // Long names are cut to what the record holds.
     const QString longName = path(QString(600, u'n'));
     QCOMPARE(GetVideoFileInfo(longName, FFFmpeg).FileName, longName.left(MaxFileNameLength));
+}
+
+void TestMediaProbe::awkwardFileNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("quotes and shell characters") << u"a \"b\" 'c' $(d) & e;.mp4"_qs;
+    QTest::newRow("leading dash") << u"-i.mp4"_qs;
+    QTest::newRow("protocol-like relative name") << u"concat:clip.mp4"_qs;
+    QTest::newRow("non-ASCII") << u"Čapek – 映画.mp4"_qs;
+}
+
+void TestMediaProbe::awkwardFileNames() {
+    // The name reaches the tools as one whole argument and as a path, never as syntax.
+    QFETCH(QString, name);
+    QVERIFY(QFile::copy(path(u"chapters.mkv"_qs), path(name)));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(FDir.path()));
+    const TVideoFileInfo info = GetVideoFileInfo(name, FFFmpeg, FLibrary);
+    TVideoFileInfo chapters;
+    ReadChapters(name, FFFprobe, chapters);
+    QDir::setCurrent(before);
+    QCOMPARE(info.FileName, name);
+    QCOMPARE(int(info.NumberOfVideoStreams), 1);
+    QCOMPARE(int(info.VideoStreams[0].Width), 160);
+    QCOMPARE(info.Format, u"Matroska"_qs);
+    QCOMPARE(chapters.ChapterCount, 3);
 }
 
 void TestMediaProbe::libraryIsLoadedOnce() {
