@@ -58,18 +58,19 @@ bool TFileListModel::AddToList(const QString& fileName, bool checked)
         return false;
     const QFileInfo info(fileName);
     const QString full = QDir::cleanPath(info.absoluteFilePath());
-    if (IsFileOnList(full) || !info.isFile())
+    QString key = NormalizedName(full);
+    if (FNames.contains(key) || !info.isFile())
         return false;
 
     TFileListRow row;
     row.bActive = checked;
-    row.FullFileName = full;
     const qsizetype slash = full.lastIndexOf(u'/');
     row.FileName = full.mid(slash + 1);
     row.Directory = slash <= 0 ? u"/"_s : full.left(slash);
-    FRows.append(row);
-    FRows.last().No = rowCount();
-    indexAdd(row);
+    row.FullFileName = full;
+    row.No = rowCount() + 1;
+    FRows.append(std::move(row));
+    ++FNames[std::move(key)];
     return true;
 }
 
