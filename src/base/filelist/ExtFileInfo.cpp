@@ -119,25 +119,28 @@ void UpdateRowExtFileInfo(TFileListModel& list, int rowIndex, const TExtInfoEnv&
         return;
     list.rowRef(rowIndex).StatusInt = 1;
 
-    // The record is large (fixed stream and chapter arrays): keep it off the stack.
-    auto info = std::make_unique<TVideoFileInfo>();
-    ClearVideoFileInfo(*info);
-    if (env.Analysis == faQuick || env.Analysis == faFull)
+    // The record is large (fixed stream and chapter arrays): keep it off the stack, and make it
+    // only when the file is really read.
+    std::unique_ptr<TVideoFileInfo> info;
+    if (env.Analysis == faQuick || env.Analysis == faFull) {
+        info = std::make_unique<TVideoFileInfo>();
+        ClearVideoFileInfo(*info);
         FillFromMediaInfo(path, env.MediaInfoLibrary, *info);
-    if (env.Analysis == faFull &&
-        (info->Duration == 0 ||
-         (info->NumberOfVideoStreams > 0 && (info->VideoStreams[0].Bitrate < 1 || info->VideoStreams[0].FPS <= 0))))
-        *info = GetVideoFileInfo(path, env.FFmpeg, env.MediaInfoLibrary);
+        if (env.Analysis == faFull &&
+            (info->Duration == 0 || (info->NumberOfVideoStreams > 0 &&
+                                     (info->VideoStreams[0].Bitrate < 1 || info->VideoStreams[0].FPS <= 0))))
+            *info = GetVideoFileInfo(path, env.FFmpeg, env.MediaInfoLibrary);
+    }
 
     const qint64 size = fileSizeOf(path);
     TFileListRow& r = list.rowRef(rowIndex);
-    if (env.Analysis == faQuick || env.Analysis == faFull)
+    if (info)
         FillRowMediaColumns(r, *info, env.Strings);
     r.Size = size;
     r.Status.clear();
     r.Icon = env.IconIndex ? env.IconIndex(path) : -1;
 
-    if (!info->MenuExists || !env.bSplitChapters)
+    if (!info || !info->MenuExists || !env.bSplitChapters)
         return;
     info->ChapterCount = 0;
     for (TMediaChapter& c : info->Chapters)
