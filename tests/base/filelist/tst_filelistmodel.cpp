@@ -352,6 +352,29 @@ private slots:
         QCOMPARE(m.AddFolder(dir().filePath(u"many"_s)), 25);
     }
 
+    void bigFolder()
+    {
+        // 20 000 files in one folder, some not media, some names differing only in case.
+        const QString big = dir().filePath(u"big"_s);
+        QDir().mkpath(big);
+        for (int i = 0; i < 20000; ++i) {
+            QFile f(big + u"/f%1.%2"_s.arg(i, 5, 10, QChar(u'0')).arg(i % 10 == 0 ? u"txt"_s : u"mp4"_s));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        touch(big + u"/F00001.MP4"_s);
+        TFileListModel m;
+        int steps = 0;
+        m.onAddProgress = [&] { ++steps; };
+        QCOMPARE(m.AddFolder(big), 18000);
+        QCOMPARE(m.rowCount(), 18000);
+        QCOMPARE(steps, 1801); // before the 1st, 11th, ... of the 18 001 candidates
+        // Equal names in other letter case: the first in sorted order stays.
+        QCOMPARE(m.GetNgShortFileName(0), u"F00001.MP4"_s);
+        QCOMPARE(m.GetNgShortFileName(1), u"f00002.mp4"_s);
+        QCOMPARE(m.row(17999).No, 18000);
+        QCOMPARE(m.AddFolder(big), 0);
+    }
+
     void stopFlagEndsDrop()
     {
         touch(dir().filePath(u"one/a.mp4"_s));
