@@ -39,14 +39,22 @@ void TTerminalObserver::StartElapsedClock() { FPassClock.restart(); }
 void TTerminalObserver::ProgressChanged(const TProgressPosition& pos, const TProgressValues& values, int percent) {
     if (values.Elapsed < 0)
         return; // not a statistics line
-    const bool newFile = pos.FileNo != FLastFileNo;
+    const bool newFile = pos.FileNo != FLastFileNo || pos.Pass != FLastPass;
+    if (newFile)
+        FLastPercent = -1;
     if (FErrIsTerminal) {
         // Redrawing more often than the eye can follow only costs time.
         if (!newFile && FLastPrint.isValid() && FLastPrint.elapsed() < 100)
             return;
-    } else if (!newFile && FLastPrint.isValid() && FLastPrint.elapsed() < 2000) {
-        return;
+    } else {
+        // A log gets a line for every tenth of the file, the end, and one at least every 10 s.
+        const bool step = percent >= FLastPercent + 10 || (percent == 100 && FLastPercent < 100);
+        const bool quiet = FLastPrint.isValid() && FLastPrint.elapsed() >= 10000;
+        if (percent == FLastPercent || (!step && !quiet))
+            return;
     }
+    FLastPercent = percent;
+    FLastPass = pos.Pass;
     FLastFileNo = pos.FileNo;
     FLastPrint.start();
     QString line = QStringLiteral("file %1/%2").arg(pos.FileNo).arg(pos.FileCount);

@@ -47,6 +47,8 @@ private:
     bool FStopSeen = false;
     int FRowsFinished = 0;
     int FLastFileNo = -1;
+    int FLastPass = 0;
+    int FLastPercent = -1;
     QElapsedTimer FPassClock;
     QElapsedTimer FLastPrint;
 };

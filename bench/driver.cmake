@@ -1,0 +1,1 @@
+vidarro_add_bench(bench_driver_lines SOURCES ${CMAKE_CURRENT_LIST_DIR}/driver/LineHandlerBench.cpp LIBS vidarro_driver)

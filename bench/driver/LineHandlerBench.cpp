@@ -1,0 +1,126 @@
+// Feeds recorded-like FFmpeg output through the driver's line handler (noise filter, progress
+// parsing, texts) the way the console runner fills the shared list, with the encoder output
+// hidden and shown, and prints the time per line after 1 000 and after 100 000 lines.
+#include "convert/BatchDriver.h"
+
+#include <QElapsedTimer>
+#include <QTextStream>
+
+namespace {
+
+class NoHost : public TConvertHost {
+public:
+    int RowCount() const override { return 0; }
+    bool IsRowChecked(int) const override { return false; }
+    QString RowInputPath(int) const override { return {}; }
+    bool IsChapterRow(int) const override { return false; }
+    bool PrepareRun() override { return false; }
+    void ProbeInput(const QString&) override {}
+    qint64 ProbedSeconds() const override { return 0; }
+    quint64 ProbedFrameCount() const override { return 0; }
+    TRowNaming NameOutput(int, bool, const QString&) override { return {}; }
+    TRowJob BuildJob(int, const QString&, const QString&) override { return {}; }
+    bool ReportValues(const QString&, THtmlReportValues&) override { return false; }
+};
+
+// A window that keeps what it is told, like a memo and labels would.
+class KeepingObserver : public TConvertObserver {
+public:
+    bool hidden = false;
+    QString memo, status, time;
+    int bar = 0;
+    void SetMemoText(const QString& text, bool) override { memo = text; }
+    void SetStatusLabel(const QString& text, TStatusColor) override { status = text; }
+    void SetValueLabels(const QString& t, const QString&, const QString&, const QString&) override { time = t; }
+    void SetProgressBar(int percent) override { bar = percent; }
+    bool HideEncoderOutput() const override { return hidden; }
+};
+
+// One line of the recording: a progress update (overwrites the last entry) or an ordinary line.
+struct Line {
+    QString text;
+    bool progress;
+};
+
+QList<Line> recording(int count) {
+    QList<Line> lines;
+    const QStringList header = {
+        QStringLiteral("ffmpeg version 5.1.4-0+deb12u1 Copyright (c) 2000-2023 the FFmpeg developers"),
+        QStringLiteral("  built with gcc 12 (Debian 12.2.0-14)"),
+        QStringLiteral("  configuration: --prefix=/usr --extra-version=0+deb12u1 --toolchain=hardened"),
+        QStringLiteral("  libavutil      57. 28.100 / 57. 28.100"),
+        QStringLiteral("  libavcodec     59. 37.100 / 59. 37.100"),
+        QStringLiteral("  libavformat    59. 27.100 / 59. 27.100"),
+        QStringLiteral("Input #0, mov,mp4,m4a,3gp,3g2,mj2, from 'in.mp4':"),
+        QStringLiteral("  Duration: 01:00:00.00, start: 0.000000, bitrate: 1200 kb/s"),
+        QStringLiteral("  Stream #0:0[0x1](und): Video: h264 (High), yuv420p, 1280x720, 25 fps"),
+        QStringLiteral("  Stream #0:1[0x2](und): Audio: aac (LC), 44100 Hz, stereo, fltp, 128 kb/s"),
+        QStringLiteral("Stream mapping:"),
+        QStringLiteral("  Stream #0:0 -> #0:0 (h264 (native) -> h264 (libx264))"),
+        QStringLiteral("Press [q] to stop, [?] for help"),
+        QStringLiteral("[libx264 @ 0x55d5] using cpu capabilities: MMX2 SSE2Fast SSSE3 SSE4.2 AVX"),
+        QStringLiteral("Output #0, mp4, to 'out.mp4':"),
+    };
+    for (const QString& h : header)
+        lines.append({h, false});
+    for (int i = 0; lines.size() < count; ++i) {
+        if (i % 5000 == 4999) {
+            lines.append({QStringLiteral("[aac @ 0x55d5] Queue input is backward in time"), false});
+            continue;
+        }
+        const int frame = i + 1;
+        const int seconds = frame / 25;
+        lines.append({QStringLiteral("frame=%1 fps= 48 q=28.0 size=%2kB time=%3:%4:%5.%6 bitrate= 419.4kbits/s speed=1.92x")
+                          .arg(frame, 6)
+                          .arg(frame / 4, 8)
+                          .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
+                          .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+                          .arg(seconds % 60, 2, 10, QLatin1Char('0'))
+                          .arg(frame % 25 * 4, 2, 10, QLatin1Char('0')),
+                      true});
+    }
+    return lines;
+}
+
+// Nanoseconds per line for the first `count` lines.
+double run(const QList<Line>& lines, int count, bool hidden) {
+    NoHost host;
+    KeepingObserver observer;
+    observer.hidden = hidden;
+    TBatchDriver driver(host, observer);
+    TProgressPosition pos;
+    pos.FileNo = 1;
+    pos.FileCount = 1;
+    pos.TotalFrames = 90000;
+    driver.SetPosition(pos);
+    driver.SetProgressTotal(3600);
+    QStringList& list = driver.Output();
+    bool newEntry = true;
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < count; ++i) {
+        const Line& l = lines.at(i);
+        if (newEntry || list.isEmpty())
+            list.append(l.text);
+        else
+            list.last() = l.text;
+        newEntry = !l.progress;
+        driver.OnConsoleLine();
+    }
+    return double(timer.nsecsElapsed()) / count;
+}
+
+} // namespace
+
+int main() {
+    QTextStream out(stdout);
+    const QList<Line> lines = recording(100000);
+    for (const bool hidden : {true, false}) {
+        const double small = run(lines, 1000, hidden);
+        const double large = run(lines, 100000, hidden);
+        out << (hidden ? "output hidden: " : "output shown:  ") << QString::number(small / 1000.0, 'f', 2)
+            << " us/line at 1 000 lines, " << QString::number(large / 1000.0, 'f', 2)
+            << " us/line at 100 000 lines, ratio " << QString::number(large / small, 'f', 2) << '\n';
+    }
+    return 0;
+}
