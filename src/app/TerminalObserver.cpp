@@ -34,11 +34,17 @@ void TTerminalObserver::RowFinished(int, const QString& status, const QString& i
     FOut.flush();
 }
 
+void TTerminalObserver::ShowProgressWindow(bool show) {
+    // Only the start of a run shows it; silent runs never do.
+    if (show)
+        FProgressVisible = true;
+}
+
 void TTerminalObserver::StartElapsedClock() { FPassClock.restart(); }
 
 void TTerminalObserver::ProgressChanged(const TProgressPosition& pos, const TProgressValues& values, int percent) {
-    if (values.Elapsed < 0)
-        return; // not a statistics line
+    if (!FProgressVisible || values.Elapsed < 0)
+        return; // silent, or not a statistics line
     const bool newFile = pos.FileNo != FLastFileNo || pos.Pass != FLastPass;
     if (newFile)
         FLastPercent = -1;

@@ -25,6 +25,7 @@ public:
     void RowFinished(int row, const QString& status, const QString& input, const QString& output,
                      bool succeeded) override;
     void ProgressChanged(const TProgressPosition& pos, const TProgressValues& values, int percent) override;
+    void ShowProgressWindow(bool show) override;
     void StartElapsedClock() override;
     void Warning(const QString& text) override;
     void ErrorMessage(const QString& text) override;
@@ -44,6 +45,7 @@ private:
     bool FErrIsTerminal;
     bool FInIsTerminal;
     bool FProgressLineOpen = false;
+    bool FProgressVisible = false; // the progress is shown unless the run is silent
     bool FStopSeen = false;
     int FRowsFinished = 0;
     int FLastFileNo = -1;
