@@ -31,7 +31,9 @@ public:
     int bar = 0;
     void SetMemoText(const QString& text, bool) override { memo = text; }
     void SetStatusLabel(const QString& text, TStatusColor) override { status = text; }
-    void SetValueLabels(const QString& t, const QString&, const QString&, const QString&) override { time = t; }
+    void SetValueLabels(const QString& t, const QString&, const QString&, const QString&) override {
+        time = t;
+    }
     void SetProgressBar(int percent) override { bar = percent; }
     bool HideEncoderOutput() const override { return hidden; }
 };
@@ -70,14 +72,16 @@ QList<Line> recording(int count) {
         }
         const int frame = i + 1;
         const int seconds = frame / 25;
-        lines.append({QStringLiteral("frame=%1 fps= 48 q=28.0 size=%2kB time=%3:%4:%5.%6 bitrate= 419.4kbits/s speed=1.92x")
-                          .arg(frame, 6)
-                          .arg(frame / 4, 8)
-                          .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
-                          .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
-                          .arg(seconds % 60, 2, 10, QLatin1Char('0'))
-                          .arg(frame % 25 * 4, 2, 10, QLatin1Char('0')),
-                      true});
+        lines.append(
+            {QStringLiteral(
+                 "frame=%1 fps= 48 q=28.0 size=%2kB time=%3:%4:%5.%6 bitrate= 419.4kbits/s speed=1.92x")
+                 .arg(frame, 6)
+                 .arg(frame / 4, 8)
+                 .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
+                 .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+                 .arg(seconds % 60, 2, 10, QLatin1Char('0'))
+                 .arg(frame % 25 * 4, 2, 10, QLatin1Char('0')),
+             true});
     }
     return lines;
 }

@@ -40,9 +40,12 @@ void TTerminalObserver::ShowProgressWindow(bool show) {
         FProgressVisible = true;
 }
 
-void TTerminalObserver::StartElapsedClock() { FPassClock.restart(); }
+void TTerminalObserver::StartElapsedClock() {
+    FPassClock.restart();
+}
 
-void TTerminalObserver::ProgressChanged(const TProgressPosition& pos, const TProgressValues& values, int percent) {
+void TTerminalObserver::ProgressChanged(const TProgressPosition& pos, const TProgressValues& values,
+                                        int percent) {
     if (!FProgressVisible || values.Elapsed < 0)
         return; // silent, or not a statistics line
     const bool newFile = pos.FileNo != FLastFileNo || pos.Pass != FLastPass;
@@ -79,9 +82,13 @@ void TTerminalObserver::ProgressChanged(const TProgressPosition& pos, const TPro
     FErr.flush();
 }
 
-void TTerminalObserver::Warning(const QString& text) { message(QStringLiteral("Warning: ") + text); }
+void TTerminalObserver::Warning(const QString& text) {
+    message(QStringLiteral("Warning: ") + text);
+}
 
-void TTerminalObserver::ErrorMessage(const QString& text) { message(QStringLiteral("Error: ") + text); }
+void TTerminalObserver::ErrorMessage(const QString& text) {
+    message(QStringLiteral("Error: ") + text);
+}
 
 bool TTerminalObserver::AskYesNo(const QString& text) {
     if (!FInIsTerminal) {
@@ -97,7 +104,9 @@ bool TTerminalObserver::AskYesNo(const QString& text) {
     return answer == QLatin1StringView("y") || answer == QLatin1StringView("yes");
 }
 
-void TTerminalObserver::ShowErrors(const TErrorLog& log, bool) { message(log.Text()); }
+void TTerminalObserver::ShowErrors(const TErrorLog& log, bool) {
+    message(log.Text());
+}
 
 void TTerminalObserver::ProcessEvents() {
     if (!FStopSeen && StopPending && StopPending()) {

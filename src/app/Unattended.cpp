@@ -29,7 +29,9 @@ namespace {
 
 volatile std::sig_atomic_t gStopSignal = 0;
 
-extern "C" void onStopSignal(int) { gStopSignal = 1; }
+extern "C" void onStopSignal(int) {
+    gStopSignal = 1;
+}
 
 bool isSwitch(const QString& arg, QLatin1StringView name) {
     return arg.trimmed().compare(name, Qt::CaseInsensitive) == 0;
@@ -55,37 +57,48 @@ void loadMainSettings(TAppParams& ap, TSettingsState& state) {
         return;
     TQepMemIniFile ini(ap.IniName);
     const QString main = QStringLiteral("MAIN");
-    const int exists = ini.ReadInteger(main, QStringLiteral("cbOutputExists"), state.itemIndex(QStringLiteral("cbOutputExists")));
+    const int exists = ini.ReadInteger(main, QStringLiteral("cbOutputExists"),
+                                       state.itemIndex(QStringLiteral("cbOutputExists")));
     state.setItemIndex(QStringLiteral("cbOutputExists"), exists);
     const int after = ini.ReadInteger(main, QStringLiteral("cbAfterConversion"),
                                       state.itemIndex(QStringLiteral("cbAfterConversion")));
     if (after == 0 || after == 1)
         state.setItemIndex(QStringLiteral("cbAfterConversion"), after);
-    static const QStringList modes = {QStringLiteral("THESAME"), QStringLiteral("DESKTOP"), QStringLiteral("MYVIDEOS"),
-                                      QStringLiteral("MYDOCUMENTS"), QStringLiteral("CUSTOM")};
-    state.setItemIndex(QStringLiteral("cbOutDirMode"),
-                       qMax(0, int(modes.indexOf(ini.ReadString(main, QStringLiteral("OutDirMode"), QString()).trimmed().toUpper()))));
-    state.setText(QStringLiteral("cbOutDir"), ini.ReadString(main, QStringLiteral("OutDir"), state.text(QStringLiteral("cbOutDir"))));
-    state.setChecked(QStringLiteral("chKeepDates"),
-                     ini.ReadBool(main, QStringLiteral("KeepFileDates"), state.checked(QStringLiteral("chKeepDates"))));
-    state.setChecked(QStringLiteral("chSaveHtml"),
-                     ini.ReadBool(main, QStringLiteral("SaveHtml"), state.checked(QStringLiteral("chSaveHtml"))));
+    static const QStringList modes = {QStringLiteral("THESAME"), QStringLiteral("DESKTOP"),
+                                      QStringLiteral("MYVIDEOS"), QStringLiteral("MYDOCUMENTS"),
+                                      QStringLiteral("CUSTOM")};
+    state.setItemIndex(
+        QStringLiteral("cbOutDirMode"),
+        qMax(0, int(modes.indexOf(
+                    ini.ReadString(main, QStringLiteral("OutDirMode"), QString()).trimmed().toUpper()))));
+    state.setText(QStringLiteral("cbOutDir"),
+                  ini.ReadString(main, QStringLiteral("OutDir"), state.text(QStringLiteral("cbOutDir"))));
+    state.setChecked(
+        QStringLiteral("chKeepDates"),
+        ini.ReadBool(main, QStringLiteral("KeepFileDates"), state.checked(QStringLiteral("chKeepDates"))));
+    state.setChecked(QStringLiteral("chSaveHtml"), ini.ReadBool(main, QStringLiteral("SaveHtml"),
+                                                                state.checked(QStringLiteral("chSaveHtml"))));
     ReadComboBox(ini, state, QStringLiteral("cbOutputFormat"), main);
     state.setText(QStringLiteral("cbOutputFilePrefix"),
-                  ini.ReadBoundString(main, QStringLiteral("OutputFilePrefix"), state.text(QStringLiteral("cbOutputFilePrefix"))));
+                  ini.ReadBoundString(main, QStringLiteral("OutputFilePrefix"),
+                                      state.text(QStringLiteral("cbOutputFilePrefix"))));
     state.setText(QStringLiteral("cbOutputFileSuffix"),
-                  ini.ReadBoundString(main, QStringLiteral("OutputFileSuffix"), state.text(QStringLiteral("cbOutputFileSuffix"))));
-    state.setChecked(QStringLiteral("chDontCopyMetadata"), ini.ReadBool(main, QStringLiteral("DontCopyMetadata"),
-                                                                        state.checked(QStringLiteral("chDontCopyMetadata"))));
-    state.setChecked(QStringLiteral("chDontCopyChapters"), ini.ReadBool(main, QStringLiteral("DontCopyChapters"),
-                                                                        state.checked(QStringLiteral("chDontCopyChapters"))));
-    const QString analysis = ini.ReadString(main, QStringLiteral("FileAnalysis"), QStringLiteral("FULL")).toUpper();
+                  ini.ReadBoundString(main, QStringLiteral("OutputFileSuffix"),
+                                      state.text(QStringLiteral("cbOutputFileSuffix"))));
+    state.setChecked(QStringLiteral("chDontCopyMetadata"),
+                     ini.ReadBool(main, QStringLiteral("DontCopyMetadata"),
+                                  state.checked(QStringLiteral("chDontCopyMetadata"))));
+    state.setChecked(QStringLiteral("chDontCopyChapters"),
+                     ini.ReadBool(main, QStringLiteral("DontCopyChapters"),
+                                  state.checked(QStringLiteral("chDontCopyChapters"))));
+    const QString analysis =
+        ini.ReadString(main, QStringLiteral("FileAnalysis"), QStringLiteral("FULL")).toUpper();
     ap.FileAnalysis = analysis == QLatin1StringView("NONE")    ? faNone
                       : analysis == QLatin1StringView("QUICK") ? faQuick
                                                                : faFull;
     ap.SplitChapters = ini.ReadBool(main, QStringLiteral("SplitChapters"), ap.SplitChapters);
-    ap.ScrollProgressToBottom =
-        ini.ReadBool(QStringLiteral("PROGRESS"), QStringLiteral("AutoScrollMemoToBottom"), ap.ScrollProgressToBottom);
+    ap.ScrollProgressToBottom = ini.ReadBool(
+        QStringLiteral("PROGRESS"), QStringLiteral("AutoScrollMemoToBottom"), ap.ScrollProgressToBottom);
 }
 
 } // namespace
@@ -124,7 +137,8 @@ int RunUnattended(const QStringList& args) {
     QStringList programArgs;
     for (const QString& arg : args) {
         const QString a = arg.trimmed();
-        if (isSwitch(a, QLatin1StringView("-nogui")) || a.startsWith(QLatin1StringView("-export="), Qt::CaseInsensitive))
+        if (isSwitch(a, QLatin1StringView("-nogui")) ||
+            a.startsWith(QLatin1StringView("-export="), Qt::CaseInsensitive))
             continue;
         programArgs << arg;
     }
@@ -152,8 +166,9 @@ int RunUnattended(const QStringList& args) {
     env.FFplayPath = ap.ffplay;
     if (!ap.ffmpeg.isEmpty())
         env.Encoders = GetFFmpegEncoders(ap.ffmpeg);
-    env.AutoWord = strings.text(QStringLiteral("Main.Auto")).isEmpty() ? env.AutoWord
-                                                                        : strings.text(QStringLiteral("Main.Auto"));
+    env.AutoWord = strings.text(QStringLiteral("Main.Auto")).isEmpty()
+                       ? env.AutoWord
+                       : strings.text(QStringLiteral("Main.Auto"));
 
     TEncodingParams ep;
     TListConvertHost host(list, state, ap, ep, env, &strings);

@@ -29,7 +29,8 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     if (hasSwitch(args, QLatin1StringView("--help")) || hasSwitch(args, QLatin1StringView("-h"))) {
-        out << appFullVersion() << "\n\n" << RunParamsUsage(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+        out << appFullVersion() << "\n\n"
+            << RunParamsUsage(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
         out << "\nExit status of an unattended run: 0 every file converted or skipped, 1 a file failed or\n"
                "the run was stopped (Ctrl+C), 2 the run could not start or ended early.\n";
         return 0;
@@ -38,6 +39,7 @@ int main(int argc, char* argv[]) {
     if (WantsUnattendedRun(args, DisplayAvailable()) || hasSwitch(args, QLatin1StringView("-autoconvert")) ||
         args.join(u' ').contains(QLatin1StringView("-export="), Qt::CaseInsensitive))
         return RunUnattended(args);
-    out << appFullVersion() << "\n\n" << RunParamsUsage(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    out << appFullVersion() << "\n\n"
+        << RunParamsUsage(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     return 0;
 }

@@ -76,7 +76,8 @@ RunOutput TestDriverHeadless::run(const QStringList& args, const std::function<v
         env.insert(QStringLiteral("PATH"), path);
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(FWork);
-    p.start(QStringLiteral(VIDARRO_EXE), QStringList{QStringLiteral("-autoconvert"), QStringLiteral("-nogui")} + args);
+    p.start(QStringLiteral(VIDARRO_EXE),
+            QStringList{QStringLiteral("-autoconvert"), QStringLiteral("-nogui")} + args);
     RunOutput out;
     if (!p.waitForStarted(10000))
         return out;
@@ -139,7 +140,8 @@ void TestDriverHeadless::failedRowAmongThree() {
     QVERIFY(!QFileInfo::exists(outDir + QStringLiteral("/b.mp4")));
     // One entry, naming the file's position and holding FFmpeg's own words.
     QCOMPARE(r.err.count(QStringLiteral("Error # ")), 1);
-    QVERIFY2(r.err.contains(QStringLiteral("File no 2 \"") + b + QStringLiteral("\" is probably damaged!")), qPrintable(r.err));
+    QVERIFY2(r.err.contains(QStringLiteral("File no 2 \"") + b + QStringLiteral("\" is probably damaged!")),
+             qPrintable(r.err));
     QVERIFY2(r.err.contains(QLatin1StringView("moov atom not found")), qPrintable(r.err));
 }
 
@@ -153,19 +155,22 @@ void TestDriverHeadless::twoPass() {
     QFETCH(bool, x265);
     const QString in = clip(QStringLiteral("in.mkv"));
     const QString outDir = FWork + QStringLiteral("/out");
-    const RunOutput r = run({QStringLiteral("-profile=") + makeProfile(x265), QStringLiteral("-outdir=") + outDir, in});
+    const RunOutput r =
+        run({QStringLiteral("-profile=") + makeProfile(x265), QStringLiteral("-outdir=") + outDir, in});
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     QCOMPARE(r.rows, QStringList{QStringLiteral("Done\t") + in + u'\t' + outDir + QStringLiteral("/in.mp4")});
     const QByteArray codec = TestMedia::runAndCapture(
-        TestMedia::ffprobe(), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-                               QStringLiteral("v:0"), QStringLiteral("-show_entries"), QStringLiteral("stream=codec_name"),
-                               QStringLiteral("-of"), QStringLiteral("csv=p=0"), outDir + QStringLiteral("/in.mp4")});
+        TestMedia::ffprobe(),
+        {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+         QStringLiteral("v:0"), QStringLiteral("-show_entries"), QStringLiteral("stream=codec_name"),
+         QStringLiteral("-of"), QStringLiteral("csv=p=0"), outDir + QStringLiteral("/in.mp4")});
     QCOMPARE(codec.trimmed(), x265 ? QByteArray("hevc") : QByteArray("h264"));
     // No pass statistics are left anywhere: not in the temporary folders, not beside the files.
     const QDir temp(QDir::tempPath());
     const QStringList logDirs = temp.entryList({QStringLiteral("Orlend_vidmill_*")}, QDir::Dirs);
     for (const QString& d : logDirs)
-        QVERIFY2(QDir(temp.filePath(d)).entryList(QDir::Files).filter(QStringLiteral("2pass")).isEmpty(), qPrintable(d));
+        QVERIFY2(QDir(temp.filePath(d)).entryList(QDir::Files).filter(QStringLiteral("2pass")).isEmpty(),
+                 qPrintable(d));
     QVERIFY(QDir(FWork).entryList({QStringLiteral("*2pass*")}).isEmpty());
     QVERIFY(QDir(outDir).entryList({QStringLiteral("*2pass*")}).isEmpty());
 }
@@ -175,9 +180,10 @@ void TestDriverHeadless::existingOutput_data() {
     QTest::addColumn<QString>("status");
     QTest::addColumn<QString>("outName");
     QTest::addColumn<bool>("replaced");
-    QTest::newRow("skip") << QStringLiteral("skip") << QStringLiteral("Skipped") << QStringLiteral("in.mp4") << false;
-    QTest::newRow("rename") << QStringLiteral("rename") << QStringLiteral("OK - Renamed") << QStringLiteral("in_001.mp4")
-                            << false;
+    QTest::newRow("skip") << QStringLiteral("skip") << QStringLiteral("Skipped") << QStringLiteral("in.mp4")
+                          << false;
+    QTest::newRow("rename") << QStringLiteral("rename") << QStringLiteral("OK - Renamed")
+                            << QStringLiteral("in_001.mp4") << false;
     QTest::newRow("overwrite") << QStringLiteral("overwrite") << QStringLiteral("OK - Overwritten")
                                << QStringLiteral("in.mp4") << true;
 }
@@ -212,7 +218,8 @@ void TestDriverHeadless::inputEqualsOutputOnOverwrite() {
     }();
     const RunOutput r = run({QStringLiteral("-overwrite=overwrite"), in});
     QCOMPARE(r.exitCode, 0);
-    QCOMPARE(r.rows, QStringList{QStringLiteral("OK - Overwritten\t") + in + u'\t' + FWork + QStringLiteral("/same_001.mp4")});
+    QCOMPARE(r.rows, QStringList{QStringLiteral("OK - Overwritten\t") + in + u'\t' + FWork +
+                                 QStringLiteral("/same_001.mp4")});
     QFile f(in);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), before);
@@ -233,13 +240,14 @@ void TestDriverHeadless::stopDuringSecondRow() {
     const QString b = clip(QStringLiteral("b.mp4"), 30.0);
     const QString c = clip(QStringLiteral("c.mp4"));
     const QString outDir = FWork + QStringLiteral("/out");
-    const RunOutput r = run({QStringLiteral("-silent"), QStringLiteral("-outdir=") + outDir, a, b, c}, [](QProcess& p) {
-        // Stop as soon as the first row is reported, while the second one is in work.
-        while (p.state() == QProcess::Running && !p.canReadLine())
-            p.waitForReadyRead(100);
-        QTest::qWait(300);
-        ::kill(pid_t(p.processId()), SIGTERM);
-    });
+    const RunOutput r =
+        run({QStringLiteral("-silent"), QStringLiteral("-outdir=") + outDir, a, b, c}, [](QProcess& p) {
+            // Stop as soon as the first row is reported, while the second one is in work.
+            while (p.state() == QProcess::Running && !p.canReadLine())
+                p.waitForReadyRead(100);
+            QTest::qWait(300);
+            ::kill(pid_t(p.processId()), SIGTERM);
+        });
     QCOMPARE(r.exitCode, 1);
     QCOMPARE(r.rows.size(), 2);
     QVERIFY(r.rows.at(0).startsWith(QStringLiteral("Done\t") + a));
@@ -288,19 +296,22 @@ void TestDriverHeadless::chaptersBecomeRows() {
                 "[CHAPTER]\nTIMEBASE=1/1000\nSTART=1500\nEND=3000\ntitle=Finale: end\n");
     }
     const QString in = FWork + QStringLiteral("/concert.mp4");
-    QVERIFY(TestMedia::runFFmpeg({QStringLiteral("-i"), plain, QStringLiteral("-i"), meta, QStringLiteral("-map_metadata"),
-                                  QStringLiteral("1"), QStringLiteral("-c"), QStringLiteral("copy"), in}));
+    QVERIFY(TestMedia::runFFmpeg({QStringLiteral("-i"), plain, QStringLiteral("-i"), meta,
+                                  QStringLiteral("-map_metadata"), QStringLiteral("1"), QStringLiteral("-c"),
+                                  QStringLiteral("copy"), in}));
     const QString outDir = FWork + QStringLiteral("/out");
     const RunOutput r = run({QStringLiteral("-outdir=") + outDir, in});
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
-    QCOMPARE(r.rows, QStringList({QStringLiteral("Done\t") + in + u'\t' + outDir + QStringLiteral("/concert - 01 - Intro.mp4"),
+    QCOMPARE(r.rows, QStringList({QStringLiteral("Done\t") + in + u'\t' + outDir +
+                                      QStringLiteral("/concert - 01 - Intro.mp4"),
                                   QStringLiteral("Done\t") + in + u'\t' + outDir +
                                       QStringLiteral("/concert - 02 - Finale_ end.mp4")}));
-    for (const QString& name : {QStringLiteral("/concert - 01 - Intro.mp4"), QStringLiteral("/concert - 02 - Finale_ end.mp4")}) {
+    for (const QString& name :
+         {QStringLiteral("/concert - 01 - Intro.mp4"), QStringLiteral("/concert - 02 - Finale_ end.mp4")}) {
         const QByteArray duration = TestMedia::runAndCapture(
-            TestMedia::ffprobe(), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
-                                   QStringLiteral("format=duration"), QStringLiteral("-of"), QStringLiteral("csv=p=0"),
-                                   outDir + name});
+            TestMedia::ffprobe(), {QStringLiteral("-v"), QStringLiteral("error"),
+                                   QStringLiteral("-show_entries"), QStringLiteral("format=duration"),
+                                   QStringLiteral("-of"), QStringLiteral("csv=p=0"), outDir + name});
         QVERIFY2(qAbs(duration.trimmed().toDouble() - 1.5) < 0.3, duration.constData());
     }
 }
@@ -342,7 +353,8 @@ void TestDriverHeadless::exportMatchesConversion() {
     script.start(sh, {});
     QVERIFY(script.waitForFinished(60000));
     QCOMPARE(script.exitCode(), 0);
-    const QStringList expected = {outDir + QStringLiteral("/one it's.mp4"), outDir + QStringLiteral("/two 100%.mp4")};
+    const QStringList expected = {outDir + QStringLiteral("/one it's.mp4"),
+                                  outDir + QStringLiteral("/two 100%.mp4")};
     for (const QString& out : expected)
         QVERIFY2(QFileInfo(out).size() > 0, qPrintable(out));
     QVERIFY(QDir().rename(outDir, outDir + QStringLiteral("-script")));
@@ -358,7 +370,8 @@ void TestDriverHeadless::earlyEnds_data() {
     QTest::addColumn<QString>("path"); // PATH of the program; null keeps it
     QTest::newRow("nothing to convert") << QStringList() << QString() << QString();
     QTest::newRow("ffmpeg missing") << QStringList{QStringLiteral("-ffmpeg=/nonexistent")}
-                                    << QStringLiteral("Could not find FFmpeg") << QStringLiteral("/nonexistent");
+                                    << QStringLiteral("Could not find FFmpeg")
+                                    << QStringLiteral("/nonexistent");
     QTest::newRow("folder cannot be made") << QStringList{QStringLiteral("-outdir=/proc/vidarro/out")}
                                            << QStringLiteral("Couldn't create directory") << QString();
 }

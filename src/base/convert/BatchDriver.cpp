@@ -14,7 +14,9 @@
 
 namespace {
 
-QString padded(const QString& text) { return u' ' + text + u' '; }
+QString padded(const QString& text) {
+    return u' ' + text + u' ';
+}
 
 bool removeFile(const QString& path) {
     QFile f(path);
@@ -64,7 +66,8 @@ TRunResult TBatchDriver::Run(const TBatchDriverOptions& options) {
     try {
         const bool audioOnly = FHost.PrepareRun();
         FObserver.SetMainEnabled(false);
-        FScript = TBatchScript(batch ? TBatchScript::KindForFile(FOptions.BatchFile) : TBatchScript::Kind::Bat);
+        FScript =
+            TBatchScript(batch ? TBatchScript::KindForFile(FOptions.BatchFile) : TBatchScript::Kind::Bat);
         FScript.Begin();
 
         if (FOptions.FFmpeg.isEmpty() || !QFileInfo(FOptions.FFmpeg).isFile()) {
@@ -158,7 +161,8 @@ TRunResult TBatchDriver::Run(const TBatchDriverOptions& options) {
             if (job.bInvalid)
                 return endEarly();
             if (batScript && (!TBatchScript::IsBatSafe(input) || !TBatchScript::IsBatSafe(output))) {
-                FObserver.Warning(expand(Texts.UnsafeBatchName, TBatchScript::IsBatSafe(input) ? output : input));
+                FObserver.Warning(
+                    expand(Texts.UnsafeBatchName, TBatchScript::IsBatSafe(input) ? output : input));
                 return endEarly();
             }
 
@@ -246,7 +250,8 @@ TRunResult TBatchDriver::Run(const TBatchDriverOptions& options) {
         if (batch) {
             QString error;
             if (!FScript.Write(FOptions.BatchFile, &error))
-                FObserver.ErrorMessage(error.isEmpty() ? expand(Texts.CannotWriteScript, FOptions.BatchFile) : error);
+                FObserver.ErrorMessage(error.isEmpty() ? expand(Texts.CannotWriteScript, FOptions.BatchFile)
+                                                       : error);
         }
         FObserver.SetAbortButton(false);
         cleanUp(result);
@@ -293,7 +298,8 @@ void TBatchDriver::cleanUp(TRunResult& result) {
     result.bStopped = stopFlag();
     result.bStopTimedOut = FStopTimedOut;
     result.ErrorCount = FErrorLog.ErrorCount;
-    if (stopFlag() && FOptions.Silent == 0 && !FCurrentOutput.isEmpty() && QFileInfo::exists(FCurrentOutput) &&
+    if (stopFlag() && FOptions.Silent == 0 && !FCurrentOutput.isEmpty() &&
+        QFileInfo::exists(FCurrentOutput) &&
         FObserver.AskYesNo(expand(Texts.DeleteUnfinished, FCurrentOutput))) {
         if (!removeFile(FCurrentOutput))
             FObserver.ErrorMessage(expand(Texts.CannotDeleteFile, FCurrentOutput));
@@ -333,7 +339,9 @@ quint32 TBatchDriver::runPass(const QStringList& args, const QString& workDir) {
     return code;
 }
 
-bool TBatchDriver::sendToFFmpeg(const QString& text) { return FActiveChild && FActiveChild->send(text); }
+bool TBatchDriver::sendToFFmpeg(const QString& text) {
+    return FActiveChild && FActiveChild->send(text);
+}
 
 void TBatchDriver::failedPass(int row, const QString& input, quint32 exitCode) {
     ++FErrorLog.ErrorCount;
@@ -390,10 +398,12 @@ void TBatchDriver::OnConsoleLine() {
         FObserver.SetStatusLabel(ProgressStatusText(FPos, values, percent, Texts.Progress),
                                  TConvertObserver::TStatusColor::Normal);
         FObserver.SetProgressCaption(ProgressWindowCaption(FPos, percent, Texts.Progress));
-        FObserver.SetMainTitle(FRunning ? ProgressRunningTitle(FPos, percent) : ProgressApplicationTitle(FPos, percent));
+        FObserver.SetMainTitle(FRunning ? ProgressRunningTitle(FPos, percent)
+                                        : ProgressApplicationTitle(FPos, percent));
     }
     FObserver.ProgressChanged(FPos, values, percent);
-    FObserver.SetValueLabels(values.Time.isEmpty() ? QString() : ProgressTimeText(values.Time, FProgressTotal),
+    FObserver.SetValueLabels(values.Time.isEmpty() ? QString()
+                                                   : ProgressTimeText(values.Time, FProgressTotal),
                              values.Size, values.Bitrate, values.Speed);
 
     if (hidden) {

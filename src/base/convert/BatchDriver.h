@@ -25,19 +25,20 @@ struct TDriverTexts {
     QString ProgressCaption = QStringLiteral("Conversion");
     QString FFmpegMissing = QStringLiteral("Could not find FFmpeg encoder!");
     QString CantCreateDirectory = QStringLiteral("Couldn't create directory \"%s\" !");
-    QString DeleteUnfinished =
-        QStringLiteral("The conversion has been aborted.\n\nDo you want to delete a partially converted file:\n\n%s");
+    QString DeleteUnfinished = QStringLiteral(
+        "The conversion has been aborted.\n\nDo you want to delete a partially converted file:\n\n%s");
     QString CannotDeleteFile = QStringLiteral("Cannot delete file:\n\n%s");
-    QString UnsafeBatchName = QStringLiteral("This file name cannot be written safely into a batch file:\n\n%s");
+    QString UnsafeBatchName =
+        QStringLiteral("This file name cannot be written safely into a batch file:\n\n%s");
     QString CannotWriteScript = QStringLiteral("Cannot write file:\n\n%s");
     TProgressTexts Progress;
 };
 
 // How one run is to go.
 struct TBatchDriverOptions {
-    QString FFmpeg;     // the located FFmpeg program
-    QString LogDir;     // a fresh folder name for the pass statistics of this run
-    QString BatPreview; // the preview script, removed with the pass logs
+    QString FFmpeg;          // the located FFmpeg program
+    QString LogDir;          // a fresh folder name for the pass statistics of this run
+    QString BatPreview;      // the preview script, removed with the pass logs
     bool bBatchMode = false; // write the command lines into BatchFile instead of running them
     QString BatchFile;
     bool bKeepDates = false;
@@ -51,8 +52,8 @@ struct TBatchDriverOptions {
 
 // How a run ended.
 struct TRunResult {
-    bool bEndedEarly = false;  // FFmpeg missing, nothing checked, a naming, folder or setting error
-    bool bStopped = false;     // the user stopped it
+    bool bEndedEarly = false; // FFmpeg missing, nothing checked, a naming, folder or setting error
+    bool bStopped = false;    // the user stopped it
     bool bStopTimedOut = false;
     bool bQuitRequested = false; // naming asked for the end of the program
     int CheckedCount = 0;

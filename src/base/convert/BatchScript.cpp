@@ -15,9 +15,11 @@ TBatchScript::Kind TBatchScript::KindForFile(const QString& fileName) {
 void TBatchScript::Begin() {
     FLines.clear();
     if (FKind == Kind::Bat)
-        FLines << QStringLiteral("@echo off") << QStringLiteral("chcp 65001") << QStringLiteral("rem UTF-8 encoding");
+        FLines << QStringLiteral("@echo off") << QStringLiteral("chcp 65001")
+               << QStringLiteral("rem UTF-8 encoding");
     else
-        FLines << QStringLiteral("#!/bin/sh") << QStringLiteral("set -u") << QStringLiteral("# UTF-8 encoding");
+        FLines << QStringLiteral("#!/bin/sh") << QStringLiteral("set -u")
+               << QStringLiteral("# UTF-8 encoding");
     FLines << QString();
 }
 
@@ -64,8 +66,8 @@ bool TBatchScript::Write(const QString& fileName, QString* error) const {
         return false;
     if (FKind == Kind::Sh) {
         QFile f(fileName);
-        f.setPermissions(f.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser | QFileDevice::ExeGroup |
-                         QFileDevice::ExeOther);
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser |
+                         QFileDevice::ExeGroup | QFileDevice::ExeOther);
     }
     return true;
 }

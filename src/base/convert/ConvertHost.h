@@ -9,10 +9,10 @@
 // The output name of one row and what naming asked for.
 struct TRowNaming {
     QString OutputPath;
-    QString Status;              // the success status naming left ("Done", "OK - Renamed", ...)
-    QString Error;               // empty, "skip" or a message
-    bool bShowWarning = true;    // show the message in a warning box
-    bool bQuitAfterRun = false;  // naming asked for the end of the program once the run stops
+    QString Status;             // the success status naming left ("Done", "OK - Renamed", ...)
+    QString Error;              // empty, "skip" or a message
+    bool bShowWarning = true;   // show the message in a warning box
+    bool bQuitAfterRun = false; // naming asked for the end of the program once the run stops
 };
 
 // The command lines of one row, as text (shown, exported) and as argument vectors (run).

@@ -5,7 +5,8 @@ void TErrorLog::ResetErrorLog() {
     FLines.clear();
 }
 
-void TErrorLog::AddToErrorLog(const QString& entryText, int number, const QDateTime& now, const QLocale& locale) {
+void TErrorLog::AddToErrorLog(const QString& entryText, int number, const QDateTime& now,
+                              const QLocale& locale) {
     FLines += EntryLines(entryText, number, now, locale);
 }
 

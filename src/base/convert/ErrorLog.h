@@ -15,7 +15,8 @@ public:
     void ResetErrorLog();
     // Empties the text only; the numbering of the run goes on.
     void ClearLog() { FLines.clear(); }
-    void AddToErrorLog(const QString& entryText, int number, const QDateTime& now = QDateTime::currentDateTime(),
+    void AddToErrorLog(const QString& entryText, int number,
+                       const QDateTime& now = QDateTime::currentDateTime(),
                        const QLocale& locale = QLocale());
 
     const QStringList& Lines() const { return FLines; }

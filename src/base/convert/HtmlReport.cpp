@@ -9,7 +9,9 @@
 
 namespace {
 
-QString grouped(qint64 value) { return GroupThousands(value); }
+QString grouped(qint64 value) {
+    return GroupThousands(value);
+}
 
 // A value placed inside a double-quoted attribute must not be able to close it.
 QString escapeAttribute(const QString& text) {
@@ -28,18 +30,22 @@ QString EscapeHtml(const QString& text) {
     return out;
 }
 
-QString HtmlReportHomePage() { return QStringLiteral("https://github.com/vidarro/vidarro"); }
+QString HtmlReportHomePage() {
+    return QStringLiteral("https://github.com/vidarro/vidarro");
+}
 
 QString HtmlReportPath(const QString& outputPath) {
     const QFileInfo fi(outputPath);
     const QString suffix = fi.suffix();
-    const QString base = suffix.isEmpty() ? outputPath : outputPath.left(outputPath.size() - suffix.size() - 1);
+    const QString base =
+        suffix.isEmpty() ? outputPath : outputPath.left(outputPath.size() - suffix.size() - 1);
     return base + QStringLiteral(".html");
 }
 
 QStringList HtmlReportLines(const QString& outputPath, const THtmlReportValues& v) {
     const QString name = QFileInfo(outputPath).fileName();
-    const QString href = QUrl::fromLocalFile(QFileInfo(outputPath).absoluteFilePath()).toString(QUrl::FullyEncoded);
+    const QString href =
+        QUrl::fromLocalFile(QFileInfo(outputPath).absoluteFilePath()).toString(QUrl::FullyEncoded);
     const QString width = QString::number(v.Width);
     const QString height = QString::number(v.Height);
     const QStringList videoTag = {
@@ -51,9 +57,10 @@ QStringList HtmlReportLines(const QString& outputPath, const THtmlReportValues& 
     };
 
     QStringList l;
-    l << QStringLiteral("<html>") << QString() << QStringLiteral("<head>") << QStringLiteral("<meta charset=\"UTF-8\">");
-    l << QStringLiteral("<title>") + EscapeHtml(name) + QStringLiteral("</title>") << QStringLiteral("</head>")
-      << QString();
+    l << QStringLiteral("<html>") << QString() << QStringLiteral("<head>")
+      << QStringLiteral("<meta charset=\"UTF-8\">");
+    l << QStringLiteral("<title>") + EscapeHtml(name) + QStringLiteral("</title>")
+      << QStringLiteral("</head>") << QString();
     l << QStringLiteral("<body style=\"margin-left: 60px; margin-top: 20px;\">") << QString();
     l << QStringLiteral("<h1>") + EscapeHtml(name) + QStringLiteral("</h1>") << QString();
     l << QStringLiteral("<p>")
@@ -64,21 +71,25 @@ QStringList HtmlReportLines(const QString& outputPath, const THtmlReportValues& 
       << QStringLiteral("Duration: ") + v.DurationText + QStringLiteral("<br>")
       << QStringLiteral("Overall bitrate: ") + grouped(v.OverallBitrate) + QStringLiteral(" kbit/s")
       << QStringLiteral("</p>") << QString();
-    l << QStringLiteral("<p>") << QStringLiteral("Video codec: ") + EscapeHtml(v.VideoCodec) + QStringLiteral("<br>");
+    l << QStringLiteral("<p>")
+      << QStringLiteral("Video codec: ") + EscapeHtml(v.VideoCodec) + QStringLiteral("<br>");
     if (grouped(v.VideoBitrate) != QLatin1StringView("0"))
         l << QStringLiteral("Video bitrate: ") + grouped(v.VideoBitrate) + QStringLiteral(" kbit/s<br>");
     l << QStringLiteral("Resolution: ") + width + QStringLiteral(" x ") + height << QStringLiteral("</p>")
       << QString();
-    l << QStringLiteral("<p>") << QStringLiteral("Audio codec: ") + EscapeHtml(v.AudioCodec) + QStringLiteral("<br>");
+    l << QStringLiteral("<p>")
+      << QStringLiteral("Audio codec: ") + EscapeHtml(v.AudioCodec) + QStringLiteral("<br>");
     if (grouped(v.AudioBitrate) != QLatin1StringView("0"))
         l << QStringLiteral("Audio bitrate: ") + grouped(v.AudioBitrate) + QStringLiteral(" kbit/s");
     l << QStringLiteral("</p>") << QString();
     l << videoTag << QString();
-    l << QStringLiteral("<p>") << QStringLiteral("The HTML5 video tag code:") << QStringLiteral("</p>") << QString();
+    l << QStringLiteral("<p>") << QStringLiteral("The HTML5 video tag code:") << QStringLiteral("</p>")
+      << QString();
     l << QStringLiteral("<p>") << QStringLiteral("<textarea rows=\"6\" cols=\"80\">") << videoTag
       << QStringLiteral("</textarea>") << QStringLiteral("</p>") << QString();
-    l << QStringLiteral("<p>") << QStringLiteral("<a href=\"") + HtmlReportHomePage() + QStringLiteral("\">") +
-                                      appName() + QStringLiteral("</a>")
+    l << QStringLiteral("<p>")
+      << QStringLiteral("<a href=\"") + HtmlReportHomePage() + QStringLiteral("\">") + appName() +
+             QStringLiteral("</a>")
       << QStringLiteral("</p>") << QString();
     l << QStringLiteral("</body>") << QStringLiteral("</html>");
     return l;

@@ -20,13 +20,21 @@ TListConvertHost::TListConvertHost(TFileListModel& list, const TSettingsState& s
     ClearVideoFileInfo(FInfo);
 }
 
-int TListConvertHost::RowCount() const { return FList.rowCount(); }
+int TListConvertHost::RowCount() const {
+    return FList.rowCount();
+}
 
-bool TListConvertHost::IsRowChecked(int row) const { return FList.IsValidRowIndex(row) && FList.row(row).bActive; }
+bool TListConvertHost::IsRowChecked(int row) const {
+    return FList.IsValidRowIndex(row) && FList.row(row).bActive;
+}
 
-QString TListConvertHost::RowInputPath(int row) const { return FList.GetNgFullFileName(row).trimmed(); }
+QString TListConvertHost::RowInputPath(int row) const {
+    return FList.GetNgFullFileName(row).trimmed();
+}
 
-bool TListConvertHost::IsChapterRow(int row) const { return FList.IsChapterRow(row); }
+bool TListConvertHost::IsChapterRow(int row) const {
+    return FList.IsChapterRow(row);
+}
 
 bool TListConvertHost::PrepareRun() {
     TVideoFileInfo none;
@@ -36,11 +44,17 @@ bool TListConvertHost::PrepareRun() {
     return FEp.bVideoDontCopy && !FEp.bAudioDontCopy;
 }
 
-void TListConvertHost::ProbeInput(const QString& path) { FInfo = GetVideoFileInfo(path, FApp.ffmpeg); }
+void TListConvertHost::ProbeInput(const QString& path) {
+    FInfo = GetVideoFileInfo(path, FApp.ffmpeg);
+}
 
-qint64 TListConvertHost::ProbedSeconds() const { return FInfo.Seconds; }
+qint64 TListConvertHost::ProbedSeconds() const {
+    return FInfo.Seconds;
+}
 
-quint64 TListConvertHost::ProbedFrameCount() const { return FInfo.VideoStreams[0].Frames; }
+quint64 TListConvertHost::ProbedFrameCount() const {
+    return FInfo.VideoStreams[0].Frames;
+}
 
 TRowNaming TListConvertHost::NameOutput(int row, bool isChapter, const QString& doneStatus) {
     // The filter chain is built once so that the target picture size is known.

@@ -16,8 +16,8 @@ class TSettingsState;
 // the run is refilled for every row.
 class TListConvertHost : public TConvertHost {
 public:
-    TListConvertHost(TFileListModel& list, const TSettingsState& state, const TAppParams& app, TEncodingParams& ep,
-                     TBuildEnvironment env, const TAppStrings* strings = nullptr);
+    TListConvertHost(TFileListModel& list, const TSettingsState& state, const TAppParams& app,
+                     TEncodingParams& ep, TBuildEnvironment env, const TAppStrings* strings = nullptr);
 
     int RowCount() const override;
     bool IsRowChecked(int row) const override;

@@ -5,11 +5,11 @@
 #include <QFileInfo>
 
 QStringList PassLogFileNames() {
-    return {QStringLiteral("ffmpeg2pass-0.log"),          QStringLiteral("ffmpeg2pass-0.log.mbtree"),
-            QStringLiteral("x264_2pass.log.temp"),        QStringLiteral("x264_2pass.log.mbtree.temp"),
-            QStringLiteral("x264_2pass.log"),             QStringLiteral("x264_2pass.log.mbtree"),
-            QStringLiteral("x265_2pass.log.temp"),        QStringLiteral("x265_2pass.log.cutree.temp"),
-            QStringLiteral("x265_2pass.log"),             QStringLiteral("x265_2pass.log.cutree")};
+    return {QStringLiteral("ffmpeg2pass-0.log"),   QStringLiteral("ffmpeg2pass-0.log.mbtree"),
+            QStringLiteral("x264_2pass.log.temp"), QStringLiteral("x264_2pass.log.mbtree.temp"),
+            QStringLiteral("x264_2pass.log"),      QStringLiteral("x264_2pass.log.mbtree"),
+            QStringLiteral("x265_2pass.log.temp"), QStringLiteral("x265_2pass.log.cutree.temp"),
+            QStringLiteral("x265_2pass.log"),      QStringLiteral("x265_2pass.log.cutree")};
 }
 
 void ClearLogs(const QString& logDir, const QString& batPreview) {

@@ -8,7 +8,9 @@ namespace {
 
 const QString kSeparator = QStringLiteral("  ::::  ");
 
-QString twoDigits(qint64 v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
+QString twoDigits(qint64 v) {
+    return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+}
 
 } // namespace
 
@@ -16,11 +18,13 @@ TProgressValues ParseProgressLines(const QStringList& lines) {
     TProgressValues v;
     for (qsizetype i = lines.size() - 1; i >= 0; --i) {
         QString line = lines.at(i);
-        if (line.startsWith(QLatin1StringView("Multiple frames in a packet from stream"), Qt::CaseInsensitive)) {
+        if (line.startsWith(QLatin1StringView("Multiple frames in a packet from stream"),
+                            Qt::CaseInsensitive)) {
             v.bHalted = true;
             return v;
         }
-        const bool stats = line.contains(QLatin1StringView("time=")) && line.contains(QLatin1StringView("size="));
+        const bool stats =
+            line.contains(QLatin1StringView("time=")) && line.contains(QLatin1StringView("size="));
         if (line.startsWith(QLatin1StringView("frame="), Qt::CaseInsensitive)) {
             line = line.mid(6);
             const qsizetype fpsAt = line.indexOf(QLatin1StringView("fps="));
@@ -90,9 +94,10 @@ QString ProgressStatusText(const TProgressPosition& pos, const TProgressValues& 
         return s;
     if (pos.bTwoPass)
         s += QStringLiteral(" (") + texts.Pass + u' ' + QString::number(pos.Pass) + u')';
-    s += kSeparator + texts.Speed + u' ' + values.Fps + u' ' + texts.FramesPerSecond + kSeparator + texts.Frame +
-         u' ' + QString::number(values.Frame) + QStringLiteral(" / ~") + QString::number(pos.TotalFrames) +
-         kSeparator + texts.Complete + u' ' + QString::number(percent) + QStringLiteral(" %");
+    s += kSeparator + texts.Speed + u' ' + values.Fps + u' ' + texts.FramesPerSecond + kSeparator +
+         texts.Frame + u' ' + QString::number(values.Frame) + QStringLiteral(" / ~") +
+         QString::number(pos.TotalFrames) + kSeparator + texts.Complete + u' ' + QString::number(percent) +
+         QStringLiteral(" %");
     return s;
 }
 
@@ -102,8 +107,8 @@ QString ProgressApplicationTitle(const TProgressPosition& pos, int percent) {
 }
 
 QString ProgressWindowCaption(const TProgressPosition& pos, int percent, const TProgressTexts& texts) {
-    return texts.Progress + u' ' + QString::number(percent) + QStringLiteral("% (") + QString::number(pos.FileNo) +
-           QStringLiteral(" / ") + QString::number(pos.FileCount) + u')';
+    return texts.Progress + u' ' + QString::number(percent) + QStringLiteral("% (") +
+           QString::number(pos.FileNo) + QStringLiteral(" / ") + QString::number(pos.FileCount) + u')';
 }
 
 QString ProgressRunningTitle(const TProgressPosition& pos, int percent) {

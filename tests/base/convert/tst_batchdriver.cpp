@@ -24,10 +24,10 @@ struct Row {
     QString namingStatus;
     bool realtime = false; // read the input at its own speed, so the run lasts long enough to stop
 
-    Row(const QString& in, const QString& out, bool isChecked = true, bool isTwoPass = false, bool isInvalid = false,
-        const QString& error = {}, const QString& status = {})
-        : input(in), output(out), checked(isChecked), twoPass(isTwoPass), invalid(isInvalid), namingError(error),
-          namingStatus(status) {}
+    Row(const QString& in, const QString& out, bool isChecked = true, bool isTwoPass = false,
+        bool isInvalid = false, const QString& error = {}, const QString& status = {})
+        : input(in), output(out), checked(isChecked), twoPass(isTwoPass), invalid(isInvalid),
+          namingError(error), namingStatus(status) {}
 };
 
 class Host : public TConvertHost {
@@ -63,19 +63,21 @@ public:
         if (r.realtime)
             head << QStringLiteral("-re");
         head << QStringLiteral("-i") << input;
-        const QStringList codec = {QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
-                                   QStringLiteral("ultrafast")};
+        const QStringList codec = {QStringLiteral("-c:v"), QStringLiteral("libx264"),
+                                   QStringLiteral("-preset"), QStringLiteral("ultrafast")};
         if (!r.twoPass) {
-            job.ArgsOnePass = head + codec + QStringList{QStringLiteral("-c:a"), QStringLiteral("aac")} + QStringList{output};
+            job.ArgsOnePass = head + codec + QStringList{QStringLiteral("-c:a"), QStringLiteral("aac")} +
+                              QStringList{output};
             job.ParamsOnePass = QStringLiteral("-y -i \"") + input + QStringLiteral("\" \"") + output + u'"';
         } else {
             const QStringList rate = {QStringLiteral("-b:v"), QStringLiteral("100k")};
-            job.Args1stPass = head + codec + rate +
-                              QStringList{QStringLiteral("-pass"), QStringLiteral("1"), QStringLiteral("-an"),
-                                          QStringLiteral("-f"), QStringLiteral("mp4"), QStringLiteral("/dev/null")};
+            job.Args1stPass =
+                head + codec + rate + QStringList{QStringLiteral("-pass"), QStringLiteral("1"),
+                                                  QStringLiteral("-an"),   QStringLiteral("-f"),
+                                                  QStringLiteral("mp4"),   QStringLiteral("/dev/null")};
             job.Args2ndPass = head + codec + rate +
-                              QStringList{QStringLiteral("-pass"), QStringLiteral("2"), QStringLiteral("-c:a"),
-                                          QStringLiteral("aac"), output};
+                              QStringList{QStringLiteral("-pass"), QStringLiteral("2"),
+                                          QStringLiteral("-c:a"), QStringLiteral("aac"), output};
             job.Params1stPass = QStringLiteral("pass 1 text");
             job.Params2ndPass = QStringLiteral("pass 2 text");
         }
@@ -172,9 +174,10 @@ void TestBatchDriver::initTestCase() {
 
 void TestBatchDriver::oneFailingRowOfThree() {
     Host host;
-    host.rows = {{FClip, path(QStringLiteral("o1.mp4"))},
-                 {FBroken, path(QStringLiteral("o2.mp4"))},
-                 {FClip, path(QStringLiteral("o3.mp4")), true, false, false, {}, QStringLiteral("OK - Renamed")}};
+    host.rows = {
+        {FClip, path(QStringLiteral("o1.mp4"))},
+        {FBroken, path(QStringLiteral("o2.mp4"))},
+        {FClip, path(QStringLiteral("o3.mp4")), true, false, false, {}, QStringLiteral("OK - Renamed")}};
     Observer obs;
     TBatchDriver driver(host, obs);
     TBatchDriverOptions o = options();
@@ -195,10 +198,11 @@ void TestBatchDriver::oneFailingRowOfThree() {
     QVERIFY(obs.afterActions.isEmpty()); // not after a run with errors
     const QString log = driver.ErrorLog().Text();
     QVERIFY(log.startsWith(QStringLiteral("Error # 1\n----------\nDate & Time: ")));
-    QVERIFY2(log.contains(QStringLiteral("File no 2 \"") + FBroken + QStringLiteral("\" is probably damaged!\nExitCode: 1\n")),
+    QVERIFY2(log.contains(QStringLiteral("File no 2 \"") + FBroken +
+                          QStringLiteral("\" is probably damaged!\nExitCode: 1\n")),
              qPrintable(log));
     QVERIFY2(log.contains(QLatin1StringView("moov atom not found")), qPrintable(log)); // FFmpeg's own words
-    QVERIFY(!log.contains(QLatin1StringView("  libavcodec"))); // noise filtered
+    QVERIFY(!log.contains(QLatin1StringView("  libavcodec")));                         // noise filtered
     QVERIFY(obs.questions.isEmpty());
 }
 
@@ -239,15 +243,15 @@ void TestBatchDriver::earlyEnds_data() {
     QTest::addColumn<bool>("invalid");
     QTest::addColumn<QString>("outDir");
     QTest::addColumn<QString>("warning"); // beginning of the one warning, empty for none
-    QTest::newRow("ffmpeg missing") << QStringLiteral("/nonexistent/ffmpeg") << true << QString() << false << QString()
-                                    << QStringLiteral("Could not find FFmpeg");
+    QTest::newRow("ffmpeg missing") << QStringLiteral("/nonexistent/ffmpeg") << true << QString() << false
+                                    << QString() << QStringLiteral("Could not find FFmpeg");
     QTest::newRow("nothing checked") << QString() << false << QString() << false << QString() << QString();
     QTest::newRow("naming error") << QString() << true << QStringLiteral("Bad name") << false << QString()
                                   << QStringLiteral("Bad name");
     QTest::newRow("invalid setting") << QString() << true << QString() << true << QString() << QString();
-    QTest::newRow("folder not creatable") << QString() << true << QString() << false
-                                          << QStringLiteral("/proc/vidarro-no/sub")
-                                          << QStringLiteral("Couldn't create directory \"/proc/vidarro-no/sub\" !");
+    QTest::newRow("folder not creatable")
+        << QString() << true << QString() << false << QStringLiteral("/proc/vidarro-no/sub")
+        << QStringLiteral("Couldn't create directory \"/proc/vidarro-no/sub\" !");
 }
 
 void TestBatchDriver::earlyEnds() {
@@ -259,7 +263,8 @@ void TestBatchDriver::earlyEnds() {
     QFETCH(QString, warning);
     Host host;
     const QString out = (outDir.isEmpty() ? FDir.path() : outDir) + QStringLiteral("/early.mp4");
-    host.rows = {{FClip, out, checked, false, invalid, namingError}, {FClip, path(QStringLiteral("early2.mp4"))}};
+    host.rows = {{FClip, out, checked, false, invalid, namingError},
+                 {FClip, path(QStringLiteral("early2.mp4"))}};
     host.rows[1].checked = checked;
     Observer obs;
     TBatchDriver driver(host, obs);
@@ -329,8 +334,9 @@ void TestBatchDriver::stopEscalatesToTermination() {
     {
         QFile f(fake);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\ntrap '' INT TERM\nwhile :; do printf 'frame= 1 fps= 1 q=1 size= 1kB time=00:00:01.00 "
-                "bitrate= 1.0kbits/s speed=1x\\r'; sleep 0.1; done\n");
+        f.write(
+            "#!/bin/sh\ntrap '' INT TERM\nwhile :; do printf 'frame= 1 fps= 1 q=1 size= 1kB time=00:00:01.00 "
+            "bitrate= 1.0kbits/s speed=1x\\r'; sleep 0.1; done\n");
     }
     QFile::setPermissions(fake, QFile::permissions(fake) | QFileDevice::ExeOwner);
     Host host;
@@ -352,7 +358,8 @@ void TestBatchDriver::stopEscalatesToTermination() {
 
 void TestBatchDriver::exportWritesScriptOnly() {
     Host host;
-    host.rows = {{FClip, path(QStringLiteral("e1.mp4"))}, {FClip, path(QStringLiteral("e2.mp4")), true, true}};
+    host.rows = {{FClip, path(QStringLiteral("e1.mp4"))},
+                 {FClip, path(QStringLiteral("e2.mp4")), true, true}};
     Observer obs;
     TBatchDriver driver(host, obs);
     TBatchDriverOptions o = options();

@@ -33,11 +33,18 @@ void TestProgressParsing::noiseLine_data() {
     QTest::newRow("press q") << QStringLiteral("Press [q] to stop, [?] for help") << true;
     QTest::newRow("contains case-sensitive") << QStringLiteral("[mp3] Header missing") << true;
     QTest::newRow("contains other case") << QStringLiteral("[mp3] header missing") << false;
-    QTest::newRow("invalid data") << QStringLiteral("x.mp4: Invalid data found when processing input") << true;
+    QTest::newRow("invalid data") << QStringLiteral("x.mp4: Invalid data found when processing input")
+                                  << true;
     QTest::newRow("pair both") << QStringLiteral("[mpeg4 @ 0x1] Error at MB: 12") << true;
     QTest::newRow("pair one half") << QStringLiteral("[h264 @ 0x1] Error at MB: 12") << false;
-    QTest::newRow("pair swscaler") << QStringLiteral("[swscaler @ 0x5] deprecated pixel format used, make sure you did set range correctly") << true;
-    QTest::newRow("progress") << QStringLiteral("frame=  50 fps=0.0 q=-1.0 size=  43kB time=00:00:01.98 bitrate= 177.5kbits/s speed=17.6x") << false;
+    QTest::newRow("pair swscaler")
+        << QStringLiteral(
+               "[swscaler @ 0x5] deprecated pixel format used, make sure you did set range correctly")
+        << true;
+    QTest::newRow("progress")
+        << QStringLiteral(
+               "frame=  50 fps=0.0 q=-1.0 size=  43kB time=00:00:01.98 bitrate= 177.5kbits/s speed=17.6x")
+        << false;
     QTest::newRow("stream line") << QStringLiteral("  Stream #0:0: Video: h264") << false;
 }
 
@@ -48,9 +55,13 @@ void TestProgressParsing::noiseLine() {
 }
 
 void TestProgressParsing::noiseFilterKeepsOrder() {
-    QStringList list = {QStringLiteral("ffmpeg version 5"), QStringLiteral("Input #0, mov"), QString(),
-                        QStringLiteral("  built with gcc 12"), QStringLiteral("Output #0, mp4"),
-                        QStringLiteral("Past duration 0.99 too large"), QStringLiteral("video:1kB audio:2kB")};
+    QStringList list = {QStringLiteral("ffmpeg version 5"),
+                        QStringLiteral("Input #0, mov"),
+                        QString(),
+                        QStringLiteral("  built with gcc 12"),
+                        QStringLiteral("Output #0, mp4"),
+                        QStringLiteral("Past duration 0.99 too large"),
+                        QStringLiteral("video:1kB audio:2kB")};
     ApplyNoiseFilter(list);
     QCOMPARE(list, QStringList({QStringLiteral("Input #0, mov"), QStringLiteral("Output #0, mp4"),
                                 QStringLiteral("video:1kB audio:2kB")}));
@@ -65,35 +76,37 @@ void TestProgressParsing::parse_data() {
     QTest::addColumn<QString>("speed");
     QTest::addColumn<QString>("time");
     QTest::addColumn<qint64>("elapsed");
-    QTest::newRow("worked example")
-        << QStringLiteral("frame= 1500 fps= 48 q=28.0 size=    3072kB time=00:01:00.00 bitrate= 419.4kbits/s speed=1.92x")
-        << qint64(1500) << QStringLiteral("48") << QStringLiteral("3.00 MB") << QStringLiteral("419.4 kbits/s")
-        << QStringLiteral("1.92x") << QStringLiteral("00:01:00.00") << qint64(60);
-    QTest::newRow("final Lsize") << QStringLiteral("frame=   50 fps=0.0 q=-1.0 Lsize=      43kB time=00:00:01.98 bitrate= 177.5kbits/s speed=17.6x")
+    QTest::newRow("worked example") << QStringLiteral("frame= 1500 fps= 48 q=28.0 size=    3072kB "
+                                                      "time=00:01:00.00 bitrate= 419.4kbits/s speed=1.92x")
+                                    << qint64(1500) << QStringLiteral("48") << QStringLiteral("3.00 MB")
+                                    << QStringLiteral("419.4 kbits/s") << QStringLiteral("1.92x")
+                                    << QStringLiteral("00:01:00.00") << qint64(60);
+    QTest::newRow("final Lsize") << QStringLiteral("frame=   50 fps=0.0 q=-1.0 Lsize=      43kB "
+                                                   "time=00:00:01.98 bitrate= 177.5kbits/s speed=17.6x")
                                  << qint64(50) << QStringLiteral("0.0") << QStringLiteral("43.00 KB")
                                  << QStringLiteral("177.5 kbits/s") << QStringLiteral("17.6x")
                                  << QStringLiteral("00:00:01.98") << qint64(2);
-    QTest::newRow("half second to even") << QStringLiteral("size=      1kB time=00:00:02.50 bitrate=N/A speed=1x")
-                                         << qint64(0) << QString() << QStringLiteral("1.00 KB")
-                                         << QStringLiteral("N/A speed=1x") << QStringLiteral("1x")
-                                         << QStringLiteral("00:00:02.50") << qint64(2);
-    QTest::newRow("audio only small size") << QStringLiteral("size=       0kB time=00:00:00.51 bitrate=   0.0kbits/s speed=  10x")
-                                           << qint64(0) << QString() << QStringLiteral(" 0 bytes")
-                                           << QStringLiteral("0.0 kbits/s") << QStringLiteral("10x")
-                                           << QStringLiteral("00:00:00.51") << qint64(1);
-    QTest::newRow("KiB stays raw") << QStringLiteral("frame=10 fps=5 q=1 size=     256KiB time=01:00:00.00 bitrate=1kbits/s speed=2x")
-                                   << qint64(10) << QStringLiteral("5") << QStringLiteral("256KiB")
-                                   << QStringLiteral("1 kbits/s") << QStringLiteral("2x")
-                                   << QStringLiteral("01:00:00.00") << qint64(3600);
-    QTest::newRow("time at line end") << QStringLiteral("size=1kB time=00:00:05.00")
-                                      << qint64(0) << QString() << QStringLiteral("1.00 KB") << QString() << QString()
-                                      << QString() << qint64(-1);
-    QTest::newRow("frame without fps value blank") << QStringLiteral("frame=7 fps=")
-                                                   << qint64(7) << QString() << QString() << QString() << QString()
-                                                   << QString() << qint64(-1);
-    QTest::newRow("not a frame number") << QStringLiteral("frame=abc fps=3 q=1")
-                                        << qint64(0) << QStringLiteral("3") << QString() << QString() << QString()
-                                        << QString() << qint64(-1);
+    QTest::newRow("half second to even")
+        << QStringLiteral("size=      1kB time=00:00:02.50 bitrate=N/A speed=1x") << qint64(0) << QString()
+        << QStringLiteral("1.00 KB") << QStringLiteral("N/A speed=1x") << QStringLiteral("1x")
+        << QStringLiteral("00:00:02.50") << qint64(2);
+    QTest::newRow("audio only small size")
+        << QStringLiteral("size=       0kB time=00:00:00.51 bitrate=   0.0kbits/s speed=  10x") << qint64(0)
+        << QString() << QStringLiteral(" 0 bytes") << QStringLiteral("0.0 kbits/s") << QStringLiteral("10x")
+        << QStringLiteral("00:00:00.51") << qint64(1);
+    QTest::newRow("KiB stays raw")
+        << QStringLiteral("frame=10 fps=5 q=1 size=     256KiB time=01:00:00.00 bitrate=1kbits/s speed=2x")
+        << qint64(10) << QStringLiteral("5") << QStringLiteral("256KiB") << QStringLiteral("1 kbits/s")
+        << QStringLiteral("2x") << QStringLiteral("01:00:00.00") << qint64(3600);
+    QTest::newRow("time at line end")
+        << QStringLiteral("size=1kB time=00:00:05.00") << qint64(0) << QString() << QStringLiteral("1.00 KB")
+        << QString() << QString() << QString() << qint64(-1);
+    QTest::newRow("frame without fps value blank")
+        << QStringLiteral("frame=7 fps=") << qint64(7) << QString() << QString() << QString() << QString()
+        << QString() << qint64(-1);
+    QTest::newRow("not a frame number")
+        << QStringLiteral("frame=abc fps=3 q=1") << qint64(0) << QStringLiteral("3") << QString() << QString()
+        << QString() << QString() << qint64(-1);
     QTest::newRow("ordinary line") << QStringLiteral("Stream mapping:") << qint64(0) << QString() << QString()
                                    << QString() << QString() << QString() << qint64(-1);
 }
@@ -135,9 +148,9 @@ void TestProgressParsing::percent_data() {
     QTest::newRow("worked example") << qint64(60) << qint64(1800) << 3;
     QTest::newRow("unknown duration") << qint64(60) << qint64(0) << 0;
     QTest::newRow("no time yet") << qint64(-1) << qint64(100) << 0;
-    QTest::newRow("half to even down") << qint64(1) << qint64(8) << 12;  // 12.5
-    QTest::newRow("half to even up") << qint64(5) << qint64(40) << 12; // 12.5
-    QTest::newRow("three halves") << qint64(3) << qint64(8) << 38;    // 37.5
+    QTest::newRow("half to even down") << qint64(1) << qint64(8) << 12; // 12.5
+    QTest::newRow("half to even up") << qint64(5) << qint64(40) << 12;  // 12.5
+    QTest::newRow("three halves") << qint64(3) << qint64(8) << 38;      // 37.5
     QTest::newRow("past the end") << qint64(130) << qint64(100) << 100;
     QTest::newRow("done") << qint64(2) << qint64(2) << 100;
 }
@@ -153,8 +166,9 @@ void TestProgressParsing::statusText_data() {
     QTest::addColumn<bool>("twoPass");
     QTest::addColumn<QString>("text");
     QTest::newRow("two pass") << false << true
-                              << QStringLiteral("Converting file: 2 / 5 (pass 1)  ::::  Speed: 48 frames/sec  ::::  "
-                                                "Frame: 1500 / ~43200  ::::  Complete: 3 %");
+                              << QStringLiteral(
+                                     "Converting file: 2 / 5 (pass 1)  ::::  Speed: 48 frames/sec  ::::  "
+                                     "Frame: 1500 / ~43200  ::::  Complete: 3 %");
     QTest::newRow("one pass") << false << false
                               << QStringLiteral("Converting file: 2 / 5  ::::  Speed: 48 frames/sec  ::::  "
                                                 "Frame: 1500 / ~43200  ::::  Complete: 3 %");
@@ -181,7 +195,8 @@ void TestProgressParsing::titles() {
     TProgressPosition pos;
     pos.FileNo = 2;
     pos.FileCount = 5;
-    QCOMPARE(ProgressApplicationTitle(pos, 40), QStringLiteral("2 / 5  ::::  40% Vidarro 2.0 BETA 1  [64-bit]"));
+    QCOMPARE(ProgressApplicationTitle(pos, 40),
+             QStringLiteral("2 / 5  ::::  40% Vidarro 2.0 BETA 1  [64-bit]"));
     QCOMPARE(ProgressWindowCaption(pos, 40), QStringLiteral("Progress: 40% (2 / 5)"));
     QCOMPARE(ProgressRunningTitle(pos, 40), QStringLiteral("(2/5) 40 % - Vidarro"));
     QCOMPARE(ProgressTimeText(QStringLiteral("00:01:00.00"), 1800), QStringLiteral("00:01:00.00 / 00:30:00"));

@@ -41,11 +41,13 @@ void TestRunRecords::errorEntry_data() {
     QTest::addColumn<QStringList>("tail"); // the lines after the date line
     QTest::addColumn<bool>("numbered");
     QTest::newRow("numbered") << QStringLiteral("one\ntwo") << 3
-                              << QStringList{QStringLiteral("one"), QStringLiteral("two"), QString(69, u'-')} << true;
-    QTest::newRow("number 0") << QStringLiteral("only") << 0 << QStringList{QStringLiteral("only"), QString(69, u'-')}
-                              << false;
-    QTest::newRow("ends with break")
-        << QStringLiteral("text\r\n") << 1 << QStringList{QStringLiteral("text"), QString(), QString(69, u'-')} << true;
+                              << QStringList{QStringLiteral("one"), QStringLiteral("two"), QString(69, u'-')}
+                              << true;
+    QTest::newRow("number 0") << QStringLiteral("only") << 0
+                              << QStringList{QStringLiteral("only"), QString(69, u'-')} << false;
+    QTest::newRow("ends with break") << QStringLiteral("text\r\n") << 1
+                                     << QStringList{QStringLiteral("text"), QString(), QString(69, u'-')}
+                                     << true;
 }
 
 void TestRunRecords::errorEntry() {
@@ -81,9 +83,10 @@ void TestRunRecords::errorLogNumberingSurvivesClear() {
 }
 
 void TestRunRecords::failedPassText() {
-    QCOMPARE(TErrorLog::FailedPassText(1, QStringLiteral("/films/Trip.mkv"), 1,
-                                       {QStringLiteral("Input #0"), QStringLiteral("broken")}),
-             QStringLiteral("File no 2 \"/films/Trip.mkv\" is probably damaged!\nExitCode: 1\nInput #0\nbroken"));
+    QCOMPARE(
+        TErrorLog::FailedPassText(1, QStringLiteral("/films/Trip.mkv"), 1,
+                                  {QStringLiteral("Input #0"), QStringLiteral("broken")}),
+        QStringLiteral("File no 2 \"/films/Trip.mkv\" is probably damaged!\nExitCode: 1\nInput #0\nbroken"));
 }
 
 void TestRunRecords::escapeHtml_data() {
@@ -116,31 +119,34 @@ static THtmlReportValues sampleValues() {
 
 void TestRunRecords::htmlReportLayout() {
     const QStringList l = HtmlReportLines(QStringLiteral("/out/Trip & Co.mp4"), sampleValues());
-    const QStringList head = {QStringLiteral("<html>"), QString(), QStringLiteral("<head>"),
-                              QStringLiteral("<meta charset=\"UTF-8\">"),
-                              QStringLiteral("<title>Trip &amp; Co.mp4</title>"), QStringLiteral("</head>"), QString(),
-                              QStringLiteral("<body style=\"margin-left: 60px; margin-top: 20px;\">"), QString(),
-                              QStringLiteral("<h1>Trip &amp; Co.mp4</h1>"), QString(), QStringLiteral("<p>"),
-                              QStringLiteral("Location: <a href=\"file:///out/Trip%20&amp;%20Co.mp4\">/out/Trip &amp; Co.mp4</a>"),
-                              QStringLiteral("</p>"), QString(), QStringLiteral("<p>"),
-                              QStringLiteral("File size: 1.18 MB<br>"), QStringLiteral("Duration: 00:00:02.00<br>"),
-                              QStringLiteral("Overall bitrate: 1 234 567 kbit/s"), QStringLiteral("</p>"), QString(),
-                              QStringLiteral("<p>"), QStringLiteral("Video codec: h264<br>"),
-                              // a video bit rate of 0 leaves its line out
-                              QStringLiteral("Resolution: 160 x 120"), QStringLiteral("</p>"), QString(),
-                              QStringLiteral("<p>"), QStringLiteral("Audio codec: aac<br>"),
-                              QStringLiteral("Audio bitrate: 128 kbit/s"), QStringLiteral("</p>"), QString()};
+    const QStringList head = {
+        QStringLiteral("<html>"), QString(), QStringLiteral("<head>"),
+        QStringLiteral("<meta charset=\"UTF-8\">"), QStringLiteral("<title>Trip &amp; Co.mp4</title>"),
+        QStringLiteral("</head>"), QString(),
+        QStringLiteral("<body style=\"margin-left: 60px; margin-top: 20px;\">"), QString(),
+        QStringLiteral("<h1>Trip &amp; Co.mp4</h1>"), QString(), QStringLiteral("<p>"),
+        QStringLiteral("Location: <a href=\"file:///out/Trip%20&amp;%20Co.mp4\">/out/Trip &amp; Co.mp4</a>"),
+        QStringLiteral("</p>"), QString(), QStringLiteral("<p>"), QStringLiteral("File size: 1.18 MB<br>"),
+        QStringLiteral("Duration: 00:00:02.00<br>"), QStringLiteral("Overall bitrate: 1 234 567 kbit/s"),
+        QStringLiteral("</p>"), QString(), QStringLiteral("<p>"), QStringLiteral("Video codec: h264<br>"),
+        // a video bit rate of 0 leaves its line out
+        QStringLiteral("Resolution: 160 x 120"), QStringLiteral("</p>"), QString(), QStringLiteral("<p>"),
+        QStringLiteral("Audio codec: aac<br>"), QStringLiteral("Audio bitrate: 128 kbit/s"),
+        QStringLiteral("</p>"), QString()};
     QCOMPARE(l.mid(0, head.size()), head);
     const QStringList tag = {QStringLiteral("<video width=\"160\" height=\"120\" controls>"),
                              QStringLiteral("  <source src=\"Trip &amp; Co.mp4\" type=\"video/mp4\">"),
-                             QStringLiteral("Your browser does not support the video tag."), QStringLiteral("</video>")};
+                             QStringLiteral("Your browser does not support the video tag."),
+                             QStringLiteral("</video>")};
     QStringList tail = tag;
-    tail << QString() << QStringLiteral("<p>") << QStringLiteral("The HTML5 video tag code:") << QStringLiteral("</p>")
-         << QString() << QStringLiteral("<p>") << QStringLiteral("<textarea rows=\"6\" cols=\"80\">");
+    tail << QString() << QStringLiteral("<p>") << QStringLiteral("The HTML5 video tag code:")
+         << QStringLiteral("</p>") << QString() << QStringLiteral("<p>")
+         << QStringLiteral("<textarea rows=\"6\" cols=\"80\">");
     tail += tag;
     tail << QStringLiteral("</textarea>") << QStringLiteral("</p>") << QString() << QStringLiteral("<p>");
     QCOMPARE(l.mid(head.size(), tail.size()), tail);
-    const QStringList end = {QStringLiteral("</p>"), QString(), QStringLiteral("</body>"), QStringLiteral("</html>")};
+    const QStringList end = {QStringLiteral("</p>"), QString(), QStringLiteral("</body>"),
+                             QStringLiteral("</html>")};
     QCOMPARE(l.mid(l.size() - 4), end);
     QVERIFY(l.at(l.size() - 5).contains(QLatin1StringView(">Vidarro</a>")));
 }
@@ -156,7 +162,8 @@ void TestRunRecords::htmlReportHostilePath() {
     const qsizetype hrefEnd = location.indexOf(u'"', hrefStart);
     QVERIFY(hrefEnd > hrefStart);
     QCOMPARE(location.mid(hrefEnd, 2), QStringLiteral("\">"));
-    const QUrl url(location.mid(hrefStart, hrefEnd - hrefStart).replace(QLatin1StringView("&amp;"), QLatin1StringView("&")));
+    const QUrl url(location.mid(hrefStart, hrefEnd - hrefStart)
+                       .replace(QLatin1StringView("&amp;"), QLatin1StringView("&")));
     QCOMPARE(url.toLocalFile(), path);
 }
 
@@ -181,14 +188,15 @@ void TestRunRecords::batText() {
     s.BeginFile(2);
     s.AddCommand(QStringLiteral("-y -i \"c.mp4\" \"d.mp4\""), {});
     s.Finish();
-    QCOMPARE(s.Lines(), QStringList({QStringLiteral("@echo off"), QStringLiteral("chcp 65001"),
-                                     QStringLiteral("rem UTF-8 encoding"), QString(),
-                                     QStringLiteral("set ffmpeg=\"C:/Tools/ffmpeg.exe\""), QString(),
-                                     QStringLiteral("rem ///////////////////////////////// file 1 /////////////////////////////////"),
-                                     QStringLiteral("%ffmpeg% -y -i \"a.mp4\" \"b.mp4\""), QString(),
-                                     QStringLiteral("rem ///////////////////////////////// file 2 /////////////////////////////////"),
-                                     QStringLiteral("%ffmpeg% -y -i \"c.mp4\" \"d.mp4\""), QString(),
-                                     QStringLiteral("pause")}));
+    QCOMPARE(
+        s.Lines(),
+        QStringList(
+            {QStringLiteral("@echo off"), QStringLiteral("chcp 65001"), QStringLiteral("rem UTF-8 encoding"),
+             QString(), QStringLiteral("set ffmpeg=\"C:/Tools/ffmpeg.exe\""), QString(),
+             QStringLiteral("rem ///////////////////////////////// file 1 /////////////////////////////////"),
+             QStringLiteral("%ffmpeg% -y -i \"a.mp4\" \"b.mp4\""), QString(),
+             QStringLiteral("rem ///////////////////////////////// file 2 /////////////////////////////////"),
+             QStringLiteral("%ffmpeg% -y -i \"c.mp4\" \"d.mp4\""), QString(), QStringLiteral("pause")}));
     QVERIFY(s.FileBytes().startsWith("@echo off\r\nchcp 65001\r\n"));
     QVERIFY(s.FileBytes().endsWith("\r\npause\r\n"));
 }
@@ -217,7 +225,8 @@ void TestRunRecords::shScriptRunsWithHostileNames() {
     }
     QFile::setPermissions(tool, QFile::permissions(tool) | QFileDevice::ExeOwner);
     const QStringList argv = {QStringLiteral("-i"), QStringLiteral("it's $(touch pwned) `x` \"q\" %d.mp4"),
-                              QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("out;rm -rf x.mp4")};
+                              QStringLiteral("-c:v"), QStringLiteral("libx264"),
+                              QStringLiteral("out;rm -rf x.mp4")};
     TBatchScript s(TBatchScript::Kind::Sh);
     s.Begin();
     s.SetFFmpeg(tool);
