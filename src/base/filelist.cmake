@@ -3,6 +3,7 @@ vidarro_add_base_library(vidarro_filelist
         filelist/ExtFileInfo.cpp
         filelist/FileListColumns.cpp
         filelist/FileListFooter.cpp
+        filelist/FileListItemModel.cpp
         filelist/FileListModel.cpp
         filelist/GridInfo.cpp
         filelist/StreamItems.cpp
