@@ -143,6 +143,8 @@ private slots:
     void stopDuringSecondRow();
     void stopEscalatesToTermination();
     void exportWritesScriptOnly();
+    void batExportRefusesQuotedNames();
+    void failedFirstPass();
     void htmlAndKeptDates();
 
 private:
@@ -387,6 +389,40 @@ void TestBatchDriver::exportWritesScriptOnly() {
     o.BatchFile = path(QStringLiteral("none.bat"));
     QVERIFY(driver.Run(o).bEndedEarly);
     QVERIFY(!QFileInfo::exists(o.BatchFile));
+}
+
+void TestBatchDriver::batExportRefusesQuotedNames() {
+    // A quote would end the quoted path in the batch file and let the rest of the name run.
+    const QString quoted = path(QStringLiteral("a\" & echo pwned & \".mp4"));
+    QVERIFY(QFile::copy(FClip, quoted));
+    Host host;
+    host.rows = {{quoted, path(QStringLiteral("q.mp4"))}};
+    Observer obs;
+    TBatchDriver driver(host, obs);
+    TBatchDriverOptions o = options();
+    o.bBatchMode = true;
+    o.BatchFile = path(QStringLiteral("quoted.bat"));
+    QVERIFY(driver.Run(o).bEndedEarly);
+    QCOMPARE(obs.warnings.size(), 1);
+    QVERIFY(obs.warnings.first().contains(quoted));
+    QVERIFY(!QFileInfo::exists(o.BatchFile));
+    // The sh script quotes every character, so the same name exports there.
+    o.BatchFile = path(QStringLiteral("quoted.sh"));
+    QVERIFY(!driver.Run(o).bEndedEarly);
+    QVERIFY(QFileInfo::exists(o.BatchFile));
+}
+
+void TestBatchDriver::failedFirstPass() {
+    Host host;
+    host.rows = {{FBroken, path(QStringLiteral("never.mp4")), true, true}};
+    Observer obs;
+    TBatchDriver driver(host, obs);
+    const TRunResult r = driver.Run(options());
+    QCOMPARE(r.ErrorCount, 1);
+    QCOMPARE(driver.ErrorLog().Text().count(QStringLiteral("Error # ")), 1);
+    QCOMPARE(obs.statuses.value(0), QStringLiteral("Error (1)"));
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("never.mp4"))));
+    QVERIFY(!QFileInfo::exists(options().LogDir));
 }
 
 void TestBatchDriver::htmlAndKeptDates() {
