@@ -178,6 +178,8 @@ int RunUnattended(const QStringList& args) {
     struct sigaction action = {};
     action.sa_handler = onStopSignal;
     sigemptyset(&action.sa_mask);
+    // Reads from FFmpeg's pipe go on after the signal; the flag is looked at on the next line.
+    action.sa_flags = SA_RESTART;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
     observer.StopPending = [] { return gStopSignal != 0; };
