@@ -1,9 +1,7 @@
 #include "convert/BatchDriver.h"
 
 #include "app/Version.h"
-#include "convert/ChildProcess.h"
 #include "convert/ConsoleRunner.h"
-#include "convert/LineListSplitter.h"
 #include "convert/NoiseFilter.h"
 #include "convert/PassLogs.h"
 
@@ -310,38 +308,11 @@ void TBatchDriver::cleanUp(TRunResult& result) {
 }
 
 quint32 TBatchDriver::runPass(const QStringList& args, const QString& workDir) {
-    // The line-list runner's rules, fed with FFmpeg's output in the form they were made for:
-    // FFmpeg ends its lines with a bare line feed on this platform, which the rules would join
-    // into one entry, so each one is given the carriage return it has elsewhere. Progress
-    // updates (a lone carriage return) still overwrite one entry.
-    TChildProcess child;
-    child.start(FOptions.FFmpeg, args, workDir, false, TChildProcess::ErrorOutput::Merged);
-    FActiveChild = &child;
-    struct Reset {
-        TChildProcess*& child;
-        ~Reset() { child = nullptr; }
-    } reset{FActiveChild};
-    TLineListSplitter splitter(FOutput, [this] { OnConsoleLine(); });
-    bool afterCR = false;
-    QByteArray chunk;
-    child.readOutput(TLineListSplitter::ReadBufferSize, [&](QByteArrayView bytes) {
-        chunk.resize(0);
-        for (const char c : bytes) {
-            if (c == '\n' && !afterCR)
-                chunk.append('\r');
-            chunk.append(c);
-            afterCR = c == '\r';
-        }
-        splitter.feed(chunk);
-    });
-    const quint32 code = child.finish(ConsoleAppWaitTime);
-    splitter.finish();
-    return code;
+    return RunConsoleAppArgs(FOptions.FFmpeg, args, FOutput, workDir, ConsoleShowHide,
+                             [this] { OnConsoleLine(); });
 }
 
-bool TBatchDriver::sendToFFmpeg(const QString& text) {
-    return FActiveChild && FActiveChild->send(text);
-}
+bool TBatchDriver::sendToFFmpeg(const QString& text) { return SendToConsoleApp(text); }
 
 void TBatchDriver::failedPass(int row, const QString& input, quint32 exitCode) {
     ++FErrorLog.ErrorCount;

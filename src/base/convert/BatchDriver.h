@@ -9,7 +9,6 @@
 
 #include <QElapsedTimer>
 
-class TChildProcess;
 #include <QString>
 #include <QStringList>
 
@@ -120,5 +119,4 @@ private:
     bool FLastRowTwoPass = false;
     QString FCurrentOutput;
     QElapsedTimer FStopTimer;
-    TChildProcess* FActiveChild = nullptr; // the FFmpeg of the current pass
 };
