@@ -45,7 +45,7 @@ bool TListConvertHost::PrepareRun() {
 }
 
 void TListConvertHost::ProbeInput(const QString& path) {
-    FInfo = GetVideoFileInfo(path, FApp.ffmpeg);
+    FInfo = GetVideoFileInfo(path, FApp.ffmpeg, FApp.MediaInfoDll);
 }
 
 qint64 TListConvertHost::ProbedSeconds() const {
@@ -105,7 +105,7 @@ TRowJob TListConvertHost::BuildJob(int row, const QString& input, const QString&
 bool TListConvertHost::ReportValues(const QString& output, THtmlReportValues& v) {
     if (!QFileInfo::exists(output))
         return false;
-    const TVideoFileInfo info = GetVideoFileInfo(output, FApp.ffmpeg);
+    const TVideoFileInfo info = GetVideoFileInfo(output, FApp.ffmpeg, FApp.MediaInfoDll);
     v.SizeText = SizeToStr(QFileInfo(output).size(), QStringLiteral(" bytes"));
     v.DurationText = info.DurationStr;
     v.OverallBitrate = info.OverallBitrate;

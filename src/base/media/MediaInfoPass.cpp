@@ -38,6 +38,21 @@ template <typename Stream> void readStreamSize(const TMediaInfoValueGetter& get,
     }
 }
 
+// Newer MediaInfo builds write whole millisecond counts of some containers (Matroska) as
+// "2000.000000"; that is still an integer, while a real fraction is not.
+bool TryWholeMilliseconds(const QString& text, qint32& value) {
+    if (TryInt(text, value))
+        return true;
+    const qsizetype dot = text.indexOf(u'.');
+    if (dot <= 0)
+        return false;
+    for (qsizetype i = dot + 1; i < text.size(); ++i) {
+        if (text.at(i) != u'0')
+            return false;
+    }
+    return TryInt(text.left(dot), value);
+}
+
 QString firstNonEmpty(const QString& a, const QString& b) {
     return a.isEmpty() ? b : a;
 }
@@ -102,7 +117,7 @@ void readAudio(const TMediaInfoValueGetter& get, int i, TVideoFileInfo& info, TA
     a.Codec = codec;
 
     a.DurationMs = 0;
-    if (TryInt(val("Duration"), n)) {
+    if (TryWholeMilliseconds(val("Duration"), n)) {
         if (info.Duration <= 0) {
             info.Duration = n;
             info.DurationStr = MillisecondsToTimeStr(n);

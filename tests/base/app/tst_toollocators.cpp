@@ -127,8 +127,8 @@ void TestToolLocators::findByVerFile() {
     QTemporaryDir tmp;
     const QString root = tmp.path() + u"/root";
     QVERIFY(QDir().mkpath(root + u"/app"));
-    for (const QString& spec : verFiles) {
-        const QStringList p = spec.split(u'|');
+    for (const QString& entry : verFiles) {
+        const QStringList p = entry.split(u'|');
         const QString section = p.size() > 4 ? p[4] : u"MAIN"_qs;
         const QString fileName = p[1].compare(u"MediaInfo", Qt::CaseInsensitive) == 0
                                      ? u"MediaInfo.ver"_qs

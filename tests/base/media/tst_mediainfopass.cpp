@@ -246,6 +246,12 @@ void TestMediaInfoPass::audioDurationFillsAnEmptyDuration() {
     QCOMPARE(probed.DurationStr, u"00:00:02.00"_qs);
     QCOMPARE(probed.AudioStreams[0].DurationMs, 3723456);
 
+    v[u"2/0/Duration"_qs] = u"2000.000000"_qs; // a whole count written with decimals
+    TVideoFileInfo whole;
+    ApplyMediaInfoValues(getterFor(v), whole);
+    QCOMPARE(whole.Duration, 2000.0);
+    QCOMPARE(whole.AudioStreams[0].DurationMs, 2000);
+
     v[u"2/0/Duration"_qs] = u"1045.333"_qs; // not an integer: nothing taken
     TVideoFileInfo fractional;
     fractional.AudioStreams[0].DurationMs = 9;
