@@ -70,14 +70,15 @@ QString aqStrengthText(float value) {
     return FloatToDotStrFixed(double(value), 2);
 }
 
-QString x264Options(TEncodingParams& ep) {
-    const TH264_x264_EncodingParams& p = ep.H264_x264_Params;
+// The rate mode, preset, tune, profile and level pieces are the same for both libx26x encoders.
+template <typename Params, typename Mode>
+QString rateAndPresetOptions(const Params& p, Mode bitrate, Mode crf, Mode qp) {
     QString o;
-    if (p.EncodingMode == hx264Bitrate && p.Bitrate > 0)
+    if (p.EncodingMode == bitrate && p.Bitrate > 0)
         o += QStringLiteral(" -b:v %1k").arg(p.Bitrate);
-    if (p.EncodingMode == hx264Crf)
+    if (p.EncodingMode == crf)
         o += QStringLiteral(" -crf %1").arg(p.Crf);
-    if (p.EncodingMode == hx264Qp)
+    if (p.EncodingMode == qp)
         o += QStringLiteral(" -qp %1").arg(p.Qp);
     if (!p.Preset.isEmpty())
         o += QStringLiteral(" -preset:v ") + p.Preset;
@@ -87,6 +88,12 @@ QString x264Options(TEncodingParams& ep) {
         o += QStringLiteral(" -profile:v ") + p.Profile;
     if (!p.Level.isEmpty())
         o += QStringLiteral(" -level:v ") + p.Level;
+    return o;
+}
+
+QString x264Options(TEncodingParams& ep) {
+    const TH264_x264_EncodingParams& p = ep.H264_x264_Params;
+    QString o = rateAndPresetOptions(p, hx264Bitrate, hx264Crf, hx264Qp);
     o += QStringLiteral(" -threads %1").arg(p.Threads);
     if (!p.PixelFormat.isEmpty())
         o += QStringLiteral(" -pix_fmt ") + p.PixelFormat;
@@ -114,21 +121,7 @@ QString x264Options(TEncodingParams& ep) {
 
 QString x265Options(TEncodingParams& ep) {
     const TH265_x265_EncodingParams& p = ep.H265_x265_Params;
-    QString o;
-    if (p.EncodingMode == hx265Bitrate && p.Bitrate > 0)
-        o += QStringLiteral(" -b:v %1k").arg(p.Bitrate);
-    if (p.EncodingMode == hx265Crf)
-        o += QStringLiteral(" -crf %1").arg(p.Crf);
-    if (p.EncodingMode == hx265Qp)
-        o += QStringLiteral(" -qp %1").arg(p.Qp);
-    if (!p.Preset.isEmpty())
-        o += QStringLiteral(" -preset:v ") + p.Preset;
-    if (!p.Tune.isEmpty())
-        o += QStringLiteral(" -tune:v ") + p.Tune;
-    if (!p.Profile.isEmpty())
-        o += QStringLiteral(" -profile:v ") + p.Profile;
-    if (!p.Level.isEmpty())
-        o += QStringLiteral(" -level:v ") + p.Level;
+    QString o = rateAndPresetOptions(p, hx265Bitrate, hx265Crf, hx265Qp);
     if (!p.PixelFormat.isEmpty())
         o += QStringLiteral(" -pix_fmt ") + p.PixelFormat;
     ep.bVideo2Pass = p.b2Pass;
