@@ -282,7 +282,8 @@ void TestDriverHeadless::keepDatesAndHtmlReport() {
     const QString text = QString::fromUtf8(bytes);
     QVERIFY(text.contains(QStringLiteral("<h1>dated.mp4</h1>")));
     QVERIFY(text.contains(QStringLiteral("Resolution: 160 x 120")));
-    QVERIFY(text.contains(QStringLiteral("Video codec: h264")));
+    // The probe ends with the MediaInfo pass, whose format name wins.
+    QVERIFY(text.contains(QStringLiteral("Video codec: AVC<br>")));
     QVERIFY(text.contains(QStringLiteral("<a href=\"file://") + out + QStringLiteral("\">")));
 }
 
