@@ -80,6 +80,9 @@ void TChildProcess::start(const QString& exe, const QStringList& args, const QSt
 #endif
         if (::getppid() != parent)
             ::_exit(127);
+        // A group of its own: Ctrl+C in our terminal is ours to handle (a clean "q" stop),
+        // not a signal that kills the child behind our back.
+        ::setpgid(0, 0);
         ::dup2(writeFd, STDOUT_FILENO);
         if (merged)
             ::dup2(writeFd, STDERR_FILENO);
