@@ -1,3 +1,4 @@
+#include "RunUnprivileged.h"
 #include "filelist/FindFiles.h"
 
 #include <QDir>
@@ -5,7 +6,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -90,17 +90,24 @@ private slots:
 
     void unreadableFolderIsPassedOver()
     {
-        if (::geteuid() == 0)
-            QSKIP("root reads every folder");
         QTemporaryDir tmp;
         touch(tmp.path() + u"/locked/x.mp4"_s);
         touch(tmp.path() + u"/open/y.mp4"_s);
-        QFile::setPermissions(tmp.path() + u"/locked"_s, QFileDevice::Permissions());
-        QStringList found;
-        QVERIFY(FindFiles(u"*.*"_s, tmp.path(), found));
-        QFile::setPermissions(tmp.path() + u"/locked"_s, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                              QFileDevice::ExeOwner);
-        QCOMPARE(relative(tmp.path(), found), QStringList{u"open/y.mp4"_s});
+        const auto open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                          QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                          QFileDevice::ExeOther;
+        // Root reads every folder, so the scan runs as an unprivileged user.
+        QVERIFY(QFile::setPermissions(tmp.path(), open));
+        QVERIFY(QFile::setPermissions(tmp.path() + u"/open"_s, open));
+        QVERIFY(QFile::setPermissions(tmp.path() + u"/locked"_s, QFileDevice::Permissions()));
+        const int result = TestSupport::runUnprivileged([&] {
+            QStringList found;
+            if (!FindFiles(u"*.*"_s, tmp.path(), found))
+                return 1;
+            return relative(tmp.path(), found) == QStringList{u"open/y.mp4"_s} ? 0 : 2;
+        });
+        QFile::setPermissions(tmp.path() + u"/locked"_s, open);
+        QCOMPARE(result, 0);
     }
 
     void callbackAbandonsScan()
