@@ -2,48 +2,13 @@
 
 #include "media/MediaNumbers.h"
 
-#include <QHash>
+#include "settings/QepMemIniFile.h"
 
 #include <limits>
-#include <map>
 
 using namespace MediaNumbers;
 
 namespace {
-
-// The few sections of the report that matter, read in the dialect of the settings files:
-// trimmed lines, "[section]" headers, "key=value" split at the first "=", names compared
-// without letter case, a repeated section continuing the earlier one, the first key winning.
-class TReportSections {
-public:
-    explicit TReportSections(const QString& text) {
-        QHash<QString, QString>* current = nullptr;
-        const QStringList lines = text.split(QChar(u'\n'));
-        for (QString line : lines) {
-            line = line.trimmed();
-            if (line.isEmpty() || line.startsWith(u';'))
-                continue;
-            if (line.size() >= 2 && line.startsWith(u'[') && line.endsWith(u']')) {
-                current = &FSections[line.mid(1, line.size() - 2).trimmed().toLower()];
-                continue;
-            }
-            const qsizetype eq = line.indexOf(u'=');
-            if (!current || eq < 0)
-                continue;
-            const QString key = line.left(eq).trimmed().toLower();
-            if (!current->contains(key))
-                current->insert(key, line.mid(eq + 1).trimmed());
-        }
-    }
-    const QHash<QString, QString>* section(const QString& name) const {
-        const auto it = FSections.find(name.toLower());
-        return it == FSections.end() ? nullptr : &it->second;
-    }
-
-private:
-    // A node-based map: the entry being filled stays in place while later sections are added.
-    std::map<QString, QHash<QString, QString>> FSections;
-};
 
 qint32 readTimeMs(const QString& text) {
     double seconds = -1.0;
@@ -67,25 +32,24 @@ QString UnescapeFFprobeIni(const QString& text) {
 }
 
 void ParseChaptersReport(const QString& report, TVideoFileInfo& info) {
-    QString text = UnescapeFFprobeIni(report);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    const TReportSections ini(text);
+    // The report is read in the dialect of the settings files: trimmed lines, "[section]"
+    // headers, keys split at the first "=", names compared without letter case.
+    TQepMemIniFile ini{QString()};
+    ini.SetText(UnescapeFFprobeIni(report));
     const QString id = QStringLiteral("id");
     const QString startTime = QStringLiteral("start_time");
     const QString endTime = QStringLiteral("end_time");
     for (int i = 0; i < MaxChapters; ++i) {
         TMediaChapter& chapter = info.Chapters[i];
         const QString name = QStringLiteral("chapters.chapter.") + QString::number(i);
-        const QHash<QString, QString>* section = ini.section(name);
-        if (!section) {
+        if (!ini.SectionExists(name)) {
             chapter.Exists = false;
             break;
         }
-        chapter.IDStr = section->value(id);
-        chapter.StartTimeStr = section->value(startTime);
+        chapter.IDStr = ini.ReadString(name, id, QString());
+        chapter.StartTimeStr = ini.ReadString(name, startTime, QString());
         chapter.StartTimeMs = readTimeMs(chapter.StartTimeStr);
-        chapter.EndTimeStr = section->value(endTime);
+        chapter.EndTimeStr = ini.ReadString(name, endTime, QString());
         chapter.EndTimeMs = readTimeMs(chapter.EndTimeStr);
         if (chapter.StartTimeMs < 0 || chapter.EndTimeMs < 0) {
             chapter.Exists = false;
@@ -95,8 +59,9 @@ void ParseChaptersReport(const QString& report, TVideoFileInfo& info) {
         chapter.Exists = true;
         if (info.ChapterCount < std::numeric_limits<qint32>::max())
             ++info.ChapterCount;
-        if (const QHash<QString, QString>* tags = ini.section(name + QStringLiteral(".tags"))) {
-            chapter.Title = tags->value(QStringLiteral("title"));
+        const QString tags = name + QStringLiteral(".tags");
+        if (ini.SectionExists(tags)) {
+            chapter.Title = ini.ReadString(tags, QStringLiteral("title"), QString());
             if (chapter.Title.isEmpty())
                 chapter.Title = QStringLiteral("Chapter ") + QString::number(info.ChapterCount);
         }

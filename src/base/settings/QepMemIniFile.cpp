@@ -311,6 +311,12 @@ QString TQepMemIniFile::CurrentSection() {
     return FCurrentSection;
 }
 
+void TQepMemIniFile::SetText(const QString& text) {
+    FSections.clear();
+    FSectionIndex.clear();
+    parse(text);
+}
+
 bool TQepMemIniFile::SectionExists(const QString& section) const {
     return sectionIndex(section) >= 0;
 }

@@ -52,6 +52,10 @@ public:
     QString LastError() const { return FLastError; }
 
     // Document queries.
+    // Replaces the whole document with `text`, read in the same dialect; for INI reports that
+    // arrive as program output rather than as a file.
+    void SetText(const QString& text);
+
     bool SectionExists(const QString& section) const;
     bool ValueExists(const QString& section, const QString& key) const;
     QStringList ReadSections() const;
