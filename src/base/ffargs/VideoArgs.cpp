@@ -204,34 +204,43 @@ QString xvidOptions(const TXvid_EncodingParams& p) {
     return o;
 }
 
-void readX264(TVideoReader& r, TEncodingParams& ep) {
-    TH264_x264_EncodingParams& p = ep.H264_x264_Params;
+// The libx264 and libx265 panels share most of their controls; their names differ only in the
+// encoder part ("H264_x264", "H265_x265").
+template <typename Params, typename Mode>
+void readX26xCommon(TVideoReader& r, TEncodingParams& ep, Params& p, const QString& encoder, Mode bitrate,
+                    Mode crf, Mode qp) {
     p.Clear();
-    const QString c = QStringLiteral("cbH264_x264_");
+    const QString c = u"cb" + encoder + u'_';
     const int mode = r.index(c + u"EncodingMode");
-    p.EncodingMode = mode == 1 ? hx264Crf : mode == 2 ? hx264Qp : hx264Bitrate;
+    p.EncodingMode = mode == 1 ? crf : mode == 2 ? qp : bitrate;
     p.Bitrate = r.bitrate(c + u"Bitrate", ep);
     p.Crf = quint8(std::clamp(r.index(c + u"CRF"), 0, 255));
     p.Qp = quint8(std::clamp(r.index(c + u"QP"), 0, 255));
-    p.Preset = r.index(c + u"Preset") > 0 ? r.firstWordIfSet(c + u"Preset") : QStringLiteral("fast");
     p.Tune = r.firstWordIfSet(c + u"Tune");
     p.Profile = r.firstWordIfSet(c + u"Profile");
     p.Level = r.firstWordIfSet(c + u"Level");
     p.Threads = r.threads(c + u"Threads");
     p.Subme = r.firstWordIfSet(c + u"Subme");
     p.PixelFormat = r.firstWordIfSet(c + u"PixelFormat");
+    p.RcLookahead = r.checked(u"ch" + encoder + u"_RcLookahead");
+    p.RcLookaheadValue = r.number(u"sped" + encoder + u"_RcLookahead");
+    p.WeightB = r.onOffIfSet(c + u"WeightB");
+    p.AqStrengthEnabled = r.checked(u"ch" + encoder + u"_AqStrength");
+    p.AqStrength = float(r.fraction(u"sped" + encoder + u"_AqStrength"));
+    p.MeMethod = r.firstWordIfSet(c + u"MeMethod");
+}
+
+void readX264(TVideoReader& r, TEncodingParams& ep) {
+    TH264_x264_EncodingParams& p = ep.H264_x264_Params;
+    readX26xCommon(r, ep, p, QStringLiteral("H264_x264"), hx264Bitrate, hx264Crf, hx264Qp);
+    const QString c = QStringLiteral("cbH264_x264_");
+    p.Preset = r.index(c + u"Preset") > 0 ? r.firstWordIfSet(c + u"Preset") : QStringLiteral("fast");
     static const QStringList aqModes = {QString(), QStringLiteral("none"), QStringLiteral("variance"),
                                         QStringLiteral("autovariance"),
                                         QStringLiteral("autovariance-biased")};
     const int aq = r.index(c + u"AqMode");
     p.AqMode = aq >= 1 && aq < aqModes.size() ? aqModes.at(aq) : QString();
-    p.RcLookahead = r.checked(QStringLiteral("chH264_x264_RcLookahead"));
-    p.RcLookaheadValue = r.number(QStringLiteral("spedH264_x264_RcLookahead"));
-    p.WeightB = r.onOffIfSet(c + u"WeightB");
     p.WeightPMethod = r.firstWordIfSet(c + u"WeightP_Method");
-    p.AqStrengthEnabled = r.checked(QStringLiteral("chH264_x264_AqStrength"));
-    p.AqStrength = float(r.fraction(QStringLiteral("spedH264_x264_AqStrength")));
-    p.MeMethod = r.firstWordIfSet(c + u"MeMethod");
     p.Coder = r.firstWordIfSet(c + u"Coder");
     p.DirectPred = r.firstWordIfSet(c + u"DirectPred");
     p.b2Pass = p.EncodingMode == hx264Bitrate && r.checked(QStringLiteral("chH264_x264_2pass"));
@@ -239,29 +248,12 @@ void readX264(TVideoReader& r, TEncodingParams& ep) {
 
 void readX265(TVideoReader& r, TEncodingParams& ep) {
     TH265_x265_EncodingParams& p = ep.H265_x265_Params;
-    p.Clear();
+    readX26xCommon(r, ep, p, QStringLiteral("H265_x265"), hx265Bitrate, hx265Crf, hx265Qp);
     const QString c = QStringLiteral("cbH265_x265_");
-    const int mode = r.index(c + u"EncodingMode");
-    p.EncodingMode = mode == 1 ? hx265Crf : mode == 2 ? hx265Qp : hx265Bitrate;
-    p.Bitrate = r.bitrate(c + u"Bitrate", ep);
-    p.Crf = quint8(std::clamp(r.index(c + u"CRF"), 0, 255));
-    p.Qp = quint8(std::clamp(r.index(c + u"QP"), 0, 255));
     p.Preset = r.index(c + u"Preset") > 0 ? r.textIfSet(c + u"Preset") : QStringLiteral("faster");
-    p.Tune = r.firstWordIfSet(c + u"Tune");
-    p.Profile = r.firstWordIfSet(c + u"Profile");
-    p.Level = r.firstWordIfSet(c + u"Level");
-    p.Threads = r.threads(c + u"Threads");
-    p.Subme = r.firstWordIfSet(c + u"Subme");
-    p.PixelFormat = r.firstWordIfSet(c + u"PixelFormat");
     p.AqMode = r.firstWordIfSet(c + u"AqMode");
-    p.RcLookahead = r.checked(QStringLiteral("chH265_x265_RcLookahead"));
-    p.RcLookaheadValue = r.number(QStringLiteral("spedH265_x265_RcLookahead"));
-    p.WeightB = r.onOffIfSet(c + u"WeightB");
     p.WeightP = r.onOffIfSet(c + u"WeightP");
-    p.AqStrengthEnabled = r.checked(QStringLiteral("chH265_x265_AqStrength"));
-    p.AqStrength = float(r.fraction(QStringLiteral("spedH265_x265_AqStrength")));
     p.RdoLevel = r.firstWordIfSet(c + u"RdoLevel");
-    p.MeMethod = r.firstWordIfSet(c + u"MeMethod");
     p.b2Pass = p.EncodingMode == hx265Bitrate && r.checked(QStringLiteral("chH265_x265_2Pass"));
 }
 
