@@ -2,26 +2,12 @@
 // parsing, texts) the way the console runner fills the shared list, with the encoder output
 // hidden and shown, and prints the time per line after 1 000 and after 100 000 lines.
 #include "convert/BatchDriver.h"
+#include "NoRowsConvertHost.h"
 
 #include <QElapsedTimer>
 #include <QTextStream>
 
 namespace {
-
-class NoHost : public TConvertHost {
-public:
-    int RowCount() const override { return 0; }
-    bool IsRowChecked(int) const override { return false; }
-    QString RowInputPath(int) const override { return {}; }
-    bool IsChapterRow(int) const override { return false; }
-    bool PrepareRun() override { return false; }
-    void ProbeInput(const QString&) override {}
-    qint64 ProbedSeconds() const override { return 0; }
-    quint64 ProbedFrameCount() const override { return 0; }
-    TRowNaming NameOutput(int, bool, const QString&) override { return {}; }
-    TRowJob BuildJob(int, const QString&, const QString&) override { return {}; }
-    bool ReportValues(const QString&, THtmlReportValues&) override { return false; }
-};
 
 // A window that keeps what it is told, like a memo and labels would.
 class KeepingObserver : public TConvertObserver {
@@ -88,7 +74,7 @@ QList<Line> recording(int count) {
 
 // Nanoseconds per line for the first `count` lines.
 double run(const QList<Line>& lines, int count, bool hidden) {
-    NoHost host;
+    TNoRowsConvertHost host;
     KeepingObserver observer;
     observer.hidden = hidden;
     TBatchDriver driver(host, observer);

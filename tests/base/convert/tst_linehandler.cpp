@@ -1,25 +1,11 @@
 #include "convert/BatchDriver.h"
+#include "NoRowsConvertHost.h"
 
 #include <QTest>
 
 // The driver's line handler on lines as the runner leaves them in the shared list: what the
 // progress window would show.
 namespace {
-
-class NoHost : public TConvertHost {
-public:
-    int RowCount() const override { return 0; }
-    bool IsRowChecked(int) const override { return false; }
-    QString RowInputPath(int) const override { return {}; }
-    bool IsChapterRow(int) const override { return false; }
-    bool PrepareRun() override { return false; }
-    void ProbeInput(const QString&) override {}
-    qint64 ProbedSeconds() const override { return 0; }
-    quint64 ProbedFrameCount() const override { return 0; }
-    TRowNaming NameOutput(int, bool, const QString&) override { return {}; }
-    TRowJob BuildJob(int, const QString&, const QString&) override { return {}; }
-    bool ReportValues(const QString&, THtmlReportValues&) override { return false; }
-};
 
 class Window : public TConvertObserver {
 public:
@@ -75,7 +61,7 @@ static void setUp(TBatchDriver& driver, qint64 total) {
 }
 
 void TestLineHandler::workedExample() {
-    NoHost host;
+    TNoRowsConvertHost host;
     Window w;
     TBatchDriver driver(host, w);
     setUp(driver, 1800);
@@ -96,7 +82,7 @@ void TestLineHandler::workedExample() {
 }
 
 void TestLineHandler::unknownDurationLeavesBarAndStatus() {
-    NoHost host;
+    TNoRowsConvertHost host;
     Window w;
     TBatchDriver driver(host, w);
     setUp(driver, 0);
@@ -110,7 +96,7 @@ void TestLineHandler::unknownDurationLeavesBarAndStatus() {
 }
 
 void TestLineHandler::barNeverMovesBack() {
-    NoHost host;
+    TNoRowsConvertHost host;
     Window w;
     TBatchDriver driver(host, w);
     setUp(driver, 100);
@@ -141,7 +127,7 @@ void TestLineHandler::hiddenOutput_data() {
 void TestLineHandler::hiddenOutput() {
     QFETCH(QStringList, lines);
     QFETCH(bool, wholeList);
-    NoHost host;
+    TNoRowsConvertHost host;
     Window w;
     w.hidden = true;
     TBatchDriver driver(host, w);
@@ -154,7 +140,7 @@ void TestLineHandler::hiddenOutput() {
 }
 
 void TestLineHandler::multipleFramesFreezesDisplay() {
-    NoHost host;
+    TNoRowsConvertHost host;
     Window w;
     w.hidden = true; // so the filter leaves the entry in
     TBatchDriver driver(host, w);
