@@ -6,6 +6,7 @@ vidarro_add_base_library(vidarro_builders
         ffargs/AudioArgs.cpp
         ffargs/BuildEnvironment.cpp
         ffargs/CommandLines.cpp
+        ffargs/FFmpegEncoders.cpp
         ffargs/FilterArgs.cpp
         ffargs/PreviewArgs.cpp
         ffargs/RunnableArgs.cpp

@@ -6,7 +6,6 @@ vidarro_add_base_library(vidarro_state
         ffargs/SettingsDefaults.cpp
         ffargs/CodecSelection.cpp
         ffargs/ControlEnabling.cpp
-        ffargs/FFmpegEncoders.cpp
         ffargs/PanelSummaries.cpp
         settings/ValueLists.cpp
         settings/IniFileHelper.cpp

@@ -1,7 +1,8 @@
 #include "ffargs/FFmpegEncoders.h"
 
+#include "convert/ConsoleRunner.h"
+
 #include <QHash>
-#include <QProcess>
 #include <QRegularExpression>
 
 QSet<QString> ParseFFmpegEncoders(const QString& output) {
@@ -28,16 +29,16 @@ QSet<QString> GetFFmpegEncoders(const QString& ffmpegExe) {
     const auto it = cache.constFind(ffmpegExe);
     if (it != cache.constEnd())
         return it.value();
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(ffmpegExe, {QStringLiteral("-hide_banner"), QStringLiteral("-encoders")});
     QSet<QString> names;
-    if (process.waitForStarted(10000)) {
-        process.closeWriteChannel();
-        if (process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit)
-            names = ParseFFmpegEncoders(QString::fromUtf8(process.readAll()));
-        else
-            process.kill();
+    QStringList output;
+    try {
+        const quint32 code = RunConsoleAppArgs(
+            ffmpegExe, {QStringLiteral("-hide_banner"), QStringLiteral("-encoders")}, output, QString(),
+            ConsoleShowHide);
+        if (code == 0)
+            names = ParseFFmpegEncoders(output.join(u'\n'));
+    } catch (const ERunnerError&) {
+        // A program that cannot be started can encode nothing.
     }
     // A failed query is not cached, so a tool installed later is asked again.
     if (!names.isEmpty())
