@@ -70,15 +70,17 @@ QString aqStrengthText(float value) {
     return FloatToDotStrFixed(double(value), 2);
 }
 
-// The rate mode, preset, tune, profile and level pieces are the same for both libx26x encoders.
-template <typename Params, typename Mode>
-QString rateAndPresetOptions(const Params& p, Mode bitrate, Mode crf, Mode qp) {
+// The rate mode, preset, tune, profile and level pieces are the same for libx264, libx265 and
+// both NVENC encoders; only the word of the constant-quality mode differs ("-crf", "-cq").
+template <typename Params>
+QString rateAndPresetOptions(const Params& p, bool bitrateMode, bool qualityMode, QLatin1String qualityOption,
+                             int quality, bool qpMode) {
     QString o;
-    if (p.EncodingMode == bitrate && p.Bitrate > 0)
+    if (bitrateMode && p.Bitrate > 0)
         o += QStringLiteral(" -b:v %1k").arg(p.Bitrate);
-    if (p.EncodingMode == crf)
-        o += QStringLiteral(" -crf %1").arg(p.Crf);
-    if (p.EncodingMode == qp)
+    if (qualityMode)
+        o += u' ' + qualityOption + u' ' + QString::number(quality);
+    if (qpMode)
         o += QStringLiteral(" -qp %1").arg(p.Qp);
     if (!p.Preset.isEmpty())
         o += QStringLiteral(" -preset:v ") + p.Preset;
@@ -93,7 +95,8 @@ QString rateAndPresetOptions(const Params& p, Mode bitrate, Mode crf, Mode qp) {
 
 QString x264Options(TEncodingParams& ep) {
     const TH264_x264_EncodingParams& p = ep.H264_x264_Params;
-    QString o = rateAndPresetOptions(p, hx264Bitrate, hx264Crf, hx264Qp);
+    QString o = rateAndPresetOptions(p, p.EncodingMode == hx264Bitrate, p.EncodingMode == hx264Crf,
+                                     QLatin1String("-crf"), p.Crf, p.EncodingMode == hx264Qp);
     o += QStringLiteral(" -threads %1").arg(p.Threads);
     if (!p.PixelFormat.isEmpty())
         o += QStringLiteral(" -pix_fmt ") + p.PixelFormat;
@@ -121,7 +124,8 @@ QString x264Options(TEncodingParams& ep) {
 
 QString x265Options(TEncodingParams& ep) {
     const TH265_x265_EncodingParams& p = ep.H265_x265_Params;
-    QString o = rateAndPresetOptions(p, hx265Bitrate, hx265Crf, hx265Qp);
+    QString o = rateAndPresetOptions(p, p.EncodingMode == hx265Bitrate, p.EncodingMode == hx265Crf,
+                                     QLatin1String("-crf"), p.Crf, p.EncodingMode == hx265Qp);
     if (!p.PixelFormat.isEmpty())
         o += QStringLiteral(" -pix_fmt ") + p.PixelFormat;
     ep.bVideo2Pass = p.b2Pass;
@@ -153,21 +157,7 @@ QString x265Options(TEncodingParams& ep) {
 // NVENC H.264 and HEVC share every option; only HEVC has a tier.
 template <typename P>
 QString nvencOptions(const P& p, const QString& tier, bool bitrateMode, bool cqMode, bool qpMode) {
-    QString o;
-    if (bitrateMode && p.Bitrate > 0)
-        o += QStringLiteral(" -b:v %1k").arg(p.Bitrate);
-    if (cqMode)
-        o += QStringLiteral(" -cq %1").arg(p.Cq);
-    if (qpMode)
-        o += QStringLiteral(" -qp %1").arg(p.Qp);
-    if (!p.Preset.isEmpty())
-        o += QStringLiteral(" -preset:v ") + p.Preset;
-    if (!p.Tune.isEmpty())
-        o += QStringLiteral(" -tune:v ") + p.Tune;
-    if (!p.Profile.isEmpty())
-        o += QStringLiteral(" -profile:v ") + p.Profile;
-    if (!p.Level.isEmpty())
-        o += QStringLiteral(" -level:v ") + p.Level;
+    QString o = rateAndPresetOptions(p, bitrateMode, cqMode, QLatin1String("-cq"), p.Cq, qpMode);
     if (!tier.isEmpty())
         o += QStringLiteral(" -tier ") + tier;
     if (!p.Gpu.isEmpty())
