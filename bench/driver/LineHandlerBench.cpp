@@ -1,7 +1,7 @@
 // Feeds recorded-like FFmpeg output through the driver's line handler (noise filter, progress
 // parsing, texts) the way the console runner fills the shared list, with the encoder output
 // hidden and shown, and prints the time per line after 1 000 and after 100 000 lines.
-#include "convert/BatchDriver.h"
+#include "base/driver/BatchDriver.h"
 #include "NoRowsConvertHost.h"
 
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 // Adds a generated tree of 20 000 empty media files (no analysis) and compares the time with
 // `find` listing the same tree. Also compares the cost per file of a small and the big list.
-#include "filelist/ExtFileInfo.h"
-#include "filelist/FileListModel.h"
-#include "filelist/MediaFileTypes.h"
+#include "base/filelist/ExtFileInfo.h"
+#include "base/filelist/FileListModel.h"
+#include "base/filelist/MediaFileTypes.h"
 
 #include <QCoreApplication>
 #include <QDir>

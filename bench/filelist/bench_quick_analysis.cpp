@@ -1,8 +1,8 @@
 // Adds 2 000 copies of one tiny clip with the quick analysis and compares the time with one
 // `mediainfo` command-line run over the same files.
-#include "app/ToolLocators.h"
-#include "filelist/ExtFileInfo.h"
-#include "filelist/FileListModel.h"
+#include "base/core/ToolLocators.h"
+#include "base/filelist/ExtFileInfo.h"
+#include "base/filelist/FileListModel.h"
 
 #include <QCoreApplication>
 #include <QDir>

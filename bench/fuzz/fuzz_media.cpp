@@ -1,8 +1,8 @@
 // libFuzzer target over what files and tools can make the media readers see: ffmpeg's input
 // description, ffprobe's chapter report, time texts and MediaInfo parameter values.
-#include "media/ChapterReport.h"
-#include "media/MediaInfoPass.h"
-#include "media/ProbeOutputParser.h"
+#include "base/media/ChapterReport.h"
+#include "base/media/MediaInfoPass.h"
+#include "base/media/ProbeOutputParser.h"
 
 #include <QHash>
 #include <QString>

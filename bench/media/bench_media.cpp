@@ -1,8 +1,8 @@
 // Probing speed: GetVideoFileInfo (ffmpeg + MediaInfo) and the MediaInfo pass alone, each against
 // plain `ffprobe -show_format -show_streams` on the same generated clips in the same run.
 // Usage: bench_media [clip count, default 200] [MediaInfo library]
-#include "media/MediaInfoPass.h"
-#include "media/VideoProbe.h"
+#include "base/media/MediaInfoPass.h"
+#include "base/media/VideoProbe.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -9,7 +9,7 @@
 
 #include <cstdio>
 
-#include "convert/ConsoleRunner.h"
+#include "base/runner/ConsoleRunner.h"
 
 namespace {
 

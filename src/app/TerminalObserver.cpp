@@ -1,7 +1,7 @@
 #include "TerminalObserver.h"
 
-#include "convert/ErrorLog.h"
-#include "convert/ProgressParser.h"
+#include "base/driver/ErrorLog.h"
+#include "base/driver/ProgressParser.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "convert/ConvertObserver.h"
+#include "base/driver/ConvertObserver.h"
 
 #include <QElapsedTimer>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "Unattended.h"
 
-#include "app/RunParamsParser.h"
-#include "app/Version.h"
+#include "base/filelist/RunParamsParser.h"
+#include "base/core/Version.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

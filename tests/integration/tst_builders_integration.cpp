@@ -1,12 +1,12 @@
-#include "../base/ffargs/BuilderTestKit.h"
+#include "BuilderTestKit.h"
 
-#include "convert/ConsoleRunner.h"
-#include "ffargs/CommandLines.h"
-#include "ffargs/EncodingParams.h"
-#include "ffargs/FFmpegEncoders.h"
-#include "ffargs/RunnableArgs.h"
-#include "media/ChapterReader.h"
-#include "media/VideoProbe.h"
+#include "base/runner/ConsoleRunner.h"
+#include "base/builders/CommandLines.h"
+#include "base/core/EncodingParams.h"
+#include "base/builders/FFmpegEncoders.h"
+#include "base/builders/RunnableArgs.h"
+#include "base/media/ChapterReader.h"
+#include "base/media/VideoProbe.h"
 
 #include "TestMedia.h"
 

@@ -1,7 +1,7 @@
-#include "media/ChapterReader.h"
-#include "media/MediaInfoLibrary.h"
-#include "media/MediaInfoPass.h"
-#include "media/VideoProbe.h"
+#include "base/media/ChapterReader.h"
+#include "base/media/MediaInfoLibrary.h"
+#include "base/media/MediaInfoPass.h"
+#include "base/media/VideoProbe.h"
 
 #include "TestMedia.h"
 

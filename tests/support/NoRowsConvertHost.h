@@ -1,6 +1,6 @@
 #pragma once
 
-#include "convert/ConvertHost.h"
+#include "base/driver/ConvertHost.h"
 
 // A conversion host with an empty list: enough to drive the line handler on its own.
 class TNoRowsConvertHost : public TConvertHost {

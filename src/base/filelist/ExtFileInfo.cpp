@@ -1,12 +1,12 @@
-#include "filelist/ExtFileInfo.h"
+#include "base/filelist/ExtFileInfo.h"
 
-#include "filelist/FileListModel.h"
-#include "lang/AppStrings.h"
-#include "media/ChapterReader.h"
-#include "media/MediaInfoPass.h"
-#include "media/VideoFileInfo.h"
-#include "media/VideoProbe.h"
-#include "util/Numbers.h"
+#include "base/filelist/FileListModel.h"
+#include "base/core/AppStrings.h"
+#include "base/media/ChapterReader.h"
+#include "base/media/MediaInfoPass.h"
+#include "base/media/VideoFileInfo.h"
+#include "base/media/VideoProbe.h"
+#include "base/core/Numbers.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ffargs/EncodingParams.h"
+#include "base/core/EncodingParams.h"
 
 #include <QString>
 

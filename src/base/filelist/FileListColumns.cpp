@@ -1,9 +1,9 @@
-#include "filelist/FileListColumns.h"
+#include "base/filelist/FileListColumns.h"
 
-#include "filelist/FileListRow.h"
-#include "lang/AppStrings.h"
-#include "media/ProbeOutputParser.h"
-#include "util/Numbers.h"
+#include "base/filelist/FileListRow.h"
+#include "base/core/AppStrings.h"
+#include "base/media/ProbeOutputParser.h"
+#include "base/core/Numbers.h"
 
 #include <QLocale>
 

@@ -1,9 +1,9 @@
-#include "filelist/FileListFooter.h"
+#include "base/filelist/FileListFooter.h"
 
-#include "filelist/FileListModel.h"
-#include "lang/AppStrings.h"
-#include "media/ProbeOutputParser.h"
-#include "util/Numbers.h"
+#include "base/filelist/FileListModel.h"
+#include "base/core/AppStrings.h"
+#include "base/media/ProbeOutputParser.h"
+#include "base/core/Numbers.h"
 
 using namespace Qt::StringLiterals;
 

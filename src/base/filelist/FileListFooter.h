@@ -1,6 +1,6 @@
 #pragma once
 
-#include "filelist/FileListColumns.h"
+#include "base/filelist/FileListColumns.h"
 
 #include <QString>
 

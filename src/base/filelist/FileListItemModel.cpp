@@ -1,7 +1,7 @@
-#include "filelist/FileListItemModel.h"
+#include "base/filelist/FileListItemModel.h"
 
-#include "filelist/FileListColumns.h"
-#include "filelist/FileListModel.h"
+#include "base/filelist/FileListColumns.h"
+#include "base/filelist/FileListModel.h"
 
 TFileListItemModel::TFileListItemModel(TFileListModel& list, const TAppStrings* strings, QObject* parent)
     : QAbstractTableModel(parent), FList(list), FStrings(strings)

@@ -1,8 +1,8 @@
-#include "filelist/FileListModel.h"
+#include "base/filelist/FileListModel.h"
 
-#include "filelist/FindFiles.h"
-#include "filelist/MediaFileTypes.h"
-#include "util/AtomicFile.h"
+#include "base/filelist/FindFiles.h"
+#include "base/filelist/MediaFileTypes.h"
+#include "base/core/AtomicFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "filelist/FileListRow.h"
+#include "base/filelist/FileListRow.h"
 
 #include <QHash>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "filelist/FileListRow.h"
+#include "base/filelist/FileListRow.h"
 
 #include <QDir>
 

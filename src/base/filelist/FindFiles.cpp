@@ -1,4 +1,4 @@
-#include "filelist/FindFiles.h"
+#include "base/filelist/FindFiles.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,6 +1,6 @@
-#include "filelist/GridInfo.h"
+#include "base/filelist/GridInfo.h"
 
-#include "filelist/FileListModel.h"
+#include "base/filelist/FileListModel.h"
 
 #include <QSet>
 

@@ -1,4 +1,4 @@
-#include "filelist/MediaFileTypes.h"
+#include "base/filelist/MediaFileTypes.h"
 
 #include <QSet>
 

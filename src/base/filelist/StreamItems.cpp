@@ -1,7 +1,7 @@
-#include "filelist/StreamItems.h"
+#include "base/filelist/StreamItems.h"
 
-#include "lang/AppStrings.h"
-#include "media/VideoFileInfo.h"
+#include "base/core/AppStrings.h"
+#include "base/media/VideoFileInfo.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "media/ChapterReader.h"
+#include "base/media/ChapterReader.h"
 
-#include "convert/ConsoleRunner.h"
-#include "media/ChapterReport.h"
-#include "media/ToolPath.h"
+#include "base/runner/ConsoleRunner.h"
+#include "base/media/ChapterReport.h"
+#include "base/media/ToolPath.h"
 
 #include <QFileInfo>
 

@@ -1,8 +1,8 @@
-#include "media/ChapterReport.h"
+#include "base/media/ChapterReport.h"
 
-#include "media/MediaNumbers.h"
+#include "base/media/MediaNumbers.h"
 
-#include "settings/QepMemIniFile.h"
+#include "base/core/QepMemIniFile.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "media/MediaInfoLibrary.h"
+#include "base/media/MediaInfoLibrary.h"
 
 #include <QLibrary>
 

@@ -1,8 +1,8 @@
-#include "media/MediaInfoPass.h"
+#include "base/media/MediaInfoPass.h"
 
-#include "media/MediaInfoLibrary.h"
-#include "media/MediaNumbers.h"
-#include "media/ProbeOutputParser.h"
+#include "base/media/MediaInfoLibrary.h"
+#include "base/media/MediaNumbers.h"
+#include "base/media/ProbeOutputParser.h"
 
 #include <QFileInfo>
 #include <QLocale>

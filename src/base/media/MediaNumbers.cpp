@@ -1,4 +1,4 @@
-#include "media/MediaNumbers.h"
+#include "base/media/MediaNumbers.h"
 
 namespace MediaNumbers {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "util/Numbers.h"
+#include "base/core/Numbers.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -1,6 +1,6 @@
-#include "media/ProbeOutputParser.h"
+#include "base/media/ProbeOutputParser.h"
 
-#include "media/MediaNumbers.h"
+#include "base/media/MediaNumbers.h"
 
 #include <QLatin1StringView>
 

@@ -1,4 +1,4 @@
-#include "media/ToolPath.h"
+#include "base/media/ToolPath.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>

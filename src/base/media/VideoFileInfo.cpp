@@ -1,4 +1,4 @@
-#include "media/VideoFileInfo.h"
+#include "base/media/VideoFileInfo.h"
 
 void ClearVideoFileInfo(TVideoFileInfo& info) {
     info = TVideoFileInfo{};

@@ -1,9 +1,9 @@
-#include "media/VideoProbe.h"
+#include "base/media/VideoProbe.h"
 
-#include "convert/ConsoleRunner.h"
-#include "media/MediaInfoPass.h"
-#include "media/ProbeOutputParser.h"
-#include "media/ToolPath.h"
+#include "base/runner/ConsoleRunner.h"
+#include "base/media/MediaInfoPass.h"
+#include "base/media/ProbeOutputParser.h"
+#include "base/media/ToolPath.h"
 
 #include <QFileInfo>
 

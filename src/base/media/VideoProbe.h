@@ -1,6 +1,6 @@
 #pragma once
 
-#include "media/VideoFileInfo.h"
+#include "base/media/VideoFileInfo.h"
 
 #include <QString>
 

@@ -1,5 +1,0 @@
-#include "app/RunParams.h"
-
-void TRunParams::Clear() {
-    *this = TRunParams{};
-}

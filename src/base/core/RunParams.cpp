@@ -1,0 +1,5 @@
+#include "base/core/RunParams.h"
+
+void TRunParams::Clear() {
+    *this = TRunParams{};
+}

@@ -1,0 +1,388 @@
+#include "base/driver/BatchDriver.h"
+
+#include "base/core/Version.h"
+#include "base/runner/ConsoleRunner.h"
+#include "base/driver/NoiseFilter.h"
+#include "base/driver/PassLogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+namespace {
+
+QString padded(const QString& text) {
+    return u' ' + text + u' ';
+}
+
+bool removeFile(const QString& path) {
+    QFile f(path);
+    if (!f.remove()) {
+        // A read-only file is made writable once and tried again.
+        f.setPermissions(f.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+        f.remove();
+    }
+    return !QFileInfo::exists(path);
+}
+
+} // namespace
+
+QString TBatchDriver::expand(const QString& text, const QString& arg) const {
+    QString out = text;
+    const qsizetype at = out.indexOf(QLatin1StringView("%s"));
+    if (at >= 0)
+        out.replace(at, 2, arg);
+    return out;
+}
+
+TRunResult TBatchDriver::Run(const TBatchDriverOptions& options) {
+    FOptions = options;
+    TRunResult result;
+    const bool batch = FOptions.bBatchMode;
+
+    FObserver.RepaintPause(400);
+    FStopRequested = false;
+    FStopTimedOut = false;
+    FStopTimer.invalidate();
+    FPos = TProgressPosition();
+    FProgressTotal = 0;
+    FLastRowTwoPass = false;
+    FCurrentOutput.clear();
+    FOutput.clear();
+    FRunning = true;
+    FErrorLog.ResetErrorLog();
+    FObserver.ErrorLogChanged(FErrorLog);
+    FObserver.SetErrorsCaption(Texts.ErrorsCaption);
+
+    auto endEarly = [&]() {
+        result.bEndedEarly = true;
+        cleanUp(result);
+        return result;
+    };
+
+    try {
+        const bool audioOnly = FHost.PrepareRun();
+        FObserver.SetMainEnabled(false);
+        FScript =
+            TBatchScript(batch ? TBatchScript::KindForFile(FOptions.BatchFile) : TBatchScript::Kind::Bat);
+        FScript.Begin();
+
+        if (FOptions.FFmpeg.isEmpty() || !QFileInfo(FOptions.FFmpeg).isFile()) {
+            FObserver.Warning(Texts.FFmpegMissing);
+            return endEarly();
+        }
+        const bool batScript = batch && FScript.ScriptKind() == TBatchScript::Kind::Bat;
+        if (batScript && !TBatchScript::IsBatSafe(FOptions.FFmpeg)) {
+            FObserver.Warning(expand(Texts.UnsafeBatchName, FOptions.FFmpeg));
+            return endEarly();
+        }
+        FScript.SetFFmpeg(FOptions.FFmpeg);
+        FObserver.SetProgressBar(0);
+        FObserver.SetAbortButton(true);
+        FObserver.SetMemoText(QString(), false);
+
+        int checked = 0;
+        for (int row = 0; row < FHost.RowCount(); ++row) {
+            if (FHost.IsRowChecked(row))
+                ++checked;
+        }
+        result.CheckedCount = checked;
+        if (checked == 0)
+            return endEarly();
+        if (!batch && !(FOptions.bAutoConvert && FOptions.Silent >= 1))
+            FObserver.ShowProgressWindow(true);
+        FPos.bAudioOnly = audioOnly;
+        FPos.FileCount = checked;
+
+        int fileNo = 0;
+        for (int row = 0; row < FHost.RowCount(); ++row) {
+            if (!FHost.IsRowChecked(row))
+                continue;
+            FObserver.RepaintPause(150);
+            FPos.FileNo = ++fileNo;
+            FPos.bTwoPass = false;
+            FPos.Pass = 1;
+
+            const QString input = FHost.RowInputPath(row);
+            FHost.ProbeInput(input);
+            const bool chapter = FHost.IsChapterRow(row);
+            FObserver.RepaintPause(150);
+
+            FObserver.SetInputLabel(padded(input));
+            FObserver.ClearValueLabels();
+            FObserver.ResetElapsedText();
+            if (!batch)
+                FObserver.SetRowStatus(row, Texts.Converting);
+
+            const TRowNaming naming = FHost.NameOutput(row, chapter, Texts.Done);
+            const QString output = naming.OutputPath;
+            QString status = naming.Status;
+            if (naming.Error == QLatin1StringView("skip")) {
+                if (!batch) {
+                    FObserver.SetRowStatus(row, status);
+                    FObserver.RowFinished(row, status, input, output, true);
+                }
+                FObserver.SetStatusLabel(padded(status), TConvertObserver::TStatusColor::Normal);
+                FObserver.SetOutputLabel(padded(output));
+                continue;
+            }
+            if (!naming.Error.isEmpty()) {
+                if (naming.bShowWarning)
+                    FObserver.Warning(naming.Error);
+                result.bQuitRequested = naming.bQuitAfterRun;
+                return endEarly();
+            }
+
+            const QString outDir = QFileInfo(output).absolutePath();
+            if (!QFileInfo(outDir).isDir())
+                QDir().mkpath(outDir);
+            if (!QFileInfo(outDir).isDir()) {
+                FObserver.Warning(expand(Texts.CantCreateDirectory, outDir));
+                return endEarly();
+            }
+
+            FObserver.SetProgressBar(0);
+            FObserver.SetOutputLabel(padded(output));
+            FOutput.clear();
+            FObserver.SetMemoText(QString(), false);
+            FObserver.SetStatusLabel(padded(Texts.PleaseWait), TConvertObserver::TStatusColor::Normal);
+            FObserver.ProcessEvents();
+
+            const TRowJob job = FHost.BuildJob(row, input, output);
+            FProgressTotal = job.DurationMs / 1000;
+            if (job.StartOffsetMs > 0 && job.EndOffsetMs < 0)
+                FProgressTotal = FHost.ProbedSeconds() - job.StartOffsetMs / 1000;
+            FPos.TotalFrames = FHost.ProbedFrameCount();
+
+            FScript.BeginFile(fileNo);
+            if (job.bInvalid)
+                return endEarly();
+            if (batScript && (!TBatchScript::IsBatSafe(input) || !TBatchScript::IsBatSafe(output))) {
+                FObserver.Warning(
+                    expand(Texts.UnsafeBatchName, TBatchScript::IsBatSafe(input) ? output : input));
+                return endEarly();
+            }
+
+            quint32 exitCode = 0;
+            FPos.bTwoPass = job.bTwoPass;
+            FLastRowTwoPass = job.bTwoPass;
+            FCurrentOutput = output;
+            TFileDates dates;
+
+            if (!job.bTwoPass) {
+                FScript.AddCommand(job.ParamsOnePass, job.ArgsOnePass);
+                if (!batch) {
+                    FOutput.clear();
+                    FObserver.ClearValueLabels();
+                    if (FOptions.bKeepDates)
+                        dates = TFileDates::Read(input);
+                    FObserver.StartElapsedClock();
+                    if (!stopFlag())
+                        exitCode = runPass(job.ArgsOnePass, QString());
+                    if (exitCode == 0) {
+                        if (FOptions.bSaveHtml && !stopFlag())
+                            saveHtmlReport(output);
+                    } else {
+                        status = Texts.Error + QStringLiteral(" (") + QString::number(exitCode) + u')';
+                        failedPass(row, input, exitCode);
+                    }
+                }
+            } else {
+                if (FOptions.LogDir.isEmpty() || !QDir().mkpath(FOptions.LogDir))
+                    FOptions.LogDir.clear();
+                if (batch) {
+                    FScript.AddCommand(job.Params1stPass, job.Args1stPass);
+                    FScript.AddCommand(job.Params2ndPass, job.Args2ndPass);
+                } else {
+                    FPos.Pass = 1;
+                    FOutput.clear();
+                    FObserver.StartElapsedClock();
+                    if (!stopFlag())
+                        exitCode = runPass(job.Args1stPass, FOptions.LogDir);
+                    if (exitCode != 0) {
+                        // The first pass has no status text of its own; it reads like a failed single pass.
+                        status = Texts.Error + QStringLiteral(" (") + QString::number(exitCode) + u')';
+                        failedPass(row, input, exitCode);
+                    } else if (!stopFlag()) {
+                        FPos.Pass = 2;
+                        FOutput.clear();
+                        if (FOptions.bKeepDates)
+                            dates = TFileDates::Read(input);
+                        FObserver.StartElapsedClock();
+                        if (!stopFlag())
+                            exitCode = runPass(job.Args2ndPass, FOptions.LogDir);
+                        if (exitCode == 0) {
+                            if (FOptions.bSaveHtml && !stopFlag())
+                                saveHtmlReport(output);
+                        } else {
+                            status = Texts.Error + QStringLiteral(" = ") + QString::number(exitCode);
+                            failedPass(row, input, exitCode);
+                        }
+                    }
+                }
+            }
+
+            if (!stopFlag())
+                FObserver.SetProgressBar(100);
+            else
+                status = Texts.Aborted;
+            const bool ok = !stopFlag() && exitCode == 0;
+            FObserver.SetStatusLabel(padded(status), ok ? TConvertObserver::TStatusColor::OK
+                                                        : TConvertObserver::TStatusColor::Error);
+            if (!batch)
+                FObserver.SetRowStatus(row, status);
+
+            const QFileInfo outInfo(output);
+            if (!batch && outInfo.exists() && outInfo.isFile() && outInfo.size() == 0)
+                QFile::remove(output);
+            if (FOptions.bKeepDates && dates.bValid && !batch && QFileInfo::exists(output))
+                dates.ApplyTo(output);
+            if (!batch)
+                FObserver.RowFinished(row, status, input, output, ok);
+            if (stopFlag())
+                break;
+        }
+
+        FScript.Finish();
+        if (batch) {
+            QString error;
+            if (!FScript.Write(FOptions.BatchFile, &error))
+                FObserver.ErrorMessage(error.isEmpty() ? expand(Texts.CannotWriteScript, FOptions.BatchFile)
+                                                       : error);
+        }
+        FObserver.SetAbortButton(false);
+        cleanUp(result);
+
+        const QString errorsCaption =
+            Texts.ErrorsCaption + QStringLiteral(" (") + QString::number(FErrorLog.ErrorCount) + u')';
+        if (FOptions.bAutoClose) {
+            if (FErrorLog.ErrorCount >= 1 && FOptions.Silent != 2) {
+                FObserver.SetErrorsCaption(errorsCaption);
+                if (!FStopTimedOut)
+                    FObserver.ShowErrors(FErrorLog, true);
+            }
+            FObserver.CloseProgram();
+        } else {
+            if (FErrorLog.ErrorCount > 0) {
+                FObserver.SetErrorsCaption(errorsCaption);
+                if (!FStopTimedOut)
+                    FObserver.ShowErrors(FErrorLog, false);
+            }
+            if (result.CheckedCount > 0 && !result.bStopped && FErrorLog.ErrorCount == 0 &&
+                FOptions.AfterConversion != 0)
+                FObserver.AfterConversion(FOptions.AfterConversion);
+        }
+        return result;
+    } catch (...) {
+        if (FRunning)
+            cleanUp(result);
+        throw;
+    }
+}
+
+void TBatchDriver::cleanUp(TRunResult& result) {
+    FObserver.StopElapsedClock();
+    ApplyNoiseFilter(FOutput);
+    FObserver.SetMemoText(FOutput.join(u'\n'), FOptions.bScrollToBottom);
+    FScript.Clear();
+    FRunning = false;
+    FObserver.SetMainEnabled(true);
+    if (FLastRowTwoPass)
+        ClearLogs(FOptions.LogDir, FOptions.BatPreview);
+    FObserver.SetMainTitle(appFullVersion());
+    FObserver.SetProgressCaption(Texts.ProgressCaption);
+
+    result.bStopped = stopFlag();
+    result.bStopTimedOut = FStopTimedOut;
+    result.ErrorCount = FErrorLog.ErrorCount;
+    if (stopFlag() && FOptions.Silent == 0 && !FCurrentOutput.isEmpty() &&
+        QFileInfo::exists(FCurrentOutput) &&
+        FObserver.AskYesNo(expand(Texts.DeleteUnfinished, FCurrentOutput))) {
+        if (!removeFile(FCurrentOutput))
+            FObserver.ErrorMessage(expand(Texts.CannotDeleteFile, FCurrentOutput));
+    }
+    FStopRequested = false;
+    if (FObserver.CloseAfterConversion())
+        FObserver.ShowProgressWindow(false);
+}
+
+quint32 TBatchDriver::runPass(const QStringList& args, const QString& workDir) {
+    return RunConsoleAppArgs(FOptions.FFmpeg, args, FOutput, workDir, ConsoleShowHide,
+                             [this] { OnConsoleLine(); });
+}
+
+bool TBatchDriver::sendToFFmpeg(const QString& text) { return SendToConsoleApp(text); }
+
+void TBatchDriver::failedPass(int row, const QString& input, quint32 exitCode) {
+    ++FErrorLog.ErrorCount;
+    showFilteredOutput();
+    FErrorLog.AddToErrorLog(TErrorLog::FailedPassText(row, input, exitCode, FOutput), FErrorLog.ErrorCount);
+    FObserver.ErrorLogChanged(FErrorLog);
+}
+
+void TBatchDriver::showFilteredOutput() {
+    ApplyNoiseFilter(FOutput);
+    FObserver.SetMemoText(FOutput.join(u'\n'), FOptions.bScrollToBottom);
+}
+
+void TBatchDriver::saveHtmlReport(const QString& output) {
+    THtmlReportValues values;
+    if (!FHost.ReportValues(output, values))
+        return;
+    QString error;
+    if (!SaveHtmlReportFile(output, values, &error))
+        FObserver.Warning(error);
+}
+
+void TBatchDriver::RequestStop() {
+    if (FStopRequested)
+        return;
+    if (!FRunning)
+        return;
+    FObserver.StopElapsedClock();
+    sendToFFmpeg(QStringLiteral("q"));
+    FStopTimer.start();
+    FStopRequested = true;
+}
+
+void TBatchDriver::OnConsoleLine() {
+    FObserver.ProcessEvents();
+    if (FStopRequested && !FStopTimedOut && FStopTimer.isValid() && FStopTimer.elapsed() >= StopTimeoutMs)
+        FStopTimedOut = true;
+    if (FStopTimedOut) {
+        if (sendToFFmpeg(QStringLiteral("q")))
+            QThread::msleep(500);
+        TerminateApp(FOptions.FFmpeg);
+    }
+
+    const bool hidden = FObserver.HideEncoderOutput();
+    if (!hidden)
+        ApplyNoiseFilter(FOutput);
+    const TProgressValues values = ParseProgressLines(FOutput);
+    if (values.bHalted)
+        return;
+
+    const int percent = ProgressPercent(values.Elapsed, FProgressTotal);
+    if (percent > 0) {
+        FObserver.SetProgressBar(percent);
+        FObserver.SetStatusLabel(ProgressStatusText(FPos, values, percent, Texts.Progress),
+                                 TConvertObserver::TStatusColor::Normal);
+        FObserver.SetProgressCaption(ProgressWindowCaption(FPos, percent, Texts.Progress));
+        FObserver.SetMainTitle(FRunning ? ProgressRunningTitle(FPos, percent)
+                                        : ProgressApplicationTitle(FPos, percent));
+    }
+    FObserver.ProgressChanged(FPos, values, percent);
+    FObserver.SetValueLabels(values.Time.isEmpty() ? QString()
+                                                   : ProgressTimeText(values.Time, FProgressTotal),
+                             values.Size, values.Bitrate, values.Speed);
+
+    if (hidden) {
+        const QString whole = FOutput.join(u'\n');
+        const bool finished = whole.contains(QLatin1StringView("global headers:")) &&
+                              whole.contains(QLatin1StringView("muxing overhead:"));
+        FObserver.SetMemoText(percent == 100 || finished ? whole : Texts.PleaseWait, false);
+    } else {
+        FObserver.SetMemoText(FOutput.join(u'\n'), FOptions.bScrollToBottom);
+    }
+}

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "base/driver/BatchScript.h"
+#include "base/driver/ConvertHost.h"
+#include "base/driver/ConvertObserver.h"
+#include "base/driver/ErrorLog.h"
+#include "base/driver/FileDates.h"
+#include "base/driver/ProgressParser.h"
+
+#include <QElapsedTimer>
+
+#include <QString>
+#include <QStringList>
+
+// The texts of a run; English by default, replaced by the language texts.
+struct TDriverTexts {
+    QString Converting = QStringLiteral("Converting");
+    QString Done = QStringLiteral("Done");
+    QString Error = QStringLiteral("Error");
+    QString Aborted = QStringLiteral("Aborted");
+    QString Skipped = QStringLiteral("Skipped");
+    QString PleaseWait = QStringLiteral("Please wait...");
+    QString ErrorsCaption = QStringLiteral("Errors");
+    QString ProgressCaption = QStringLiteral("Conversion");
+    QString FFmpegMissing = QStringLiteral("Could not find FFmpeg encoder!");
+    QString CantCreateDirectory = QStringLiteral("Couldn't create directory \"%s\" !");
+    QString DeleteUnfinished = QStringLiteral(
+        "The conversion has been aborted.\n\nDo you want to delete a partially converted file:\n\n%s");
+    QString CannotDeleteFile = QStringLiteral("Cannot delete file:\n\n%s");
+    QString UnsafeBatchName =
+        QStringLiteral("This file name cannot be written safely into a batch file:\n\n%s");
+    QString CannotWriteScript = QStringLiteral("Cannot write file:\n\n%s");
+    TProgressTexts Progress;
+};
+
+// How one run is to go.
+struct TBatchDriverOptions {
+    QString FFmpeg;          // the located FFmpeg program
+    QString LogDir;          // a fresh folder name for the pass statistics of this run
+    QString BatPreview;      // the preview script, removed with the pass logs
+    bool bBatchMode = false; // write the command lines into BatchFile instead of running them
+    QString BatchFile;
+    bool bKeepDates = false;
+    bool bSaveHtml = false;
+    bool bScrollToBottom = false;
+    bool bAutoConvert = false;
+    bool bAutoClose = false;
+    int Silent = 0;
+    int AfterConversion = 0; // 0 nothing, 1 close the program, 2 power off
+};
+
+// How a run ended.
+struct TRunResult {
+    bool bEndedEarly = false; // FFmpeg missing, nothing checked, a naming, folder or setting error
+    bool bStopped = false;    // the user stopped it
+    bool bStopTimedOut = false;
+    bool bQuitRequested = false; // naming asked for the end of the program
+    int CheckedCount = 0;
+    int ErrorCount = 0;
+};
+
+// The "Convert" action without windows: walks the checked rows, runs FFmpeg for one or two
+// passes, judges each job by its exit code, keeps the error log, and at the end cleans up,
+// asks about a partial file and carries out the after-conversion action. In export mode the
+// same loop writes the command lines into a script instead.
+class TBatchDriver {
+public:
+    static constexpr int StopTimeoutMs = 2500;
+
+    TBatchDriver(TConvertHost& host, TConvertObserver& observer) : FHost(host), FObserver(observer) {}
+
+    TDriverTexts Texts;
+
+    // Runs the whole conversion. Throws ERunnerError when FFmpeg cannot be started (after the
+    // clean-up has run).
+    TRunResult Run(const TBatchDriverOptions& options);
+
+    // The abort button: sends "q" to FFmpeg and asks the loop to stop; after StopTimeoutMs the
+    // next output line ends FFmpeg by force.
+    void RequestStop();
+    // The line handler: called by the runner after every line of the current FFmpeg run.
+    void OnConsoleLine();
+
+    bool IsRunning() const { return FRunning; }
+    bool StopRequested() const { return FStopRequested; }
+    bool StopTimedOut() const { return FStopTimedOut; }
+    const TErrorLog& ErrorLog() const { return FErrorLog; }
+    TErrorLog& ErrorLog() { return FErrorLog; }
+    const TBatchScript& Script() const { return FScript; }
+    // The shared output list of the current pass.
+    const QStringList& Output() const { return FOutput; }
+    QStringList& Output() { return FOutput; }
+    const TProgressPosition& Position() const { return FPos; }
+    void SetPosition(const TProgressPosition& pos) { FPos = pos; }
+    qint64 ProgressTotal() const { return FProgressTotal; }
+    void SetProgressTotal(qint64 seconds) { FProgressTotal = seconds; }
+
+private:
+    bool stopFlag() const { return FStopRequested || FStopTimedOut; }
+    void cleanUp(TRunResult& result);
+    quint32 runPass(const QStringList& args, const QString& workDir);
+    bool sendToFFmpeg(const QString& text);
+    void failedPass(int row, const QString& input, quint32 exitCode);
+    void saveHtmlReport(const QString& output);
+    void showFilteredOutput();
+    QString expand(const QString& text, const QString& arg) const;
+
+    TConvertHost& FHost;
+    TConvertObserver& FObserver;
+    TBatchDriverOptions FOptions;
+    TErrorLog FErrorLog;
+    TBatchScript FScript;
+    QStringList FOutput;
+    TProgressPosition FPos;
+    qint64 FProgressTotal = 0;
+    bool FRunning = false;
+    bool FStopRequested = false;
+    bool FStopTimedOut = false;
+    bool FLastRowTwoPass = false;
+    QString FCurrentOutput;
+    QElapsedTimer FStopTimer;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "base/driver/HtmlReport.h"
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+// The output name of one row and what naming asked for.
+struct TRowNaming {
+    QString OutputPath;
+    QString Status;             // the success status naming left ("Done", "OK - Renamed", ...)
+    QString Error;              // empty, "skip" or a message
+    bool bShowWarning = true;   // show the message in a warning box
+    bool bQuitAfterRun = false; // naming asked for the end of the program once the run stops
+};
+
+// The command lines of one row, as text (shown, exported) and as argument vectors (run).
+struct TRowJob {
+    bool bInvalid = false; // a fragment holds the "ERROR" marker of an invalid setting
+    bool bTwoPass = false;
+    QString ParamsOnePass;
+    QString Params1stPass;
+    QString Params2ndPass;
+    QStringList ArgsOnePass;
+    QStringList Args1stPass;
+    QStringList Args2ndPass;
+    qint64 DurationMs = 0;
+    qint64 StartOffsetMs = 0;
+    qint64 EndOffsetMs = 0;
+};
+
+// The rest of the program as the batch driver sees it: the file list, the probe of the
+// current input, output naming and the argument builders.
+class TConvertHost {
+public:
+    virtual ~TConvertHost() = default;
+
+    virtual int RowCount() const = 0;
+    virtual bool IsRowChecked(int row) const = 0;
+    virtual QString RowInputPath(int row) const = 0;
+    virtual bool IsChapterRow(int row) const = 0;
+    // Builds the parameters once without a row; true when the run makes audio but no video.
+    virtual bool PrepareRun() = 0;
+    // Probes the input; it stays the current file information until the next call.
+    virtual void ProbeInput(const QString& path) = 0;
+    virtual qint64 ProbedSeconds() const = 0;
+    virtual quint64 ProbedFrameCount() const = 0;
+    virtual TRowNaming NameOutput(int row, bool isChapter, const QString& doneStatus) = 0;
+    virtual TRowJob BuildJob(int row, const QString& input, const QString& output) = 0;
+    // Probes a finished output for its HTML report; false when it cannot be read.
+    virtual bool ReportValues(const QString& output, THtmlReportValues& values) = 0;
+};

@@ -1,0 +1,119 @@
+#include "base/driver/ListConvertHost.h"
+
+#include "base/core/AppParams.h"
+#include "base/builders/BuildContext.h"
+#include "base/state/CodecSelection.h"
+#include "base/builders/CommandLines.h"
+#include "base/builders/FilterArgs.h"
+#include "base/builders/RunnableArgs.h"
+#include "base/filelist/FileListModel.h"
+#include "base/media/ProbeOutputParser.h"
+#include "base/media/VideoProbe.h"
+
+#include <QFileInfo>
+
+#include <optional>
+
+TListConvertHost::TListConvertHost(TFileListModel& list, const TSettingsState& state, const TAppParams& app,
+                                   TEncodingParams& ep, TBuildEnvironment env, const TAppStrings* strings)
+    : FList(list), FState(state), FApp(app), FEp(ep), FEnv(std::move(env)), FStrings(strings) {
+    ClearVideoFileInfo(FInfo);
+}
+
+int TListConvertHost::RowCount() const {
+    return FList.rowCount();
+}
+
+bool TListConvertHost::IsRowChecked(int row) const {
+    return FList.IsValidRowIndex(row) && FList.row(row).bActive;
+}
+
+QString TListConvertHost::RowInputPath(int row) const {
+    return FList.GetNgFullFileName(row).trimmed();
+}
+
+bool TListConvertHost::IsChapterRow(int row) const {
+    return FList.IsChapterRow(row);
+}
+
+bool TListConvertHost::PrepareRun() {
+    TVideoFileInfo none;
+    ClearVideoFileInfo(none);
+    FEp = TEncodingParams();
+    GetEncodingParams(FEp, TBuildContext(FState, none, FEnv));
+    return FEp.bVideoDontCopy && !FEp.bAudioDontCopy;
+}
+
+void TListConvertHost::ProbeInput(const QString& path) {
+    FInfo = GetVideoFileInfo(path, FApp.ffmpeg, FApp.MediaInfoDll);
+}
+
+qint64 TListConvertHost::ProbedSeconds() const {
+    return FInfo.Seconds;
+}
+
+quint64 TListConvertHost::ProbedFrameCount() const {
+    return FInfo.VideoStreams[0].Frames;
+}
+
+TRowNaming TListConvertHost::NameOutput(int row, bool isChapter, const QString& doneStatus) {
+    // The filter chain is built once so that the target picture size is known.
+    GetFiltersStr(FEp, TBuildContext(FState, FInfo, FEnv));
+    const TResolutionParams& res = FEp.Resolution;
+    const int width = res.Scaling ? res.NewWidth : res.OriginalWidth;
+    const int height = res.Scaling ? res.NewHeight : res.OriginalHeight;
+
+    TOutputNamingContext ctx =
+        TOutputNamingContext::system(TOutputNamingSettings::fromState(FState), FApp.RunParams, FStrings);
+    ctx.IsListedInput = [this](const QString& path) { return FList.IsFileOnList(path); };
+    TRowNaming naming;
+    naming.Status = doneStatus;
+    TOutputNamingEffects effects;
+    naming.OutputPath = GetOutputFileName(FList.row(row), GetExt(FState, true), isChapter, naming.Status,
+                                          naming.Error, width, height, ctx, &effects);
+    naming.bShowWarning = effects.bShowWarning;
+    naming.bQuitAfterRun = effects.bQuitAfterRun;
+    return naming;
+}
+
+TRowJob TListConvertHost::BuildJob(int row, const QString& input, const QString& output) {
+    FEp.fIn = input;
+    FEp.fOut = output;
+    std::optional<TChapterRange> chapter;
+    if (FList.IsChapterRow(row)) {
+        const TFileListRow& r = FList.row(row);
+        chapter = TChapterRange{qint32(r.ChapterStart), qint32(r.ChapterEnd)};
+    }
+    GetEncodingParams(FEp, TBuildContext(FState, FInfo, FEnv, chapter));
+    TRowJob job;
+    job.bInvalid = HasErrorFragment(FEp);
+    job.bTwoPass = FEp.bVideo2Pass;
+    job.ParamsOnePass = FEp.Params_OnePass;
+    job.Params1stPass = FEp.Params_1stPass;
+    job.Params2ndPass = FEp.Params_2ndPass;
+    if (!job.bInvalid) {
+        job.ArgsOnePass = ArgumentVector(FEp.Params_OnePass, FEp);
+        job.Args1stPass = ArgumentVector(FEp.Params_1stPass, FEp);
+        job.Args2ndPass = ArgumentVector(FEp.Params_2ndPass, FEp);
+    }
+    job.DurationMs = FEp.DurationMs;
+    job.StartOffsetMs = FEp.StartOffsetMs;
+    job.EndOffsetMs = FEp.EndOffsetMs;
+    return job;
+}
+
+bool TListConvertHost::ReportValues(const QString& output, THtmlReportValues& v) {
+    if (!QFileInfo::exists(output))
+        return false;
+    const TVideoFileInfo info = GetVideoFileInfo(output, FApp.ffmpeg, FApp.MediaInfoDll);
+    v.SizeText = SizeToStr(QFileInfo(output).size(), QStringLiteral(" bytes"));
+    v.DurationText = info.DurationStr;
+    v.OverallBitrate = info.OverallBitrate;
+    v.VideoCodec = info.VideoStreams[0].Codec;
+    v.VideoBitrate = info.VideoStreams[0].Bitrate;
+    v.Width = info.VideoStreams[0].Width;
+    v.Height = info.VideoStreams[0].Height;
+    v.AudioCodec = info.AudioStreams[0].Codec;
+    v.AudioBitrate = info.AudioStreams[0].Bitrate;
+    return true;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "base/driver/ConvertHost.h"
+#include "base/driver/OutputNaming.h"
+#include "base/builders/BuildEnvironment.h"
+#include "base/core/EncodingParams.h"
+#include "base/media/VideoFileInfo.h"
+
+struct TAppParams;
+class TAppStrings;
+class TFileListModel;
+class TSettingsState;
+
+// The batch driver's view of the real program: the file list's rows, the FFmpeg probe, output
+// naming and the argument builders working on the settings state. The one TEncodingParams of
+// the run is refilled for every row.
+class TListConvertHost : public TConvertHost {
+public:
+    TListConvertHost(TFileListModel& list, const TSettingsState& state, const TAppParams& app,
+                     TEncodingParams& ep, TBuildEnvironment env, const TAppStrings* strings = nullptr);
+
+    int RowCount() const override;
+    bool IsRowChecked(int row) const override;
+    QString RowInputPath(int row) const override;
+    bool IsChapterRow(int row) const override;
+    bool PrepareRun() override;
+    void ProbeInput(const QString& path) override;
+    qint64 ProbedSeconds() const override;
+    quint64 ProbedFrameCount() const override;
+    TRowNaming NameOutput(int row, bool isChapter, const QString& doneStatus) override;
+    TRowJob BuildJob(int row, const QString& input, const QString& output) override;
+    bool ReportValues(const QString& output, THtmlReportValues& values) override;
+
+    // The probe of the current input.
+    const TVideoFileInfo& CurrentFileInfo() const { return FInfo; }
+
+private:
+    TFileListModel& FList;
+    const TSettingsState& FState;
+    const TAppParams& FApp;
+    TEncodingParams& FEp;
+    TBuildEnvironment FEnv;
+    const TAppStrings* FStrings;
+    TVideoFileInfo FInfo;
+};

@@ -1,9 +1,0 @@
-#include "ffargs/BuildEnvironment.h"
-
-#include <QThread>
-
-TBuildEnvironment DefaultBuildEnvironment() {
-    TBuildEnvironment env;
-    env.ProcessorCount = QThread::idealThreadCount();
-    return env;
-}

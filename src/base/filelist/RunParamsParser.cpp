@@ -1,0 +1,166 @@
+#include "base/filelist/RunParamsParser.h"
+
+#include "base/core/AppParams.h"
+#include "base/core/ToolLocators.h"
+#include "base/core/PathUtils.h"
+#include "base/state/SettingsDefaults.h"
+#include "base/state/SettingsState.h"
+#include "base/filelist/FileListModel.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool isFile(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+bool oneOf(const QString& up, std::initializer_list<const char16_t*> switches)
+{
+    for (const char16_t* s : switches)
+        if (up == QStringView(s))
+            return true;
+    return false;
+}
+
+} // namespace
+
+void ParseRunParams(const QStringList& args, TAppParams& ap, const TRunParamsActions& actions)
+{
+    TRunParams& rp = ap.RunParams;
+    for (const QString& raw : args) {
+        const QString arg = raw.trimmed();
+        if (arg.isEmpty())
+            continue;
+        const QString up = arg.toUpper();
+        const qsizetype eq = arg.indexOf(u'=');
+        QString value = eq < 0 ? QString() : arg.mid(eq + 1);
+        value.remove(u'"');
+
+        if (up.startsWith(u"-FFMPEG="_s)) {
+            if (isFile(value))
+                ap.ffmpeg = value;
+        } else if (up.startsWith(u"-FFPLAY="_s)) {
+            if (isFile(value))
+                ap.ffplay = value;
+        } else if (up.startsWith(u"-MEDIAINFO="_s)) {
+            if (isFile(value))
+                ap.MediaInfoDll = value;
+        } else if (up.startsWith(u"-TOOLS="_s)) {
+            const QString dir = TrimDirTrail(value);
+            if (!dir.isEmpty() && QFileInfo(dir).isDir()) {
+                ap.ToolsDir = dir;
+                // The stream probe program keeps its path.
+                const QString ffmpeg = dir + u"/FFmpeg/"_s + ToolFileName(TToolKind::FFmpeg);
+                const QString ffplay = dir + u"/FFmpeg/"_s + ToolFileName(TToolKind::FFplay);
+                const QString mediaInfo = dir + u"/MediaInfo/"_s + ToolFileName(TToolKind::MediaInfo);
+                if (isFile(ffmpeg))
+                    ap.ffmpeg = ffmpeg;
+                if (isFile(ffplay))
+                    ap.ffplay = ffplay;
+                if (isFile(mediaInfo))
+                    ap.MediaInfoDll = mediaInfo;
+            }
+        } else if (up == u"-AUTOCONVERT"_s) {
+            rp.bAutoConvert = true;
+        } else if (up == u"-AUTOCLOSE"_s) {
+            rp.bAutoClose = true;
+        } else if (up.startsWith(u"-PROFILE="_s)) {
+            if (value.toUpper() == u"DEFAULT"_s) {
+                if (actions.SetDefaultEncoderSettings)
+                    actions.SetDefaultEncoderSettings();
+            } else if (!value.isEmpty()) {
+                QString file = value;
+                if (!file.endsWith(u".INI"_s, Qt::CaseInsensitive))
+                    file += u".ini"_s;
+                if (!QFileInfo::exists(file) && !file.contains(u'/') && !ap.ProfilesDir.isEmpty())
+                    file = QDir(ap.ProfilesDir).filePath(file);
+                if (isFile(file) && actions.LoadProfile)
+                    actions.LoadProfile(file);
+            }
+        } else if (oneOf(up, {u"-OVERWRITE=0", u"-OVERWRITE=FALSE", u"-OVERWRITE=RENAME"})) {
+            rp.bOverwriteParams = true;
+            rp.Overwrite = opRename;
+        } else if (oneOf(up, {u"-OVERWRITE=1", u"-OVERWRITE=TRUE", u"-OVERWRITE=OVERWRITE"})) {
+            rp.bOverwriteParams = true;
+            rp.Overwrite = opOverwrite;
+        } else if (oneOf(up, {u"-OVERWRITE=2", u"-OVERWRITE=SKIP"})) {
+            rp.bOverwriteParams = true;
+            rp.Overwrite = opSkip;
+        } else if (oneOf(up, {u"-SILENT=0", u"-SILENT=FALSE"})) {
+            rp.Silent = 0;
+        } else if (oneOf(up, {u"-SILENT", u"-SILENT=1", u"-SILENT=TRUE"})) {
+            rp.Silent = 1;
+        } else if (oneOf(up, {u"-SILENT=2", u"-SILENT=NOERRORS"})) {
+            rp.Silent = 2;
+        } else if (up == u"-NOGUI"_s) {
+            rp.bNoGui = true;
+        } else if (up.startsWith(u"-EXPORT="_s)) {
+            rp.ExportFile = value;
+        } else if (oneOf(up, {u"--HELP", u"-HELP", u"-H", u"-?"})) {
+            rp.bShowHelp = true;
+        } else if (oneOf(up, {u"--VERSION", u"-VERSION"})) {
+            rp.bShowVersion = true;
+        } else {
+            if (oneOf(up, {u"-HTML", u"-HTML=1", u"-HTML=TRUE"})) {
+                if (actions.SetSaveHtml)
+                    actions.SetSaveHtml(true);
+            } else if (oneOf(up, {u"-HTML=0", u"-HTML=FALSE"})) {
+                if (actions.SetSaveHtml)
+                    actions.SetSaveHtml(false);
+            }
+            if (up.startsWith(u"-OUTDIR="_s)) {
+                rp.OutDir = TrimDirTrail(value);
+            } else if (up.startsWith(u"-OUTFILE="_s)) {
+                rp.OutFile = value;
+            } else if (isFile(arg)) {
+                if (arg.endsWith(u".lst"_s, Qt::CaseInsensitive)) {
+                    if (actions.LoadFileList)
+                        actions.LoadFileList(arg);
+                } else if (actions.AddFile) {
+                    actions.AddFile(arg);
+                }
+            }
+        }
+    }
+}
+
+void ParseRunParams(const QStringList& args, TAppParams& ap, TSettingsState& state, TFileListModel& list,
+                    const std::function<void(const QString&)>& loadProfile)
+{
+    TRunParamsActions a;
+    a.SetDefaultEncoderSettings = [&] { SetDefaultParams(state); };
+    a.LoadProfile = loadProfile;
+    a.SetSaveHtml = [&](bool checked) { state.setChecked(u"chSaveHtml"_s, checked); };
+    a.LoadFileList = [&](const QString& f) { list.LoadFileList(f); };
+    a.AddFile = [&](const QString& f) { list.AddToList(f, true); };
+    ParseRunParams(args, ap, a);
+}
+
+QString RunParamsUsage(const QString& programName)
+{
+    return u"Usage: "_s + programName + uR"( [options] [files or .lst file lists]
+
+Files are added to the file list; folders and missing files are ignored.
+
+Options (letter case does not matter; values with blanks go in quotes):
+  -autoconvert            start converting at once (unattended run)
+  -autoclose              close the program when the conversion has ended
+  -nogui                  run the unattended conversion without windows
+  -export=FILE            with -autoconvert: write the conversion as a script, run nothing
+  -profile=NAME           load the encoder profile NAME (.ini; looked up in the profiles
+                          folder too), or "default" for the default settings
+  -outdir=DIR             unattended runs: put every output into DIR (created when needed)
+  -outfile=FILE           unattended runs: the output file
+  -overwrite=rename|overwrite|skip   what to do when the output exists (also 0, 1, 2)
+  -silent[=0|1|2|noerrors]  1: no progress window; 2: no error windows either
+  -html[=0|1]             save an HTML report next to every converted file
+  -ffmpeg=FILE, -ffplay=FILE, -mediainfo=FILE, -tools=DIR   tool locations
+  --help                  show this text
+  --version               show the program version
+)"_s;
+}

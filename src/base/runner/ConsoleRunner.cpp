@@ -1,0 +1,45 @@
+#include "base/runner/ConsoleRunner.h"
+
+#include "base/runner/ChildProcess.h"
+#include "base/runner/LineListSplitter.h"
+
+namespace {
+
+// The one active line-list run that SendToConsoleApp talks to.
+TChildProcess* gActiveRun = nullptr;
+
+// Restores the previous active run however the run ends (a line handler may throw).
+class TActiveRunScope {
+public:
+    explicit TActiveRunScope(TChildProcess* run) : FPrevious(gActiveRun) { gActiveRun = run; }
+    ~TActiveRunScope() { gActiveRun = FPrevious; }
+    TActiveRunScope(const TActiveRunScope&) = delete;
+    TActiveRunScope& operator=(const TActiveRunScope&) = delete;
+
+private:
+    TChildProcess* FPrevious;
+};
+
+} // namespace
+
+quint32 RunConsoleAppArgs(const QString& exe, const QStringList& args, QStringList& output,
+                          const QString& workDir, int showMode, const std::function<void()>& onLine) {
+    TChildProcess child;
+    child.start(exe, args, workDir, showMode != ConsoleShowHide, TChildProcess::ErrorOutput::Merged);
+    TActiveRunScope active(&child);
+    TLineListSplitter splitter(output, onLine);
+    child.readOutput(TLineListSplitter::ReadBufferSize,
+                     [&splitter](QByteArrayView bytes) { splitter.feed(bytes); });
+    const quint32 code = child.finish(ConsoleAppWaitTime);
+    splitter.finish();
+    return code;
+}
+
+quint32 RunConsoleApp(const QString& exe, const QString& params, QStringList& output, const QString& workDir,
+                      int showMode, const std::function<void()>& onLine) {
+    return RunConsoleAppArgs(exe, SplitCommandLine(params), output, workDir, showMode, onLine);
+}
+
+bool SendToConsoleApp(const QString& text) {
+    return gActiveRun && gActiveRun->send(text);
+}

@@ -1,0 +1,157 @@
+#include "base/driver/BatchDriver.h"
+#include "NoRowsConvertHost.h"
+
+#include <QTest>
+
+// The driver's line handler on lines as the runner leaves them in the shared list: what the
+// progress window would show.
+namespace {
+
+class Window : public TConvertObserver {
+public:
+    bool hidden = false;
+    int events = 0;
+    int bar = -1;
+    QString memo = QStringLiteral("untouched");
+    QString status, caption, title, time, size, bitrate, speed;
+    void ProcessEvents() override { ++events; }
+    bool HideEncoderOutput() const override { return hidden; }
+    void SetProgressBar(int percent) override { bar = percent; }
+    void SetMemoText(const QString& text, bool) override { memo = text; }
+    void SetStatusLabel(const QString& text, TStatusColor) override { status = text; }
+    void SetProgressCaption(const QString& text) override { caption = text; }
+    void SetMainTitle(const QString& text) override { title = text; }
+    void SetValueLabels(const QString& t, const QString& s, const QString& b, const QString& sp) override {
+        if (!t.isEmpty())
+            time = t;
+        if (!s.isEmpty())
+            size = s;
+        if (!b.isEmpty())
+            bitrate = b;
+        if (!sp.isEmpty())
+            speed = sp;
+    }
+};
+
+const QString kProgress60 = QStringLiteral(
+    "frame= 1500 fps= 48 q=28.0 size=    3072kB time=00:01:00.00 bitrate= 419.4kbits/s speed=1.92x");
+
+} // namespace
+
+class TestLineHandler : public QObject {
+    Q_OBJECT
+private slots:
+    void workedExample();
+    void unknownDurationLeavesBarAndStatus();
+    void barNeverMovesBack();
+    void hiddenOutput_data();
+    void hiddenOutput();
+    void multipleFramesFreezesDisplay();
+};
+
+static void setUp(TBatchDriver& driver, qint64 total) {
+    TProgressPosition pos;
+    pos.FileNo = 2;
+    pos.FileCount = 5;
+    pos.bTwoPass = true;
+    pos.Pass = 1;
+    pos.TotalFrames = 43200;
+    driver.SetPosition(pos);
+    driver.SetProgressTotal(total);
+}
+
+void TestLineHandler::workedExample() {
+    TNoRowsConvertHost host;
+    Window w;
+    TBatchDriver driver(host, w);
+    setUp(driver, 1800);
+    driver.Output() = {QStringLiteral("ffmpeg version 5.1"), QStringLiteral("Output #0, mp4"), kProgress60};
+    driver.OnConsoleLine();
+    QCOMPARE(w.events, 1);
+    QCOMPARE(w.bar, 3);
+    QCOMPARE(w.status, QStringLiteral("Converting file: 2 / 5 (pass 1)  ::::  Speed: 48 frames/sec  ::::  "
+                                      "Frame: 1500 / ~43200  ::::  Complete: 3 %"));
+    QCOMPARE(w.caption, QStringLiteral("Progress: 3% (2 / 5)"));
+    QCOMPARE(w.time, QStringLiteral("00:01:00.00 / 00:30:00"));
+    QCOMPARE(w.size, QStringLiteral("3.00 MB"));
+    QCOMPARE(w.bitrate, QStringLiteral("419.4 kbits/s"));
+    QCOMPARE(w.speed, QStringLiteral("1.92x"));
+    // Shown output: the banner is filtered out of the list and the rest is the memo.
+    QCOMPARE(driver.Output().size(), 2);
+    QCOMPARE(w.memo, QStringLiteral("Output #0, mp4\n") + kProgress60);
+}
+
+void TestLineHandler::unknownDurationLeavesBarAndStatus() {
+    TNoRowsConvertHost host;
+    Window w;
+    TBatchDriver driver(host, w);
+    setUp(driver, 0);
+    driver.Output() = {kProgress60};
+    driver.OnConsoleLine();
+    QCOMPARE(w.bar, -1);
+    QVERIFY(w.status.isEmpty());
+    QVERIFY(w.caption.isEmpty());
+    QCOMPARE(w.speed, QStringLiteral("1.92x")); // the value labels still change
+    QCOMPARE(w.time, QStringLiteral("00:01:00.00 / 00:00:00"));
+}
+
+void TestLineHandler::barNeverMovesBack() {
+    TNoRowsConvertHost host;
+    Window w;
+    TBatchDriver driver(host, w);
+    setUp(driver, 100);
+    driver.Output() = {
+        QStringLiteral("frame=1 fps=1 q=1 size=1kB time=00:00:50.00 bitrate=1kbits/s speed=1x")};
+    driver.OnConsoleLine();
+    QCOMPARE(w.bar, 50);
+    driver.Output() = {QStringLiteral("[mp4 @ 0x1] some message without progress")};
+    driver.OnConsoleLine();
+    QCOMPARE(w.bar, 50);
+}
+
+void TestLineHandler::hiddenOutput_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("wholeList");
+    const QString done =
+        QStringLiteral("frame=1 fps=1 q=1 size=1kB time=00:01:40.00 bitrate=1kbits/s speed=1x");
+    QTest::newRow("in progress") << QStringList{kProgress60} << false;
+    QTest::newRow("at 100 %") << QStringList{done} << true;
+    QTest::newRow("final statistics")
+        << QStringList{kProgress60, QStringLiteral("video:1kB audio:1kB subtitle:0kB other streams:0kB "
+                                                   "global headers:0kB muxing overhead: 1.5%")}
+        << true;
+    QTest::newRow("headers without overhead")
+        << QStringList{kProgress60, QStringLiteral("video:1kB global headers:0kB")} << false;
+}
+
+void TestLineHandler::hiddenOutput() {
+    QFETCH(QStringList, lines);
+    QFETCH(bool, wholeList);
+    TNoRowsConvertHost host;
+    Window w;
+    w.hidden = true;
+    TBatchDriver driver(host, w);
+    setUp(driver, 100);
+    driver.Output() = QStringList{QStringLiteral("ffmpeg version 5.1")} + lines;
+    driver.OnConsoleLine();
+    // With the output hidden the list is not filtered.
+    QCOMPARE(driver.Output().size(), lines.size() + 1);
+    QCOMPARE(w.memo, wholeList ? driver.Output().join(u'\n') : QStringLiteral("Please wait..."));
+}
+
+void TestLineHandler::multipleFramesFreezesDisplay() {
+    TNoRowsConvertHost host;
+    Window w;
+    w.hidden = true; // so the filter leaves the entry in
+    TBatchDriver driver(host, w);
+    setUp(driver, 100);
+    driver.Output() = {QStringLiteral("Multiple frames in a packet from stream 1"), kProgress60};
+    driver.OnConsoleLine();
+    QCOMPARE(w.events, 1);
+    QCOMPARE(w.bar, -1);
+    QVERIFY(w.speed.isEmpty());
+    QCOMPARE(w.memo, QStringLiteral("untouched"));
+}
+
+QTEST_GUILESS_MAIN(TestLineHandler)
+#include "tst_linehandler.moc"

@@ -1,0 +1,243 @@
+#include "base/core/AppParams.h"
+#include "base/filelist/RunParamsParser.h"
+#include "base/core/ToolLocators.h"
+#include "base/driver/OutputNaming.h"
+#include "base/state/SettingsState.h"
+#include "base/filelist/FileListModel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString touch(const QString& path, const QByteArray& data = {})
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        qFatal("cannot create test file");
+    f.write(data);
+    return path;
+}
+
+} // namespace
+
+class TestRunParamsParser : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        FDir = std::make_unique<QTemporaryDir>();
+        QVERIFY(FDir->isValid());
+        FRoot = FDir->path();
+        QDir::setCurrent(FRoot);
+    }
+
+    void unattendedCall()
+    {
+        const QString a = touch(FRoot + u"/in/a.mp4"_s);
+        const QString b = touch(FRoot + u"/in/b.mkv"_s);
+        touch(FRoot + u"/Out/b.mp4"_s); // exists already: skipped
+        TAppParams ap;
+        TSettingsState state;
+        TFileListModel list;
+        ParseRunParams({u"-autoconvert"_s, u"-autoclose"_s, u"-silent=noerrors"_s,
+                        u"-outdir=\"%1/Out/\""_s.arg(FRoot), u"-overwrite=skip"_s, a, b},
+                       ap, state, list, {});
+        const TRunParams& rp = ap.RunParams;
+        QVERIFY(rp.bAutoConvert);
+        QVERIFY(rp.bAutoClose);
+        QCOMPARE(rp.Silent, 2);
+        QVERIFY(rp.bOverwriteParams);
+        QCOMPARE(rp.Overwrite, opSkip);
+        QCOMPARE(rp.OutDir, FRoot + u"/Out"_s);
+        QVERIFY(rp.OutFile.isEmpty());
+        QCOMPARE(list.rowCount(), 2);
+
+        // The naming of that run: both into Out, the existing output skipped.
+        TOutputNamingContext ctx;
+        ctx.Settings = TOutputNamingSettings::fromState(state);
+        ctx.Run = rp;
+        QString status = u"OK"_s, error;
+        QCOMPARE(GetOutputFileName(list.row(0), u".mp4"_s, false, status, error, 0, 0, ctx), FRoot + u"/Out/a.mp4"_s);
+        QVERIFY(error.isEmpty());
+        QCOMPARE(GetOutputFileName(list.row(1), u".mp4"_s, false, status, error, 0, 0, ctx), FRoot + u"/Out/b.mp4"_s);
+        QCOMPARE(error, u"skip"_s);
+        QCOMPARE(status, u"Skipped"_s);
+    }
+
+    void switches_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("overwriteGiven");
+        QTest::addColumn<int>("overwrite");
+        QTest::addColumn<int>("silent");
+        QTest::addColumn<QString>("outFile");
+        QTest::addColumn<QString>("outDir");
+        QTest::newRow("nothing") << QStringList() << false << 0 << 0 << QString() << QString();
+        QTest::newRow("overwrite words") << QStringList{u"-Overwrite=Overwrite"_s} << true << 1 << 0 << QString()
+                                         << QString();
+        QTest::newRow("overwrite true") << QStringList{u" -OVERWRITE=true "_s} << true << 1 << 0 << QString()
+                                        << QString();
+        QTest::newRow("overwrite 2") << QStringList{u"-overwrite=2"_s} << true << 2 << 0 << QString() << QString();
+        QTest::newRow("rename 0") << QStringList{u"-overwrite=0"_s} << true << 0 << 0 << QString() << QString();
+        QTest::newRow("overwrite junk") << QStringList{u"-overwrite=maybe"_s} << false << 0 << 0 << QString()
+                                        << QString();
+        QTest::newRow("later wins") << QStringList{u"-overwrite=skip"_s, u"-overwrite=rename"_s, u"-silent"_s,
+                                                   u"-silent=false"_s}
+                                    << true << 0 << 0 << QString() << QString();
+        QTest::newRow("silent alone") << QStringList{u"-SILENT"_s} << false << 0 << 1 << QString() << QString();
+        QTest::newRow("silent true") << QStringList{u"-silent=TRUE"_s} << false << 0 << 1 << QString() << QString();
+        QTest::newRow("silent 2") << QStringList{u"-silent=2"_s} << false << 0 << 2 << QString() << QString();
+        QTest::newRow("silent junk") << QStringList{u"-silent=3"_s} << false << 0 << 0 << QString() << QString();
+        QTest::newRow("outfile keeps case, quotes go")
+            << QStringList{u"-OutFile=\"My Result\".MKV"_s} << false << 0 << 0 << u"My Result.MKV"_s << QString();
+        QTest::newRow("outdir trail") << QStringList{u"-outdir=/data/Out Dir/."_s} << false << 0 << 0 << QString()
+                                      << u"/data/Out Dir"_s;
+        QTest::newRow("value after first =") << QStringList{u"-outfile=a=b.mp4"_s} << false << 0 << 0
+                                             << u"a=b.mp4"_s << QString();
+    }
+    void switches()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(bool, overwriteGiven);
+        QFETCH(int, overwrite);
+        QFETCH(int, silent);
+        QFETCH(QString, outFile);
+        QFETCH(QString, outDir);
+        TAppParams ap;
+        ParseRunParams(args, ap, TRunParamsActions{});
+        QCOMPARE(ap.RunParams.bOverwriteParams, overwriteGiven);
+        QCOMPARE(int(ap.RunParams.Overwrite), overwrite);
+        QCOMPARE(ap.RunParams.Silent, silent);
+        QCOMPARE(ap.RunParams.OutFile, outFile);
+        QCOMPARE(ap.RunParams.OutDir, outDir);
+        QVERIFY(!ap.RunParams.bAutoConvert && !ap.RunParams.bAutoClose);
+    }
+
+    void ownSwitches()
+    {
+        TAppParams ap;
+        ParseRunParams({u"-NoGui"_s, u"-export=\"/tmp/my run.sh\""_s, u"--help"_s, u"--VERSION"_s}, ap,
+                       TRunParamsActions{});
+        QVERIFY(ap.RunParams.bNoGui);
+        QCOMPARE(ap.RunParams.ExportFile, u"/tmp/my run.sh"_s);
+        QVERIFY(ap.RunParams.bShowHelp);
+        QVERIFY(ap.RunParams.bShowVersion);
+        QVERIFY(RunParamsUsage(u"vidarro"_s).contains(u"-autoconvert"_s));
+    }
+
+    void profiles()
+    {
+        const QString profilesDir = FRoot + u"/profiles"_s;
+        touch(profilesDir + u"/fast.ini"_s);
+        touch(profilesDir + u"/My Settings.INI"_s);
+        TAppParams ap;
+        ap.ProfilesDir = profilesDir;
+        QStringList loaded;
+        int defaults = 0;
+        TRunParamsActions act;
+        act.LoadProfile = [&](const QString& f) { loaded << f; };
+        act.SetDefaultEncoderSettings = [&] { ++defaults; };
+
+        ParseRunParams({u"-profile=fast"_s, u"-PROFILE=\"My Settings.INI\""_s, u"-profile=missing"_s,
+                        u"-profile=Default"_s, u"-profile="_s},
+                       ap, act);
+        QCOMPARE(loaded, (QStringList{profilesDir + u"/fast.ini"_s, profilesDir + u"/My Settings.INI"_s}));
+        QCOMPARE(defaults, 1);
+
+        // A fast.ini in the working folder comes first; a path with a folder is not looked up.
+        touch(FRoot + u"/fast.ini"_s);
+        loaded.clear();
+        ParseRunParams({u"-profile=fast.ini"_s, u"-profile=sub/fast"_s}, ap, act);
+        QCOMPARE(loaded, QStringList{u"fast.ini"_s});
+    }
+
+    void defaultProfileResetsState()
+    {
+        TAppParams ap;
+        TSettingsState state;
+        const TSettingsState fresh;
+        QVERIFY(state.setItemIndex(u"cbVideoEncoder"_s, 4));
+        TFileListModel list;
+        ParseRunParams({u"-profile=default"_s}, ap, state, list, {});
+        QCOMPARE(state.itemIndex(u"cbVideoEncoder"_s), fresh.itemIndex(u"cbVideoEncoder"_s));
+    }
+
+    void html()
+    {
+        TAppParams ap;
+        TSettingsState state;
+        TFileListModel list;
+        ParseRunParams({u"-html"_s}, ap, state, list, {});
+        QVERIFY(state.checked(u"chSaveHtml"_s));
+        ParseRunParams({u"-HTML=false"_s}, ap, state, list, {});
+        QVERIFY(!state.checked(u"chSaveHtml"_s));
+        ParseRunParams({u"-html=TRUE"_s, u"-html=0"_s, u"-html=1"_s}, ap, state, list, {});
+        QVERIFY(state.checked(u"chSaveHtml"_s));
+    }
+
+    void tools()
+    {
+        const QString tools = FRoot + u"/Tools"_s;
+        const QString ffmpeg = touch(tools + u"/FFmpeg/"_s + ToolFileName(TToolKind::FFmpeg));
+        TAppParams ap;
+        ap.ffmpeg = u"/old/ffmpeg"_s;
+        ap.ffplay = u"/old/ffplay"_s;
+        ap.ffprobe = u"/old/ffprobe"_s;
+        ap.MediaInfoDll = u"/old/mi"_s;
+        ParseRunParams({u"-tools=%1/Tools/"_s.arg(FRoot)}, ap, TRunParamsActions{});
+        QCOMPARE(ap.ToolsDir, tools);
+        QCOMPARE(ap.ffmpeg, ffmpeg);
+        QCOMPARE(ap.ffplay, u"/old/ffplay"_s);
+        QCOMPARE(ap.ffprobe, u"/old/ffprobe"_s);
+        QCOMPARE(ap.MediaInfoDll, u"/old/mi"_s);
+
+        ParseRunParams({u"-tools=%1/none"_s.arg(FRoot), u"-ffplay=%1/none/ffplay"_s.arg(FRoot)}, ap,
+                       TRunParamsActions{});
+        QCOMPARE(ap.ToolsDir, tools);
+        QCOMPARE(ap.ffplay, u"/old/ffplay"_s);
+
+        const QString player = touch(FRoot + u"/my player"_s);
+        const QString lib = touch(FRoot + u"/libmi.so"_s);
+        ParseRunParams({u"-FFPLAY=\"%1\""_s.arg(player), u"-mediainfo=%1"_s.arg(lib), u"-ffmpeg=%1"_s.arg(FRoot)}, ap,
+                       TRunParamsActions{});
+        QCOMPARE(ap.ffplay, player);
+        QCOMPARE(ap.MediaInfoDll, lib);
+        QCOMPARE(ap.ffmpeg, ffmpeg); // a folder is no program
+    }
+
+    void fileArguments()
+    {
+        const QString a = touch(FRoot + u"/v/a.mp4"_s);
+        const QString b = touch(FRoot + u"/v/b.mkv"_s);
+        const QString dashed = touch(FRoot + u"/-x.avi"_s);
+        touch(FRoot + u"/v/notes.txt"_s);
+        const QString lst = touch(FRoot + u"/files.LST"_s, (b + u"\r\n"_s + a + u"\r\n"_s).toUtf8());
+        TAppParams ap;
+        TSettingsState state;
+        TFileListModel list;
+        ParseRunParams({FRoot + u"/v"_s, FRoot + u"/v/*.mp4"_s, FRoot + u"/v/missing.mp4"_s, FRoot + u"/v/notes.txt"_s,
+                        u"  "_s, lst, a, u"-x.avi"_s},
+                       ap, state, list, {});
+        QStringList names;
+        for (const TFileListRow& r : list.rows())
+            names << r.FileName;
+        QCOMPARE(names, (QStringList{u"b.mkv"_s, u"a.mp4"_s, u"-x.avi"_s}));
+        QCOMPARE(list.GetNgFullFileName(2), dashed);
+        QCOMPARE(ap.RunParams, TRunParams{});
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> FDir;
+    QString FRoot;
+};
+
+QTEST_GUILESS_MAIN(TestRunParamsParser)
+#include "tst_runparamsparser.moc"
