@@ -1,8 +1,8 @@
 // Feeds recorded-like FFmpeg output through the driver's line handler (noise filter, progress
 // parsing, texts) the way the console runner fills the shared list, with the encoder output
 // hidden and shown, and prints the time per line after 1 000 and after 100 000 lines.
-#include "base/driver/BatchDriver.h"
 #include "NoRowsConvertHost.h"
+#include "base/driver/BatchDriver.h"
 
 #include <QElapsedTimer>
 #include <QTextStream>
@@ -16,12 +16,12 @@ public:
     QString memo, status, time;
     int bar = 0;
     void SetMemoText(const QString& text, bool) override { memo = text; }
-    void SetStatusLabel(const QString& text, TStatusColor) override { status = text; }
-    void SetValueLabels(const QString& t, const QString&, const QString&, const QString&) override {
+    void setStatusLabel(const QString& text, TStatusColor) override { status = text; }
+    void setValueLabels(const QString& t, const QString&, const QString&, const QString&) override {
         time = t;
     }
-    void SetProgressBar(int percent) override { bar = percent; }
-    bool HideEncoderOutput() const override { return hidden; }
+    void setProgressBar(int percent) override { bar = percent; }
+    bool hideEncoderOutput() const override { return hidden; }
 };
 
 // One line of the recording: a progress update (overwrites the last entry) or an ordinary line.
@@ -82,8 +82,8 @@ double run(const QList<Line>& lines, int count, bool hidden) {
     pos.FileNo = 1;
     pos.FileCount = 1;
     pos.TotalFrames = 90000;
-    driver.SetPosition(pos);
-    driver.SetProgressTotal(3600);
+    driver.setPosition(pos);
+    driver.setProgressTotal(3600);
     QStringList& list = driver.Output();
     bool newEntry = true;
     QElapsedTimer timer;
@@ -95,7 +95,7 @@ double run(const QList<Line>& lines, int count, bool hidden) {
         else
             list.last() = l.text;
         newEntry = !l.progress;
-        driver.OnConsoleLine();
+        driver.onConsoleLine();
     }
     return double(timer.nsecsElapsed()) / count;
 }

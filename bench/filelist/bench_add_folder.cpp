@@ -17,8 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void makeTree(const QString& root, int files)
-{
+void makeTree(const QString& root, int files) {
     const QStringList& exts = SupportedMediaExtensions();
     int made = 0;
     for (int a = 0; made < files; ++a) {
@@ -34,12 +33,11 @@ void makeTree(const QString& root, int files)
     }
 }
 
-double addMs(const QString& root, int* rows)
-{
+double addMs(const QString& root, int* rows) {
     QElapsedTimer t;
     t.start();
     TFileListModel m;
-    m.AddFolder(root);
+    m.addFolder(root);
     TExtInfoEnv env;
     env.Analysis = faNone;
     UpdateRowsExtFileInfo(m, false, env);
@@ -49,8 +47,7 @@ double addMs(const QString& root, int* rows)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir tmp;
     const QString big = tmp.filePath(u"big"_s);
@@ -73,7 +70,8 @@ int main(int argc, char** argv)
     std::printf("find: %d files in %.1f ms\n", found, findMs);
     std::printf("add folder (no analysis): %d rows in %.1f ms\n", rows, bigMs);
     std::printf("ratio add / find: %.2f\n", bigMs / findMs);
-    std::printf("per file: %.1f us for %d rows, %.1f us for %d rows (ratio %.2f)\n", smallMs * 1000 / smallRows,
-                smallRows, bigMs * 1000 / rows, rows, (bigMs / rows) / (smallMs / smallRows));
+    std::printf("per file: %.1f us for %d rows, %.1f us for %d rows (ratio %.2f)\n",
+                smallMs * 1000 / smallRows, smallRows, bigMs * 1000 / rows, rows,
+                (bigMs / rows) / (smallMs / smallRows));
     return 0;
 }

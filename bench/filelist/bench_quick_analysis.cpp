@@ -16,8 +16,7 @@
 
 using namespace Qt::StringLiterals;
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
     QTemporaryDir tmp;
@@ -25,10 +24,13 @@ int main(int argc, char** argv)
     QDir().mkpath(clips);
     const QString first = clips + u"/clip0000.mp4"_s;
     QProcess ff;
-    ff.start(u"ffmpeg"_s, {u"-hide_banner"_s, u"-v"_s, u"error"_s, u"-y"_s, u"-f"_s, u"lavfi"_s, u"-i"_s,
-                            u"testsrc2=size=160x120:rate=25:duration=0.4"_s, u"-f"_s, u"lavfi"_s, u"-i"_s,
-                            u"sine=duration=0.4"_s, u"-c:v"_s, u"libx264"_s, u"-preset"_s, u"ultrafast"_s,
-                            u"-c:a"_s, u"aac"_s, u"-shortest"_s, first});
+    ff.start(
+        u"ffmpeg"_s,
+        {u"-hide_banner"_s, u"-v"_s,      u"error"_s,     u"-y"_s,
+         u"-f"_s,           u"lavfi"_s,   u"-i"_s,        u"testsrc2=size=160x120:rate=25:duration=0.4"_s,
+         u"-f"_s,           u"lavfi"_s,   u"-i"_s,        u"sine=duration=0.4"_s,
+         u"-c:v"_s,         u"libx264"_s, u"-preset"_s,   u"ultrafast"_s,
+         u"-c:a"_s,         u"aac"_s,     u"-shortest"_s, first});
     if (!ff.waitForFinished(-1) || ff.exitCode() != 0) {
         std::fprintf(stderr, "ffmpeg failed\n");
         return 1;
@@ -51,7 +53,7 @@ int main(int argc, char** argv)
 
     t.restart();
     TFileListModel m;
-    m.AddFolder(clips);
+    m.addFolder(clips);
     TExtInfoEnv env;
     env.Analysis = faQuick;
     env.MediaInfoLibrary = FindSystemMediaInfoLibrary();
@@ -63,8 +65,8 @@ int main(int argc, char** argv)
 
     std::printf("mediainfo CLI: %d files in %.1f ms (%lld bytes of report)\n", int(files.size()), miMs,
                 static_cast<long long>(reportBytes));
-    std::printf("add folder + quick analysis: %d rows (%d with a duration) in %.1f ms\n", m.rowCount(), analysed,
-                addMs);
+    std::printf("add folder + quick analysis: %d rows (%d with a duration) in %.1f ms\n", m.rowCount(),
+                analysed, addMs);
     std::printf("ratio add / mediainfo: %.2f\n", addMs / miMs);
     return 0;
 }

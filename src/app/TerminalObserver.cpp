@@ -24,9 +24,9 @@ void TTerminalObserver::message(const QString& text) {
     FErr.flush();
 }
 
-void TTerminalObserver::SetRowStatus(int, const QString&) {}
+void TTerminalObserver::setRowStatus(int, const QString&) {}
 
-void TTerminalObserver::RowFinished(int, const QString& status, const QString& input, const QString& output,
+void TTerminalObserver::rowFinished(int, const QString& status, const QString& input, const QString& output,
                                     bool) {
     endProgressLine();
     ++FRowsFinished;
@@ -34,17 +34,17 @@ void TTerminalObserver::RowFinished(int, const QString& status, const QString& i
     FOut.flush();
 }
 
-void TTerminalObserver::ShowProgressWindow(bool show) {
+void TTerminalObserver::showProgressWindow(bool show) {
     // Only the start of a run shows it; silent runs never do.
     if (show)
         FProgressVisible = true;
 }
 
-void TTerminalObserver::StartElapsedClock() {
+void TTerminalObserver::startElapsedClock() {
     FPassClock.restart();
 }
 
-void TTerminalObserver::ProgressChanged(const TProgressPosition& pos, const TProgressValues& values,
+void TTerminalObserver::progressChanged(const TProgressPosition& pos, const TProgressValues& values,
                                         int percent) {
     if (!FProgressVisible || values.Elapsed < 0)
         return; // silent, or not a statistics line
@@ -86,11 +86,11 @@ void TTerminalObserver::Warning(const QString& text) {
     message(QStringLiteral("Warning: ") + text);
 }
 
-void TTerminalObserver::ErrorMessage(const QString& text) {
+void TTerminalObserver::errorMessage(const QString& text) {
     message(QStringLiteral("Error: ") + text);
 }
 
-bool TTerminalObserver::AskYesNo(const QString& text) {
+bool TTerminalObserver::askYesNo(const QString& text) {
     if (!FInIsTerminal) {
         // Nobody to answer: the file stays, and the user is told where it is.
         message(text + QStringLiteral("\n(no terminal to answer: the file is kept)"));
@@ -104,11 +104,11 @@ bool TTerminalObserver::AskYesNo(const QString& text) {
     return answer == QLatin1StringView("y") || answer == QLatin1StringView("yes");
 }
 
-void TTerminalObserver::ShowErrors(const TErrorLog& log, bool) {
+void TTerminalObserver::showErrors(const TErrorLog& log, bool) {
     message(log.Text());
 }
 
-void TTerminalObserver::ProcessEvents() {
+void TTerminalObserver::processEvents() {
     if (!FStopSeen && StopPending && StopPending()) {
         FStopSeen = true;
         message(QStringLiteral("Stopping..."));

@@ -21,20 +21,20 @@ public:
     std::function<void()> OnStop;
     bool ScrollToBottom = false;
 
-    void SetRowStatus(int row, const QString& status) override;
-    void RowFinished(int row, const QString& status, const QString& input, const QString& output,
+    void setRowStatus(int row, const QString& status) override;
+    void rowFinished(int row, const QString& status, const QString& input, const QString& output,
                      bool succeeded) override;
-    void ProgressChanged(const TProgressPosition& pos, const TProgressValues& values, int percent) override;
-    void ShowProgressWindow(bool show) override;
-    void StartElapsedClock() override;
+    void progressChanged(const TProgressPosition& pos, const TProgressValues& values, int percent) override;
+    void showProgressWindow(bool show) override;
+    void startElapsedClock() override;
     void Warning(const QString& text) override;
-    void ErrorMessage(const QString& text) override;
-    bool AskYesNo(const QString& text) override;
-    void ShowErrors(const TErrorLog& log, bool modal) override;
-    void ProcessEvents() override;
+    void errorMessage(const QString& text) override;
+    bool askYesNo(const QString& text) override;
+    void showErrors(const TErrorLog& log, bool modal) override;
+    void processEvents() override;
     bool CloseAfterConversion() const override { return true; }
 
-    int RowsFinished() const { return FRowsFinished; }
+    int rowsFinished() const { return FRowsFinished; }
 
 private:
     void endProgressLine();

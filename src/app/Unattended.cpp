@@ -2,21 +2,21 @@
 
 #include "TerminalObserver.h"
 
+#include "base/builders/BuildEnvironment.h"
+#include "base/builders/FFmpegEncoders.h"
 #include "base/core/AppParams.h"
-#include "base/filelist/RunParamsParser.h"
+#include "base/core/AppStrings.h"
+#include "base/core/QepMemIniFile.h"
 #include "base/core/ToolLocators.h"
 #include "base/driver/BatchDriver.h"
 #include "base/driver/ListConvertHost.h"
-#include "base/runner/RunnerError.h"
-#include "base/builders/BuildEnvironment.h"
-#include "base/builders/FFmpegEncoders.h"
-#include "base/state/SettingsState.h"
 #include "base/filelist/ExtFileInfo.h"
 #include "base/filelist/FileListModel.h"
-#include "base/core/AppStrings.h"
+#include "base/filelist/RunParamsParser.h"
+#include "base/runner/RunnerError.h"
 #include "base/state/IniFileHelper.h"
 #include "base/state/Profiles.h"
-#include "base/core/QepMemIniFile.h"
+#include "base/state/SettingsState.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -183,7 +183,7 @@ int RunUnattended(const QStringList& args) {
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
     observer.StopPending = [] { return gStopSignal != 0; };
-    observer.OnStop = [&driver] { driver.RequestStop(); };
+    observer.OnStop = [&driver] { driver.requestStop(); };
 
     TBatchDriverOptions options;
     options.FFmpeg = ap.ffmpeg;
@@ -206,7 +206,7 @@ int RunUnattended(const QStringList& args) {
 
     TRunResult result;
     try {
-        result = driver.Run(options);
+        result = driver.run(options);
     } catch (const ERunnerError& e) {
         err << "Error: " << e.message() << '\n';
         return ueEndedEarly;

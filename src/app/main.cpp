@@ -1,7 +1,7 @@
 #include "Unattended.h"
 
-#include "base/filelist/RunParamsParser.h"
 #include "base/core/Version.h"
+#include "base/filelist/RunParamsParser.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "BuilderTestKit.h"
 
 #include "base/builders/CommandLines.h"
-#include "base/core/EncodingParams.h"
 #include "base/builders/RunnableArgs.h"
+#include "base/core/EncodingParams.h"
 
 #include <QTest>
 

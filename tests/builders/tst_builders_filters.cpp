@@ -1,7 +1,7 @@
 #include "BuilderTestKit.h"
 
-#include "base/core/EncodingParams.h"
 #include "base/builders/FilterArgs.h"
+#include "base/core/EncodingParams.h"
 #include "base/state/ValueLists.h"
 
 #include <QTest>

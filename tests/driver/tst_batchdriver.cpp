@@ -37,14 +37,14 @@ public:
     int probes = 0;
 
     int RowCount() const override { return int(rows.size()); }
-    bool IsRowChecked(int row) const override { return rows.at(row).checked; }
-    QString RowInputPath(int row) const override { return rows.at(row).input; }
+    bool isRowChecked(int row) const override { return rows.at(row).checked; }
+    QString rowInputPath(int row) const override { return rows.at(row).input; }
     bool IsChapterRow(int) const override { return false; }
-    bool PrepareRun() override { return false; }
-    void ProbeInput(const QString&) override { ++probes; }
-    qint64 ProbedSeconds() const override { return 2; }
-    quint64 ProbedFrameCount() const override { return 50; }
-    TRowNaming NameOutput(int row, bool, const QString& doneStatus) override {
+    bool prepareRun() override { return false; }
+    void probeInput(const QString&) override { ++probes; }
+    qint64 probedSeconds() const override { return 2; }
+    quint64 probedFrameCount() const override { return 50; }
+    TRowNaming nameOutput(int row, bool, const QString& doneStatus) override {
         TRowNaming n;
         n.OutputPath = rows.at(row).output;
         n.Status = rows.at(row).namingStatus.isEmpty() ? doneStatus : rows.at(row).namingStatus;
@@ -53,7 +53,7 @@ public:
             n.Status = QStringLiteral("Skipped");
         return n;
     }
-    TRowJob BuildJob(int row, const QString& input, const QString& output) override {
+    TRowJob buildJob(int row, const QString& input, const QString& output) override {
         const Row& r = rows.at(row);
         TRowJob job;
         job.bInvalid = r.invalid;
@@ -83,7 +83,7 @@ public:
         }
         return job;
     }
-    bool ReportValues(const QString&, THtmlReportValues& v) override {
+    bool reportValues(const QString&, THtmlReportValues& v) override {
         v.VideoCodec = QStringLiteral("h264");
         v.Width = 160;
         v.Height = 120;
@@ -106,24 +106,24 @@ public:
     bool progressShown = false;
     std::function<void(const TProgressPosition&)> onProgress;
 
-    void SetRowStatus(int row, const QString& status) override { statuses[row] = status; }
-    void RowFinished(int row, const QString& status, const QString&, const QString&, bool) override {
+    void setRowStatus(int row, const QString& status) override { statuses[row] = status; }
+    void rowFinished(int row, const QString& status, const QString&, const QString&, bool) override {
         finished << QString::number(row) + u' ' + status;
     }
     void Warning(const QString& text) override { warnings << text; }
-    bool AskYesNo(const QString& text) override {
+    bool askYesNo(const QString& text) override {
         questions << text;
         return answer;
     }
-    void SetErrorsCaption(const QString& caption) override { errorsCaption = caption; }
-    void ShowErrors(const TErrorLog&, bool modal) override {
+    void setErrorsCaption(const QString& caption) override { errorsCaption = caption; }
+    void showErrors(const TErrorLog&, bool modal) override {
         ++errorsShown;
         errorsModal = modal;
     }
-    void ShowProgressWindow(bool show) override { progressShown = progressShown || show; }
-    void AfterConversion(int action) override { afterActions << action; }
-    void CloseProgram() override { ++closed; }
-    void ProgressChanged(const TProgressPosition& pos, const TProgressValues&, int) override {
+    void showProgressWindow(bool show) override { progressShown = progressShown || show; }
+    void afterConversion(int action) override { afterActions << action; }
+    void closeProgram() override { ++closed; }
+    void progressChanged(const TProgressPosition& pos, const TProgressValues&, int) override {
         if (onProgress)
             onProgress(pos);
     }
@@ -184,7 +184,7 @@ void TestBatchDriver::oneFailingRowOfThree() {
     TBatchDriver driver(host, obs);
     TBatchDriverOptions o = options();
     o.AfterConversion = 1;
-    const TRunResult r = driver.Run(o);
+    const TRunResult r = driver.run(o);
     QVERIFY(!r.bEndedEarly);
     QCOMPARE(r.CheckedCount, 3);
     QCOMPARE(r.ErrorCount, 1);
@@ -198,7 +198,7 @@ void TestBatchDriver::oneFailingRowOfThree() {
     QVERIFY(!obs.errorsModal);
     QCOMPARE(obs.errorsCaption, QStringLiteral("Errors (1)"));
     QVERIFY(obs.afterActions.isEmpty()); // not after a run with errors
-    const QString log = driver.ErrorLog().Text();
+    const QString log = driver.errorLog().Text();
     QVERIFY(log.startsWith(QStringLiteral("Error # 1\n----------\nDate & Time: ")));
     QVERIFY2(log.contains(QStringLiteral("File no 2 \"") + FBroken +
                           QStringLiteral("\" is probably damaged!\nExitCode: 1\n")),
@@ -213,7 +213,7 @@ void TestBatchDriver::twoPassRemovesPassLogs() {
     host.rows = {{FClip, path(QStringLiteral("two.mp4")), true, true}};
     Observer obs;
     TBatchDriver driver(host, obs);
-    const TRunResult r = driver.Run(options());
+    const TRunResult r = driver.run(options());
     QCOMPARE(r.ErrorCount, 0);
     QCOMPARE(obs.statuses.value(0), QStringLiteral("Done"));
     QVERIFY(QFileInfo(path(QStringLiteral("two.mp4"))).size() > 0);
@@ -229,7 +229,7 @@ void TestBatchDriver::skippedAndUncheckedRows() {
     TBatchDriver driver(host, obs);
     TBatchDriverOptions o = options();
     o.AfterConversion = 2;
-    const TRunResult r = driver.Run(o);
+    const TRunResult r = driver.run(o);
     QCOMPARE(r.CheckedCount, 2);
     QCOMPARE(obs.finished, QStringList({QStringLiteral("0 Skipped"), QStringLiteral("2 Done")}));
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("s1.mp4"))));
@@ -275,9 +275,9 @@ void TestBatchDriver::earlyEnds() {
         o.FFmpeg = ffmpeg;
     o.bAutoClose = true;
     o.AfterConversion = 1;
-    const TRunResult r = driver.Run(o);
+    const TRunResult r = driver.run(o);
     QVERIFY(r.bEndedEarly);
-    QVERIFY(!driver.IsRunning());
+    QVERIFY(!driver.isRunning());
     QCOMPARE(obs.warnings.size(), warning.isEmpty() ? 0 : 1);
     if (!warning.isEmpty())
         QVERIFY2(obs.warnings.first().startsWith(warning), qPrintable(obs.warnings.first()));
@@ -301,11 +301,11 @@ void TestBatchDriver::stopDuringSecondRow() {
     TBatchDriver driver(host, obs);
     obs.onProgress = [&](const TProgressPosition& pos) {
         if (pos.FileNo == 2)
-            driver.RequestStop();
+            driver.requestStop();
     };
     TBatchDriverOptions o = options();
     o.bAutoClose = true;
-    const TRunResult r = driver.Run(o);
+    const TRunResult r = driver.run(o);
     QVERIFY(r.bStopped);
     QVERIFY(!r.bStopTimedOut);
     QCOMPARE(obs.statuses.value(1), QStringLiteral("Aborted"));
@@ -314,7 +314,7 @@ void TestBatchDriver::stopDuringSecondRow() {
     QVERIFY(obs.questions.first().endsWith(path(QStringLiteral("a2.mp4"))));
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("a2.mp4")))); // "Yes" deleted it
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("a3.mp4"))));
-    QVERIFY(!driver.StopRequested());
+    QVERIFY(!driver.stopRequested());
     QCOMPARE(obs.closed, 1);
 
     // Silent runs keep the partial file without asking.
@@ -322,10 +322,10 @@ void TestBatchDriver::stopDuringSecondRow() {
     TBatchDriver driver2(host, quiet);
     quiet.onProgress = [&](const TProgressPosition& pos) {
         if (pos.FileNo == 2)
-            driver2.RequestStop();
+            driver2.requestStop();
     };
     o.Silent = 1;
-    QVERIFY(driver2.Run(o).bStopped);
+    QVERIFY(driver2.run(o).bStopped);
     QVERIFY(quiet.questions.isEmpty());
     QVERIFY(QFileInfo::exists(path(QStringLiteral("a2.mp4"))));
 }
@@ -345,11 +345,11 @@ void TestBatchDriver::stopEscalatesToTermination() {
     host.rows = {{FClip, path(QStringLiteral("stub.mp4"))}};
     Observer obs;
     TBatchDriver driver(host, obs);
-    obs.onProgress = [&](const TProgressPosition&) { driver.RequestStop(); };
+    obs.onProgress = [&](const TProgressPosition&) { driver.requestStop(); };
     TBatchDriverOptions o = options();
     o.FFmpeg = fake;
     o.bAutoClose = true;
-    const TRunResult r = driver.Run(o);
+    const TRunResult r = driver.run(o);
     QVERIFY(r.bStopped);
     QVERIFY(r.bStopTimedOut);
     QCOMPARE(obs.statuses.value(0), QStringLiteral("Aborted"));
@@ -367,7 +367,7 @@ void TestBatchDriver::exportWritesScriptOnly() {
     TBatchDriverOptions o = options();
     o.bBatchMode = true;
     o.BatchFile = path(QStringLiteral("export.bat"));
-    const TRunResult r = driver.Run(o);
+    const TRunResult r = driver.run(o);
     QVERIFY(!r.bEndedEarly);
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("e1.mp4"))));
     QVERIFY(obs.statuses.isEmpty());
@@ -387,7 +387,7 @@ void TestBatchDriver::exportWritesScriptOnly() {
     // An invalid setting ends the export without a file.
     host.rows[1].invalid = true;
     o.BatchFile = path(QStringLiteral("none.bat"));
-    QVERIFY(driver.Run(o).bEndedEarly);
+    QVERIFY(driver.run(o).bEndedEarly);
     QVERIFY(!QFileInfo::exists(o.BatchFile));
 }
 
@@ -402,13 +402,13 @@ void TestBatchDriver::batExportRefusesQuotedNames() {
     TBatchDriverOptions o = options();
     o.bBatchMode = true;
     o.BatchFile = path(QStringLiteral("quoted.bat"));
-    QVERIFY(driver.Run(o).bEndedEarly);
+    QVERIFY(driver.run(o).bEndedEarly);
     QCOMPARE(obs.warnings.size(), 1);
     QVERIFY(obs.warnings.first().contains(quoted));
     QVERIFY(!QFileInfo::exists(o.BatchFile));
     // The sh script quotes every character, so the same name exports there.
     o.BatchFile = path(QStringLiteral("quoted.sh"));
-    QVERIFY(!driver.Run(o).bEndedEarly);
+    QVERIFY(!driver.run(o).bEndedEarly);
     QVERIFY(QFileInfo::exists(o.BatchFile));
 }
 
@@ -417,9 +417,9 @@ void TestBatchDriver::failedFirstPass() {
     host.rows = {{FBroken, path(QStringLiteral("never.mp4")), true, true}};
     Observer obs;
     TBatchDriver driver(host, obs);
-    const TRunResult r = driver.Run(options());
+    const TRunResult r = driver.run(options());
     QCOMPARE(r.ErrorCount, 1);
-    QCOMPARE(driver.ErrorLog().Text().count(QStringLiteral("Error # ")), 1);
+    QCOMPARE(driver.errorLog().Text().count(QStringLiteral("Error # ")), 1);
     QCOMPARE(obs.statuses.value(0), QStringLiteral("Error (1)"));
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("never.mp4"))));
     QVERIFY(!QFileInfo::exists(options().LogDir));
@@ -441,7 +441,7 @@ void TestBatchDriver::htmlAndKeptDates() {
     TBatchDriverOptions o = options();
     o.bKeepDates = true;
     o.bSaveHtml = true;
-    QCOMPARE(driver.Run(o).ErrorCount, 0);
+    QCOMPARE(driver.run(o).ErrorCount, 0);
     QCOMPARE(QFileInfo(path(QStringLiteral("dated-out.mp4"))).lastModified(), stamp);
     QVERIFY(QFileInfo(path(QStringLiteral("dated-out.html"))).size() > 0);
 }

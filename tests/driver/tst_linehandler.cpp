@@ -1,5 +1,5 @@
-#include "base/driver/BatchDriver.h"
 #include "NoRowsConvertHost.h"
+#include "base/driver/BatchDriver.h"
 
 #include <QTest>
 
@@ -14,14 +14,14 @@ public:
     int bar = -1;
     QString memo = QStringLiteral("untouched");
     QString status, caption, title, time, size, bitrate, speed;
-    void ProcessEvents() override { ++events; }
-    bool HideEncoderOutput() const override { return hidden; }
-    void SetProgressBar(int percent) override { bar = percent; }
+    void processEvents() override { ++events; }
+    bool hideEncoderOutput() const override { return hidden; }
+    void setProgressBar(int percent) override { bar = percent; }
     void SetMemoText(const QString& text, bool) override { memo = text; }
-    void SetStatusLabel(const QString& text, TStatusColor) override { status = text; }
-    void SetProgressCaption(const QString& text) override { caption = text; }
-    void SetMainTitle(const QString& text) override { title = text; }
-    void SetValueLabels(const QString& t, const QString& s, const QString& b, const QString& sp) override {
+    void setStatusLabel(const QString& text, TStatusColor) override { status = text; }
+    void setProgressCaption(const QString& text) override { caption = text; }
+    void setMainTitle(const QString& text) override { title = text; }
+    void setValueLabels(const QString& t, const QString& s, const QString& b, const QString& sp) override {
         if (!t.isEmpty())
             time = t;
         if (!s.isEmpty())
@@ -56,8 +56,8 @@ static void setUp(TBatchDriver& driver, qint64 total) {
     pos.bTwoPass = true;
     pos.Pass = 1;
     pos.TotalFrames = 43200;
-    driver.SetPosition(pos);
-    driver.SetProgressTotal(total);
+    driver.setPosition(pos);
+    driver.setProgressTotal(total);
 }
 
 void TestLineHandler::workedExample() {
@@ -66,7 +66,7 @@ void TestLineHandler::workedExample() {
     TBatchDriver driver(host, w);
     setUp(driver, 1800);
     driver.Output() = {QStringLiteral("ffmpeg version 5.1"), QStringLiteral("Output #0, mp4"), kProgress60};
-    driver.OnConsoleLine();
+    driver.onConsoleLine();
     QCOMPARE(w.events, 1);
     QCOMPARE(w.bar, 3);
     QCOMPARE(w.status, QStringLiteral("Converting file: 2 / 5 (pass 1)  ::::  Speed: 48 frames/sec  ::::  "
@@ -87,7 +87,7 @@ void TestLineHandler::unknownDurationLeavesBarAndStatus() {
     TBatchDriver driver(host, w);
     setUp(driver, 0);
     driver.Output() = {kProgress60};
-    driver.OnConsoleLine();
+    driver.onConsoleLine();
     QCOMPARE(w.bar, -1);
     QVERIFY(w.status.isEmpty());
     QVERIFY(w.caption.isEmpty());
@@ -102,10 +102,10 @@ void TestLineHandler::barNeverMovesBack() {
     setUp(driver, 100);
     driver.Output() = {
         QStringLiteral("frame=1 fps=1 q=1 size=1kB time=00:00:50.00 bitrate=1kbits/s speed=1x")};
-    driver.OnConsoleLine();
+    driver.onConsoleLine();
     QCOMPARE(w.bar, 50);
     driver.Output() = {QStringLiteral("[mp4 @ 0x1] some message without progress")};
-    driver.OnConsoleLine();
+    driver.onConsoleLine();
     QCOMPARE(w.bar, 50);
 }
 
@@ -133,7 +133,7 @@ void TestLineHandler::hiddenOutput() {
     TBatchDriver driver(host, w);
     setUp(driver, 100);
     driver.Output() = QStringList{QStringLiteral("ffmpeg version 5.1")} + lines;
-    driver.OnConsoleLine();
+    driver.onConsoleLine();
     // With the output hidden the list is not filtered.
     QCOMPARE(driver.Output().size(), lines.size() + 1);
     QCOMPARE(w.memo, wholeList ? driver.Output().join(u'\n') : QStringLiteral("Please wait..."));
@@ -146,7 +146,7 @@ void TestLineHandler::multipleFramesFreezesDisplay() {
     TBatchDriver driver(host, w);
     setUp(driver, 100);
     driver.Output() = {QStringLiteral("Multiple frames in a packet from stream 1"), kProgress60};
-    driver.OnConsoleLine();
+    driver.onConsoleLine();
     QCOMPARE(w.events, 1);
     QCOMPARE(w.bar, -1);
     QVERIFY(w.speed.isEmpty());

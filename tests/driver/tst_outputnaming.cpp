@@ -1,6 +1,6 @@
 #include "base/driver/OutputNaming.h"
-#include "base/state/SettingsState.h"
 #include "base/filelist/FileListRow.h"
+#include "base/state/SettingsState.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,8 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString touch(const QString& path)
-{
+QString touch(const QString& path) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly))
@@ -22,8 +21,7 @@ QString touch(const QString& path)
     return path;
 }
 
-TFileListRow fileRow(const QString& path)
-{
+TFileListRow fileRow(const QString& path) {
     TFileListRow r;
     r.FullFileName = path;
     r.FileName = QFileInfo(path).fileName();
@@ -31,8 +29,7 @@ TFileListRow fileRow(const QString& path)
     return r;
 }
 
-TFileListRow chapterRow(const QString& path, int no, const QString& title)
-{
+TFileListRow chapterRow(const QString& path, int no, const QString& title) {
     TFileListRow r = fileRow(path);
     r.FileName = QString(8, u' ') + r.FileName;
     r.FullFileName = QString(8, u' ') + r.FullFileName;
@@ -47,15 +44,13 @@ TFileListRow chapterRow(const QString& path, int no, const QString& title)
 class TestOutputNaming : public QObject {
     Q_OBJECT
 private slots:
-    void init()
-    {
+    void init() {
         FDir = std::make_unique<QTemporaryDir>();
         QVERIFY(FDir->isValid());
         FRoot = FDir->path();
     }
 
-    void invalidChars_data()
-    {
+    void invalidChars_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("quotes");
         QTest::addColumn<QString>("expected");
@@ -65,16 +60,14 @@ private slots:
         QTest::newRow("allowed") << u"100% $x 'é' - [1]"_s << true << u"100% $x 'é' - [1]"_s;
         QTest::newRow("climbing") << u"../../etc"_s << true << u".._.._etc"_s;
     }
-    void invalidChars()
-    {
+    void invalidChars() {
         QFETCH(QString, text);
         QFETCH(bool, quotes);
         QFETCH(QString, expected);
         QCOMPARE(ReplaceInvalidFileNameChars(text, u"_"_s, quotes), expected);
     }
 
-    void uniqueName()
-    {
+    void uniqueName() {
         const QString trip = FRoot + u"/Trip.mp4"_s;
         QCOMPARE(MakeUniqueFileName(trip), trip);
         touch(trip);
@@ -90,8 +83,7 @@ private slots:
         QCOMPARE(MakeUniqueFileName(FRoot + u"/a.b/name"_s), FRoot + u"/a.b/name_001"_s);
     }
 
-    void processFileName_data()
-    {
+    void processFileName_data() {
         QTest::addColumn<QString>("prefix");
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<int>("videoEncoder");
@@ -106,20 +98,21 @@ private slots:
                                                  << u"/v/a<width>:b.mp4"_s << u"/v/a<width>:b.mp4"_s;
         QTest::newRow("size in base name") << u"p-"_s << QString() << 0 << 0 << 640 << 480
                                            << u"/v/clip <WIDTH>.mp4"_s << u"/v/p-clip 640.mp4"_s;
-        QTest::newRow("case-insensitive tokens") << u"<vencoder>-<AENCODER>-"_s << u"_<timestamp>"_s << 4 << 0
-                                                 << -1 << -1 << u"/v/a.avi"_s
-                                                 << u"/v/Xvid-MP3-a_2022-05-17_09;05;03.042.avi"_s;
+        QTest::newRow("case-insensitive tokens")
+            << u"<vencoder>-<AENCODER>-"_s << u"_<timestamp>"_s << 4 << 0 << -1 << -1 << u"/v/a.avi"_s
+            << u"/v/Xvid-MP3-a_2022-05-17_09;05;03.042.avi"_s;
         QTest::newRow("codec aliases") << u"<VideoCodec>+<AudioCodec> "_s << QString() << 5 << 3 << 0 << 0
                                        << u"/v/a.mkv"_s << u"/v/VIDEO COPY+AUDIO COPY a.mkv"_s;
-        QTest::newRow("no video no audio") << QString() << u" <VEncoder> <AEncoder> <AutoWidth>"_s << 6 << 4
-                                           << 1 << 1 << u"/v/a.mkv"_s << u"/v/a NO VIDEO NO AUDIO _AutoWidth_.mkv"_s;
-        QTest::newRow("invalid in templates") << u"a:\"b\"/"_s << u"|?*"_s << 2 << 1 << 0 << 0 << u"/v/c.mp4"_s
-                                              << u"/v/a_'b'_c___.mp4"_s;
+        QTest::newRow("no video no audio")
+            << QString() << u" <VEncoder> <AEncoder> <AutoWidth>"_s << 6 << 4 << 1 << 1 << u"/v/a.mkv"_s
+            << u"/v/a NO VIDEO NO AUDIO _AutoWidth_.mkv"_s;
+        QTest::newRow("invalid in templates")
+            << u"a:\"b\"/"_s << u"|?*"_s << 2 << 1 << 0 << 0 << u"/v/c.mp4"_s << u"/v/a_'b'_c___.mp4"_s;
         QTest::newRow("no folder") << u"x_"_s << QString() << 3 << 2 << 0 << 0 << u"c.mp4"_s << u"x_c.mp4"_s;
-        QTest::newRow("root folder") << u"x_"_s << QString() << 3 << 2 << 0 << 0 << u"/c.mp4"_s << u"/x_c.mp4"_s;
+        QTest::newRow("root folder") << u"x_"_s << QString() << 3 << 2 << 0 << 0 << u"/c.mp4"_s
+                                     << u"/x_c.mp4"_s;
     }
-    void processFileName()
-    {
+    void processFileName() {
         QFETCH(QString, prefix);
         QFETCH(QString, suffix);
         QFETCH(int, videoEncoder);
@@ -138,8 +131,7 @@ private slots:
         QCOMPARE(input, expected);
     }
 
-    void qualityTokensFromState()
-    {
+    void qualityTokensFromState() {
         TSettingsState st;
         QVERIFY(st.setItemIndex(u"cbVideoEncoder"_s, 0));
         QVERIFY(st.setItemIndex(u"cbH264_x264_EncodingMode"_s, 1));
@@ -165,22 +157,22 @@ private slots:
         QVERIFY(s.CRF.isEmpty() && s.QP.isEmpty());
     }
 
-    void chapterNames_data()
-    {
+    void chapterNames_data() {
         QTest::addColumn<QString>("input");
         QTest::addColumn<int>("no");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("expectedName");
-        QTest::newRow("titled") << u"Trip.mkv"_s << 3 << u"Arrival: day 1"_s << u"Trip - 03 - Arrival_ day 1.mp4"_s;
-        QTest::newRow("digit first") << u"Concert.mkv"_s << 1 << u"  1st movement "_s << u"Concert - 1st movement.mp4"_s;
+        QTest::newRow("titled") << u"Trip.mkv"_s << 3 << u"Arrival: day 1"_s
+                                << u"Trip - 03 - Arrival_ day 1.mp4"_s;
+        QTest::newRow("digit first") << u"Concert.mkv"_s << 1 << u"  1st movement "_s
+                                     << u"Concert - 1st movement.mp4"_s;
         QTest::newRow("untitled") << u"Concert.mkv"_s << 3 << u"   "_s << u"Concert - 03 - Chapter 03.mp4"_s;
-        QTest::newRow("every invalid char") << u"T.mkv"_s << 12 << u"\"?*:/\\<>|..\""_s
-                                            << u"T - 12 - '________..'.mp4"_s;
-        QTest::newRow("climbing title") << u"T.mkv"_s << 2 << u"../../../etc/passwd"_s
-                                        << u"T - 02 - .._.._.._etc_passwd.mp4"_s;
+        QTest::newRow("every invalid char")
+            << u"T.mkv"_s << 12 << u"\"?*:/\\<>|..\""_s << u"T - 12 - '________..'.mp4"_s;
+        QTest::newRow("climbing title")
+            << u"T.mkv"_s << 2 << u"../../../etc/passwd"_s << u"T - 02 - .._.._.._etc_passwd.mp4"_s;
     }
-    void chapterNames()
-    {
+    void chapterNames() {
         QFETCH(QString, input);
         QFETCH(int, no);
         QFETCH(QString, title);
@@ -188,14 +180,14 @@ private slots:
         const QString in = touch(FRoot + u"/Films/"_s + input);
         TOutputNamingContext ctx;
         QString status = u"OK"_s, error;
-        const QString out = GetOutputFileName(chapterRow(in, no, title), u".mp4"_s, true, status, error, 320, 240, ctx);
+        const QString out =
+            GetOutputFileName(chapterRow(in, no, title), u".mp4"_s, true, status, error, 320, 240, ctx);
         QCOMPARE(out, FRoot + u"/Films/"_s + expectedName);
         QCOMPARE(status, u"OK"_s);
         QVERIFY(error.isEmpty());
     }
 
-    void sameFolderSameContainer_data()
-    {
+    void sameFolderSameContainer_data() {
         QTest::addColumn<int>("settingsRule");
         QTest::addColumn<bool>("cmdLine");
         QTest::addColumn<int>("cmdRule");
@@ -203,15 +195,15 @@ private slots:
         QTest::addColumn<QString>("expectedStatus");
         QTest::addColumn<QString>("expectedError");
         QTest::newRow("rename") << 0 << false << 0 << u"name_001.mp4"_s << u"OK - Renamed"_s << QString();
-        QTest::newRow("overwrite keeps input") << 1 << false << 0 << u"name_001.mp4"_s << u"OK - Overwritten"_s
-                                               << QString();
+        QTest::newRow("overwrite keeps input")
+            << 1 << false << 0 << u"name_001.mp4"_s << u"OK - Overwritten"_s << QString();
         QTest::newRow("skip") << 2 << false << 0 << u"name.mp4"_s << u"Skipped"_s << u"skip"_s;
-        QTest::newRow("command line wins") << 0 << true << int(opSkip) << u"name.mp4"_s << u"Skipped"_s << u"skip"_s;
-        QTest::newRow("command line rename") << 2 << true << int(opRename) << u"name_001.mp4"_s << u"OK - Renamed"_s
-                                             << QString();
+        QTest::newRow("command line wins")
+            << 0 << true << int(opSkip) << u"name.mp4"_s << u"Skipped"_s << u"skip"_s;
+        QTest::newRow("command line rename")
+            << 2 << true << int(opRename) << u"name_001.mp4"_s << u"OK - Renamed"_s << QString();
     }
-    void sameFolderSameContainer()
-    {
+    void sameFolderSameContainer() {
         QFETCH(int, settingsRule);
         QFETCH(bool, cmdLine);
         QFETCH(int, cmdRule);
@@ -232,8 +224,7 @@ private slots:
         QCOMPARE(fx.bSkip, expectedError == u"skip"_s);
     }
 
-    void overwriteOtherFileButNeverAnInput()
-    {
+    void overwriteOtherFileButNeverAnInput() {
         const QString in = touch(FRoot + u"/a.mkv"_s);
         const QString other = touch(FRoot + u"/a.mp4"_s);
         TOutputNamingContext ctx;
@@ -255,8 +246,7 @@ private slots:
                  FRoot + u"/real_001.mp4"_s);
     }
 
-    void directoryModes_data()
-    {
+    void directoryModes_data() {
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("custom");
         QTest::addColumn<QString>("expectedDir");
@@ -267,8 +257,7 @@ private slots:
         QTest::newRow("custom with trail") << 4 << u" %1/custom/. "_s << u"custom"_s;
         QTest::newRow("custom empty") << 4 << u"  "_s << u"in"_s;
     }
-    void directoryModes()
-    {
+    void directoryModes() {
         QFETCH(int, mode);
         QFETCH(QString, custom);
         QFETCH(QString, expectedDir);
@@ -284,8 +273,7 @@ private slots:
                  FRoot + u'/' + expectedDir + u"/clip.m4v"_s);
     }
 
-    void unattendedOutFile()
-    {
+    void unattendedOutFile() {
         const QString in1 = touch(FRoot + u"/src/one.mp4"_s);
         TOutputNamingContext ctx;
         ctx.Run.OutFile = u"result.mkv"_s;
@@ -303,11 +291,11 @@ private slots:
         QCOMPARE(GetOutputFileName(fileRow(in1), u".mp4"_s, false, status, error, 0, 0, ctx),
                  FRoot + u"/dest/result.mkv"_s);
         ctx.Run.OutFile = FRoot + u"/else/r.ts"_s;
-        QCOMPARE(GetOutputFileName(fileRow(in1), u".mp4"_s, false, status, error, 0, 0, ctx), ctx.Run.OutFile);
+        QCOMPARE(GetOutputFileName(fileRow(in1), u".mp4"_s, false, status, error, 0, 0, ctx),
+                 ctx.Run.OutFile);
     }
 
-    void unattendedOutDir()
-    {
+    void unattendedOutDir() {
         const QString in = touch(FRoot + u"/src/clip.mkv"_s);
         TOutputNamingContext ctx;
         ctx.Run.bAutoConvert = true;
@@ -335,8 +323,7 @@ private slots:
         QVERIFY(!fx.bShowWarning);
     }
 
-    void awkwardNamesStayInTheFolder_data()
-    {
+    void awkwardNamesStayInTheFolder_data() {
         QTest::addColumn<QString>("name");
         QTest::newRow("quotes") << u"say \"hi\".mkv"_s;
         QTest::newRow("percent dollar") << u"100% $HOME.mkv"_s;
@@ -345,8 +332,7 @@ private slots:
         QTest::newRow("255 bytes") << QString(251, u'n') + u".mkv"_s;
         QTest::newRow("255 bytes non-ASCII") << QString(83, u'東') + u".mkv"_s;
     }
-    void awkwardNamesStayInTheFolder()
-    {
+    void awkwardNamesStayInTheFolder() {
         QFETCH(QString, name);
         const QString in = touch(FRoot + u"/in/"_s + name);
         TOutputNamingContext ctx;
@@ -365,15 +351,15 @@ private slots:
         QVERIFY(QFileInfo::exists(out));
     }
 
-    void relativeOutputNeverStartsWithDash()
-    {
+    void relativeOutputNeverStartsWithDash() {
         const QString in = touch(FRoot + u"/in/a.mkv"_s);
         QDir::setCurrent(FRoot);
         TOutputNamingContext ctx;
         ctx.Settings.OutDirMode = 4;
         ctx.Settings.OutDir = u"-out"_s;
         QString status, error;
-        QCOMPARE(GetOutputFileName(fileRow(in), u".mp4"_s, false, status, error, 0, 0, ctx), u"./-out/a.mp4"_s);
+        QCOMPARE(GetOutputFileName(fileRow(in), u".mp4"_s, false, status, error, 0, 0, ctx),
+                 u"./-out/a.mp4"_s);
     }
 
 private:

@@ -57,7 +57,7 @@ void TestRunRecords::errorEntry() {
     QFETCH(bool, numbered);
     const QDateTime when(QDate(2024, 3, 9), QTime(14, 5, 7));
     const QLocale c(QLocale::C);
-    const QStringList lines = TErrorLog::EntryLines(text, number, when, c);
+    const QStringList lines = TErrorLog::entryLines(text, number, when, c);
     QStringList expected;
     if (numbered)
         expected << QStringLiteral("Error # ") + QString::number(number) << QStringLiteral("----------");
@@ -71,12 +71,12 @@ void TestRunRecords::errorLogNumberingSurvivesClear() {
     TErrorLog log;
     log.ErrorCount = 1;
     log.AddToErrorLog(QStringLiteral("a"), log.ErrorCount);
-    log.ClearLog();
-    QVERIFY(log.Lines().isEmpty());
+    log.clearLog();
+    QVERIFY(log.lines().isEmpty());
     ++log.ErrorCount;
     log.AddToErrorLog(QStringLiteral("b"), log.ErrorCount);
-    QCOMPARE(log.Lines().first(), QStringLiteral("Error # 2"));
-    QVERIFY(log.FileBytes().contains("Error # 2\r\n----------\r\n"));
+    QCOMPARE(log.lines().first(), QStringLiteral("Error # 2"));
+    QVERIFY(log.fileBytes().contains("Error # 2\r\n----------\r\n"));
     log.ResetErrorLog();
     QCOMPARE(log.ErrorCount, 0);
     QVERIFY(log.Text().isEmpty());
@@ -84,7 +84,7 @@ void TestRunRecords::errorLogNumberingSurvivesClear() {
 
 void TestRunRecords::failedPassText() {
     QCOMPARE(
-        TErrorLog::FailedPassText(1, QStringLiteral("/films/Trip.mkv"), 1,
+        TErrorLog::failedPassText(1, QStringLiteral("/films/Trip.mkv"), 1,
                                   {QStringLiteral("Input #0"), QStringLiteral("broken")}),
         QStringLiteral("File no 2 \"/films/Trip.mkv\" is probably damaged!\nExitCode: 1\nInput #0\nbroken"));
 }
@@ -181,15 +181,15 @@ void TestRunRecords::htmlReportFile() {
 
 void TestRunRecords::batText() {
     TBatchScript s(TBatchScript::Kind::Bat);
-    s.Begin();
-    s.SetFFmpeg(QStringLiteral("C:/Tools/ffmpeg.exe"));
-    s.BeginFile(1);
-    s.AddCommand(QStringLiteral("-y -i \"a.mp4\" \"b.mp4\""), {});
-    s.BeginFile(2);
-    s.AddCommand(QStringLiteral("-y -i \"c.mp4\" \"d.mp4\""), {});
-    s.Finish();
+    s.begin();
+    s.setFFmpeg(QStringLiteral("C:/Tools/ffmpeg.exe"));
+    s.beginFile(1);
+    s.addCommand(QStringLiteral("-y -i \"a.mp4\" \"b.mp4\""), {});
+    s.beginFile(2);
+    s.addCommand(QStringLiteral("-y -i \"c.mp4\" \"d.mp4\""), {});
+    s.finish();
     QCOMPARE(
-        s.Lines(),
+        s.lines(),
         QStringList(
             {QStringLiteral("@echo off"), QStringLiteral("chcp 65001"), QStringLiteral("rem UTF-8 encoding"),
              QString(), QStringLiteral("set ffmpeg=\"C:/Tools/ffmpeg.exe\""), QString(),
@@ -197,19 +197,19 @@ void TestRunRecords::batText() {
              QStringLiteral("%ffmpeg% -y -i \"a.mp4\" \"b.mp4\""), QString(),
              QStringLiteral("rem ///////////////////////////////// file 2 /////////////////////////////////"),
              QStringLiteral("%ffmpeg% -y -i \"c.mp4\" \"d.mp4\""), QString(), QStringLiteral("pause")}));
-    QVERIFY(s.FileBytes().startsWith("@echo off\r\nchcp 65001\r\n"));
-    QVERIFY(s.FileBytes().endsWith("\r\npause\r\n"));
+    QVERIFY(s.fileBytes().startsWith("@echo off\r\nchcp 65001\r\n"));
+    QVERIFY(s.fileBytes().endsWith("\r\npause\r\n"));
 }
 
 void TestRunRecords::batEscapesPercent() {
     TBatchScript s(TBatchScript::Kind::Bat);
-    s.SetFFmpeg(QStringLiteral("/t/%PATH%/ffmpeg"));
-    s.AddCommand(QStringLiteral("-i \"50%.mp4\""), {});
-    QCOMPARE(s.Lines(), QStringList({QStringLiteral("set ffmpeg=\"/t/%%PATH%%/ffmpeg\""),
+    s.setFFmpeg(QStringLiteral("/t/%PATH%/ffmpeg"));
+    s.addCommand(QStringLiteral("-i \"50%.mp4\""), {});
+    QCOMPARE(s.lines(), QStringList({QStringLiteral("set ffmpeg=\"/t/%%PATH%%/ffmpeg\""),
                                      QStringLiteral("%ffmpeg% -i \"50%%.mp4\"")}));
-    QVERIFY(TBatchScript::IsBatSafe(QStringLiteral("a & b %x%.mp4")));
-    QVERIFY(!TBatchScript::IsBatSafe(QStringLiteral("a\" & calc.mp4")));
-    QVERIFY(!TBatchScript::IsBatSafe(QStringLiteral("a\nb.mp4")));
+    QVERIFY(TBatchScript::isBatSafe(QStringLiteral("a & b %x%.mp4")));
+    QVERIFY(!TBatchScript::isBatSafe(QStringLiteral("a\" & calc.mp4")));
+    QVERIFY(!TBatchScript::isBatSafe(QStringLiteral("a\nb.mp4")));
 }
 
 void TestRunRecords::shScriptRunsWithHostileNames() {
@@ -228,15 +228,15 @@ void TestRunRecords::shScriptRunsWithHostileNames() {
                               QStringLiteral("-c:v"), QStringLiteral("libx264"),
                               QStringLiteral("out;rm -rf x.mp4")};
     TBatchScript s(TBatchScript::Kind::Sh);
-    s.Begin();
-    s.SetFFmpeg(tool);
-    s.BeginFile(1);
-    s.AddCommand(QStringLiteral("ignored"), argv);
-    s.Finish();
-    QCOMPARE(s.Lines().at(0), QStringLiteral("#!/bin/sh"));
-    QCOMPARE(s.Lines().at(1), QStringLiteral("set -u"));
+    s.begin();
+    s.setFFmpeg(tool);
+    s.beginFile(1);
+    s.addCommand(QStringLiteral("ignored"), argv);
+    s.finish();
+    QCOMPARE(s.lines().at(0), QStringLiteral("#!/bin/sh"));
+    QCOMPARE(s.lines().at(1), QStringLiteral("set -u"));
     const QString script = dir.filePath(QStringLiteral("run.sh"));
-    QVERIFY(s.Write(script));
+    QVERIFY(s.write(script));
     QVERIFY(QFileInfo(script).isExecutable());
     QProcess p;
     p.setWorkingDirectory(dir.path());
@@ -265,7 +265,7 @@ void TestRunRecords::kindForFile_data() {
 void TestRunRecords::kindForFile() {
     QFETCH(QString, name);
     QFETCH(bool, bat);
-    QCOMPARE(TBatchScript::KindForFile(name) == TBatchScript::Kind::Bat, bat);
+    QCOMPARE(TBatchScript::kindForFile(name) == TBatchScript::Kind::Bat, bat);
 }
 
 void TestRunRecords::clearLogs() {
@@ -321,12 +321,12 @@ void TestRunRecords::keepDates() {
     }
     const TFileDates dates = TFileDates::Read(in);
     QVERIFY(dates.bValid);
-    QVERIFY(dates.ApplyTo(out));
+    QVERIFY(dates.applyTo(out));
     const QFileInfo fi(out);
     QCOMPARE(fi.lastModified(), modified);
     QCOMPARE(fi.lastRead(), accessed);
     QVERIFY(!TFileDates::Read(dir.filePath(QStringLiteral("missing"))).bValid);
-    QVERIFY(!TFileDates().ApplyTo(out));
+    QVERIFY(!TFileDates().applyTo(out));
 }
 
 QTEST_GUILESS_MAIN(TestRunRecords)

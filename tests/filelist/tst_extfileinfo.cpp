@@ -18,8 +18,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A clip with chapters from an ffmetadata file: each entry is (end ms, title).
-bool makeChapteredClip(const QString& path, const QList<QPair<int, QString>>& chapters, QString* error)
-{
+bool makeChapteredClip(const QString& path, const QList<QPair<int, QString>>& chapters, QString* error) {
     QString meta = u";FFMETADATA1\n"_s;
     int start = 0;
     for (const auto& [end, title] : chapters) {
@@ -35,16 +34,36 @@ bool makeChapteredClip(const QString& path, const QList<QPair<int, QString>>& ch
     f.write(meta.toUtf8());
     f.close();
     const QString seconds = QString::number(start / 1000.0, 'f', 3);
-    return TestMedia::runFFmpeg({u"-f"_s, u"lavfi"_s, u"-i"_s, u"testsrc2=size=160x120:rate=25:duration="_s + seconds,
-                                 u"-f"_s, u"lavfi"_s, u"-i"_s, u"sine=duration="_s + seconds, u"-i"_s, metaFile,
-                                 u"-map"_s, u"0:v"_s, u"-map"_s, u"1:a"_s, u"-map_metadata"_s, u"2"_s,
-                                 u"-map_chapters"_s, u"2"_s, u"-c:v"_s, u"libx264"_s, u"-preset"_s, u"ultrafast"_s,
-                                 u"-c:a"_s, u"aac"_s, u"-shortest"_s, path},
+    return TestMedia::runFFmpeg({u"-f"_s,
+                                 u"lavfi"_s,
+                                 u"-i"_s,
+                                 u"testsrc2=size=160x120:rate=25:duration="_s + seconds,
+                                 u"-f"_s,
+                                 u"lavfi"_s,
+                                 u"-i"_s,
+                                 u"sine=duration="_s + seconds,
+                                 u"-i"_s,
+                                 metaFile,
+                                 u"-map"_s,
+                                 u"0:v"_s,
+                                 u"-map"_s,
+                                 u"1:a"_s,
+                                 u"-map_metadata"_s,
+                                 u"2"_s,
+                                 u"-map_chapters"_s,
+                                 u"2"_s,
+                                 u"-c:v"_s,
+                                 u"libx264"_s,
+                                 u"-preset"_s,
+                                 u"ultrafast"_s,
+                                 u"-c:a"_s,
+                                 u"aac"_s,
+                                 u"-shortest"_s,
+                                 path},
                                 error);
 }
 
-std::unique_ptr<TVideoFileInfo> emptyInfo()
-{
+std::unique_ptr<TVideoFileInfo> emptyInfo() {
     auto info = std::make_unique<TVideoFileInfo>();
     ClearVideoFileInfo(*info);
     return info;
@@ -55,8 +74,7 @@ std::unique_ptr<TVideoFileInfo> emptyInfo()
 class TestExtFileInfo : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         QVERIFY(FDir.isValid());
         FEnv.FFmpeg = TestMedia::ffmpeg();
         FEnv.FFprobe = TestMedia::ffprobe();
@@ -67,26 +85,26 @@ private slots:
         FClip = FDir.filePath(u"clip.mp4"_s);
         QVERIFY2(TestMedia::makeClip(FClip, 2.0, 320, 240, &error), qPrintable(error));
         FChaptered = FDir.filePath(u"Trip.mkv"_s);
-        QVERIFY2(makeChapteredClip(FChaptered, {{1000, u"Arrival: day 1"_s}, {2000, u"1st movement"_s}, {4000, QString()}},
-                                   &error),
+        QVERIFY2(makeChapteredClip(
+                     FChaptered, {{1000, u"Arrival: day 1"_s}, {2000, u"1st movement"_s}, {4000, QString()}},
+                     &error),
                  qPrintable(error));
         FOneChapter = FDir.filePath(u"one.mkv"_s);
         QVERIFY2(makeChapteredClip(FOneChapter, {{1000, u"Only"_s}}, &error), qPrintable(error));
     }
 
-    void videoSummary_data()
-    {
+    void videoSummary_data() {
         QTest::addColumn<int>("bitrate");
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
         QTest::addColumn<QString>("summary");
         QTest::addColumn<QString>("resolution");
-        QTest::newRow("full") << 4500 << 1920 << 1080 << u"AVC, 4 500 kbit/s, 1 920 x 1 080"_s << u"1 920 x 1 080"_s;
+        QTest::newRow("full") << 4500 << 1920 << 1080 << u"AVC, 4 500 kbit/s, 1 920 x 1 080"_s
+                              << u"1 920 x 1 080"_s;
         QTest::newRow("no bit rate") << 0 << 640 << 480 << u"AVC, 640 x 480"_s << u"640 x 480"_s;
         QTest::newRow("no size") << 800 << 0 << 480 << u"AVC, 800 kbit/s"_s << QString();
     }
-    void videoSummary()
-    {
+    void videoSummary() {
         QFETCH(int, bitrate);
         QFETCH(int, width);
         QFETCH(int, height);
@@ -108,8 +126,7 @@ private slots:
         QVERIFY(r.Audio.isEmpty()); // no audio: untouched
     }
 
-    void audioSummary_data()
-    {
+    void audioSummary_data() {
         QTest::addColumn<QString>("codec");
         QTest::addColumn<QString>("profile");
         QTest::addColumn<int>("bitrate");
@@ -123,13 +140,12 @@ private slots:
                                       << u"MP3"_s << u"MP3, 128 kbit/s, Channels: 1"_s;
         QTest::newRow("layer 2 stays") << u"MPEG Audio - Version 1"_s << u"Layer 2"_s << 0 << QString() << 0
                                        << u"MPEG Audio - Version 1"_s << u"MPEG Audio - Version 1"_s;
-        QTest::newRow("wma") << u"WMA2 (Windows Media Audio) "_s << QString() << 0 << u"VBR"_s << 2 << u"WMA2"_s
-                             << u"WMA2, Channels: 2"_s;
-        QTest::newRow("no codec name") << QString() << QString() << 96 << QString() << 0 << QString()
-                                       << u"96 kbit/s"_s;
+        QTest::newRow("wma") << u"WMA2 (Windows Media Audio) "_s << QString() << 0 << u"VBR"_s << 2
+                             << u"WMA2"_s << u"WMA2, Channels: 2"_s;
+        QTest::newRow("no codec name")
+            << QString() << QString() << 96 << QString() << 0 << QString() << u"96 kbit/s"_s;
     }
-    void audioSummary()
-    {
+    void audioSummary() {
         QFETCH(QString, codec);
         QFETCH(QString, profile);
         QFETCH(int, bitrate);
@@ -152,15 +168,13 @@ private slots:
         QVERIFY(r.Video.isEmpty());
     }
 
-    void analysisDepths_data()
-    {
+    void analysisDepths_data() {
         QTest::addColumn<int>("analysis");
         QTest::newRow("none") << int(faNone);
         QTest::newRow("quick") << int(faQuick);
         QTest::newRow("full") << int(faFull);
     }
-    void analysisDepths()
-    {
+    void analysisDepths() {
         QFETCH(int, analysis);
         TFileListModel m;
         QVERIFY(m.AddToList(FClip));
@@ -195,8 +209,7 @@ private slots:
         QCOMPARE(m.row(0).Video, u"kept"_s);
     }
 
-    void chapterRows()
-    {
+    void chapterRows() {
         TFileListModel m;
         QVERIFY(m.AddToList(FChaptered));
         QVERIFY(m.AddToList(FOneChapter));
@@ -257,8 +270,7 @@ private slots:
         QVERIFY(plain.row(0).bActive);
     }
 
-    void vanishedFileIsTriedAgain()
-    {
+    void vanishedFileIsTriedAgain() {
         const QString path = FDir.filePath(u"gone.mp4"_s);
         QVERIFY(QFile::copy(FClip, path));
         TFileListModel m;

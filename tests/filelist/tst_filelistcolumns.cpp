@@ -19,8 +19,7 @@ private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
     void cleanup() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
-    void cellText_data()
-    {
+    void cellText_data() {
         QTest::addColumn<int>("column");
         QTest::addColumn<qint64>("value");
         QTest::addColumn<QString>("expected");
@@ -42,29 +41,46 @@ private slots:
         QTest::newRow("chapter no blank in file rows") << int(colChapterNo) << qint64(-1) << QString();
         QTest::newRow("number grouped") << int(colNo) << qint64(12345) << u"12 345"_s;
     }
-    void cellText()
-    {
+    void cellText() {
         QFETCH(int, column);
         QFETCH(qint64, value);
         QFETCH(QString, expected);
         TFileListRow r;
         switch (column) {
-        case colDuration: r.Duration = value; break;
-        case colChapterStart: r.ChapterStart = value; break;
-        case colChapterEnd: r.ChapterEnd = value; break;
-        case colVideoBitrate: r.VideoBitrate = int(value); break;
-        case colAudioSampling: r.AudioSampling = int(value); break;
-        case colSize: r.Size = value; break;
-        case colMenu: r.Menu = int(value); break;
-        case colChapterNo: r.ChapterNo = int(value); break;
-        case colNo: r.No = int(value); break;
-        default: QFAIL("column not set up");
+        case colDuration:
+            r.Duration = value;
+            break;
+        case colChapterStart:
+            r.ChapterStart = value;
+            break;
+        case colChapterEnd:
+            r.ChapterEnd = value;
+            break;
+        case colVideoBitrate:
+            r.VideoBitrate = int(value);
+            break;
+        case colAudioSampling:
+            r.AudioSampling = int(value);
+            break;
+        case colSize:
+            r.Size = value;
+            break;
+        case colMenu:
+            r.Menu = int(value);
+            break;
+        case colChapterNo:
+            r.ChapterNo = int(value);
+            break;
+        case colNo:
+            r.No = int(value);
+            break;
+        default:
+            QFAIL("column not set up");
         }
         QCOMPARE(FileListCellText(r, TFileListColumn(column)), expected);
     }
 
-    void decimalsFollowTheLocale()
-    {
+    void decimalsFollowTheLocale() {
         TFileListRow r;
         r.VideoFPS = 23.976;
         r.VideoBpp = 0.1234;
@@ -76,8 +92,7 @@ private slots:
         QCOMPARE(FileListCellText(r, colVideoFPS), QString());
     }
 
-    void captions()
-    {
+    void captions() {
         QCOMPARE(FileListColumnCaption(colFileName), u" File"_s);
         QCOMPARE(FileListColumnCaption(colDirectory), u" Directory"_s);
         QCOMPARE(FileListColumnCaption(colVideoBitrate), u"Video bitrate [kbit/s]"_s);
@@ -95,8 +110,7 @@ private slots:
             QCOMPARE(int(FileListColumnDef(TFileListColumn(c)).Column), c);
     }
 
-    void footer()
-    {
+    void footer() {
         TFileListModel m;
         QVERIFY(CalcFooter(m).caption(colNo).isEmpty());
         const auto add = [&](bool active, qint64 size, qint64 ms, int vbr, double fps, qint64 audioSize) {
@@ -112,7 +126,7 @@ private slots:
             m.insertRow(m.rowCount(), r);
         };
         add(true, 1048576, 60000, 1000, 25, 100);
-        add(true, 1048576, 30000, 0, 0, -5);     // unknown rates are left out of the averages
+        add(true, 1048576, 30000, 0, 0, -5); // unknown rates are left out of the averages
         add(false, 999999999, 999999, 9999, 60, 999);
         add(true, 0, 0, 3000, 50, 0);
         TFileListFooter f = CalcFooter(m);
@@ -128,7 +142,7 @@ private slots:
         QCOMPARE(f.caption(colAudioBitrate), QString());
 
         // Nothing checked: only the counts.
-        m.CheckAll(false);
+        m.checkAll(false);
         f = CalcFooter(m);
         QCOMPARE(f.caption(colNo), u"4"_s);
         QCOMPARE(f.caption(colActive), u"0"_s);
@@ -138,8 +152,7 @@ private slots:
         QVERIFY(f.caption(colNo).isEmpty());
     }
 
-    void gridInfo()
-    {
+    void gridInfo() {
         TFileListModel m;
         for (int i = 0; i < 5; ++i) {
             TFileListRow r;
@@ -156,8 +169,7 @@ private slots:
         QCOMPARE(gi.SelectedUncheckedCount, 1);
     }
 
-    void itemModel()
-    {
+    void itemModel() {
         TFileListModel m;
         TFileListItemModel model(m);
         QCOMPARE(model.columnCount(), int(FileListColumnCount));
@@ -180,8 +192,7 @@ private slots:
         QCOMPARE(m.row(0).FileName, u"a.mp4"_s);
     }
 
-    void streamItems()
-    {
+    void streamItems() {
         auto info = std::make_unique<TVideoFileInfo>();
         ClearVideoFileInfo(*info);
         QCOMPARE(VideoStreamItems(*info), QStringList{u"Auto (first video stream)"_s});
@@ -195,8 +206,9 @@ private slots:
         info->VideoStreams[1].Codec = u"MJPEG"_s;
         info->VideoStreams[1].Width = 320;
         info->VideoStreams[1].Height = 240;
-        QCOMPARE(VideoStreamItems(*info), (QStringList{u"Auto (first video stream)"_s, u"1: AVC - 1920 x 1080 - 4500 kbit/s"_s,
-                                                       u"2: MJPEG - 320 x 240"_s}));
+        QCOMPARE(VideoStreamItems(*info),
+                 (QStringList{u"Auto (first video stream)"_s, u"1: AVC - 1920 x 1080 - 4500 kbit/s"_s,
+                              u"2: MJPEG - 320 x 240"_s}));
         info->NumberOfAudioStreams = 2;
         info->AudioStreams[0] = {};
         info->AudioStreams[0].Codec = u"MPEG Audio (MP3)"_s;
@@ -207,7 +219,8 @@ private slots:
         info->AudioStreams[1].Codec = u"AAC"_s;
         info->AudioStreams[1].Channels = 6;
         QCOMPARE(AudioTrackItems(*info),
-                 (QStringList{u"Auto (first audio track)"_s, u"1: MP3 - 192 kbit/s - Channels: 2 - Language: German"_s,
+                 (QStringList{u"Auto (first audio track)"_s,
+                              u"1: MP3 - 192 kbit/s - Channels: 2 - Language: German"_s,
                               u"2: AAC - Channels: 6 - Language: (undefined)"_s}));
         // More streams counted than the record holds: the list stops at the limit.
         info->NumberOfVideoStreams = 200;

@@ -14,8 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString touch(const QString& path, const QByteArray& data = {})
-{
+QString touch(const QString& path, const QByteArray& data = {}) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly))
@@ -24,24 +23,21 @@ QString touch(const QString& path, const QByteArray& data = {})
     return QFileInfo(path).absoluteFilePath();
 }
 
-QStringList names(const TFileListModel& m)
-{
+QStringList names(const TFileListModel& m) {
     QStringList out;
     for (const TFileListRow& r : m.rows())
         out << r.FileName;
     return out;
 }
 
-QList<int> numbers(const TFileListModel& m)
-{
+QList<int> numbers(const TFileListModel& m) {
     QList<int> out;
     for (const TFileListRow& r : m.rows())
         out << r.No;
     return out;
 }
 
-TFileListRow chapterRowOf(const TFileListRow& file, int no)
-{
+TFileListRow chapterRowOf(const TFileListRow& file, int no) {
     TFileListRow c;
     c.FileType = 1;
     c.StatusInt = 1;
@@ -57,15 +53,13 @@ TFileListRow chapterRowOf(const TFileListRow& file, int no)
 class TestFileListModel : public QObject {
     Q_OBJECT
 private slots:
-    void init()
-    {
+    void init() {
         FDir = std::make_unique<QTemporaryDir>();
         QVERIFY(FDir->isValid());
         QDir::setCurrent(dir().path());
     }
 
-    void supportedMediaFile_data()
-    {
+    void supportedMediaFile_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("supported");
         QTest::newRow("upper case") << u"/v/movie.MKV"_s << true;
@@ -77,15 +71,13 @@ private slots:
         QTest::newRow("text file") << u"notes.txt"_s << false;
         QTest::newRow("list file") << u"files.lst"_s << false;
     }
-    void supportedMediaFile()
-    {
+    void supportedMediaFile() {
         QFETCH(QString, name);
         QFETCH(bool, supported);
         QCOMPARE(IsSupportedMediaFile(name), supported);
     }
 
-    void dialogFilter()
-    {
+    void dialogFilter() {
         QCOMPARE(SupportedMediaExtensions().size(), 82);
         const QString filter = MediaFileDialogFilter(u"Video and audio files"_s);
         QVERIFY(filter.startsWith(u"Video and audio files|*.webm;*.avi;"_s));
@@ -93,16 +85,15 @@ private slots:
         QCOMPARE(filter.count(u"*."_s), 82);
     }
 
-    void addToListSkipsDuplicatesMissingAndUnsupported()
-    {
+    void addToListSkipsDuplicatesMissingAndUnsupported() {
         const QString a = touch(dir().filePath(u"Clip.mp4"_s));
         touch(dir().filePath(u"readme.txt"_s));
         QDir().mkpath(dir().filePath(u"folder.mkv"_s));
         TFileListModel m;
         QVERIFY(m.AddToList(a));
         QVERIFY(!m.AddToList(a));
-        QVERIFY(!m.AddToList(dir().filePath(u"CLIP.MP4"_s)));   // same name in other letter case
-        QVERIFY(!m.AddToList(u"./Clip.mp4"_s));                // relative form of the same file
+        QVERIFY(!m.AddToList(dir().filePath(u"CLIP.MP4"_s))); // same name in other letter case
+        QVERIFY(!m.AddToList(u"./Clip.mp4"_s));               // relative form of the same file
         QVERIFY(!m.AddToList(dir().filePath(u"missing.mp4"_s)));
         QVERIFY(!m.AddToList(dir().filePath(u"readme.txt"_s)));
         QVERIFY(!m.AddToList(dir().filePath(u"folder.mkv"_s))); // a folder is not a file
@@ -122,8 +113,7 @@ private slots:
         QVERIFY(m.IsFileOnList(a.toLower()));
     }
 
-    void relativeNameIsMadeAbsolute()
-    {
+    void relativeNameIsMadeAbsolute() {
         touch(dir().filePath(u"sub/rel.mkv"_s));
         TFileListModel m;
         QVERIFY(m.AddToList(u"sub/rel.mkv"_s, false));
@@ -132,8 +122,7 @@ private slots:
         QVERIFY(!m.row(0).bActive);
     }
 
-    void awkwardNames_data()
-    {
+    void awkwardNames_data() {
         QTest::addColumn<QString>("name");
         QTest::newRow("blanks") << u"my holiday  clip .mp4"_s;
         QTest::newRow("quotes") << u"say \"hi\" 'there'.mkv"_s;
@@ -142,22 +131,20 @@ private slots:
         QTest::newRow("leading dash") << u"-y -i x.mp4"_s;
         QTest::newRow("255 bytes") << QString(251, u'n') + u".mp4"_s;
     }
-    void awkwardNames()
-    {
+    void awkwardNames() {
         QFETCH(QString, name);
         const QString path = touch(dir().filePath(name));
         TFileListModel m;
         QVERIFY(m.AddToList(path));
         QCOMPARE(m.GetNgShortFileName(0), name);
-        QVERIFY(m.SaveFileList(dir().filePath(u"awkward.lst"_s)));
+        QVERIFY(m.saveFileList(dir().filePath(u"awkward.lst"_s)));
         TFileListModel loaded;
         QVERIFY(loaded.LoadFileList(dir().filePath(u"awkward.lst"_s)));
         QCOMPARE(loaded.rowCount(), 1);
         QCOMPARE(loaded.GetNgFullFileName(0), path);
     }
 
-    void numberingContinuesAndRenumbers()
-    {
+    void numberingContinuesAndRenumbers() {
         TFileListModel m;
         for (const QString& n : {u"a.mp4"_s, u"b.mp4"_s, u"c.mp4"_s})
             QVERIFY(m.AddToList(touch(dir().filePath(n))));
@@ -165,7 +152,7 @@ private slots:
         m.rowRef(0).bActive = false;
         m.rowRef(1).bActive = true;
         m.rowRef(2).bActive = false;
-        m.RemoveChecked();
+        m.removeChecked();
         QCOMPARE(names(m), (QStringList{u"a.mp4"_s, u"c.mp4"_s}));
         QCOMPARE(numbers(m), (QList<int>{1, 2}));
         QVERIFY(m.AddToList(dir().filePath(u"d.mp4"_s)) == false); // not created yet
@@ -176,25 +163,23 @@ private slots:
         QCOMPARE(m.rowCount(), 4);
     }
 
-    void checkMarks()
-    {
+    void checkMarks() {
         TFileListModel m;
         for (const QString& n : {u"a.mp4"_s, u"b.mp4"_s, u"c.mp4"_s, u"d.mp4"_s})
             QVERIFY(m.AddToList(touch(dir().filePath(n))));
-        m.CheckAll(false);
+        m.checkAll(false);
         QCOMPARE(m.GetNgCheckedCount(), 0);
-        m.SetChecked({1, 3, 7, -1}, true);
+        m.setChecked({1, 3, 7, -1}, true);
         QCOMPARE(m.GetNgCheckedCount(), 2);
-        m.InvertChecks();
+        m.invertChecks();
         QVERIFY(m.row(0).bActive && !m.row(1).bActive && m.row(2).bActive && !m.row(3).bActive);
-        m.CheckAll(true);
-        m.RemoveChecked();
+        m.checkAll(true);
+        m.removeChecked();
         QCOMPARE(m.rowCount(), 0);
         QVERIFY(!m.IsFileOnList(dir().filePath(u"a.mp4"_s)));
     }
 
-    void chapterRowsAreRowsLikeAnyOther()
-    {
+    void chapterRowsAreRowsLikeAnyOther() {
         TFileListModel m;
         QVERIFY(m.AddToList(touch(dir().filePath(u"film.mkv"_s))));
         QVERIFY(m.AddToList(touch(dir().filePath(u"other.mkv"_s))));
@@ -210,7 +195,7 @@ private slots:
 
         // Saving writes the file once for its row and once per chapter; loading gives one row.
         const QString lst = dir().filePath(u"chapters.lst"_s);
-        QVERIFY(m.SaveFileList(lst));
+        QVERIFY(m.saveFileList(lst));
         QFile f(lst);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray expected = (file.FullFileName + u"\r\n"_s).toUtf8().repeated(3) +
@@ -221,20 +206,19 @@ private slots:
         QCOMPARE(names(loaded), (QStringList{u"film.mkv"_s, u"other.mkv"_s}));
 
         // Removing the checked file row leaves its unchecked chapter rows, and the other way round.
-        m.CheckAll(false);
+        m.checkAll(false);
         m.rowRef(0).bActive = true;
-        m.RemoveChecked();
+        m.removeChecked();
         QCOMPARE(m.rowCount(), 3);
         QVERIFY(m.IsChapterRow(0));
         QCOMPARE(numbers(m), (QList<int>{1, 2, 3}));
-        m.SetChecked({0, 1}, true);
-        m.RemoveChecked();
+        m.setChecked({0, 1}, true);
+        m.removeChecked();
         QCOMPARE(names(m), QStringList{u"other.mkv"_s});
         QVERIFY(m.AddToList(dir().filePath(u"film.mkv"_s)));
     }
 
-    void loadListFile_data()
-    {
+    void loadListFile_data() {
         QTest::addColumn<QByteArray>("prefix");
         QTest::addColumn<QString>("lineEnd");
         QTest::addColumn<QString>("codec");
@@ -245,8 +229,7 @@ private slots:
         QTest::newRow("UTF-16LE mark") << QByteArray("\xFF\xFE") << u"\r\n"_s << u"UTF-16LE"_s;
         QTest::newRow("UTF-16BE mark") << QByteArray("\xFE\xFF") << u"\n"_s << u"UTF-16BE"_s;
     }
-    void loadListFile()
-    {
+    void loadListFile() {
         QFETCH(QByteArray, prefix);
         QFETCH(QString, lineEnd);
         QFETCH(QString, codec);
@@ -255,7 +238,7 @@ private slots:
         touch(dir().filePath(u"notes.txt"_s));
         const QStringList lines = {a,
                                    QString(),
-                                   u"rel/b.mkv"_s,          // relative: against the current folder
+                                   u"rel/b.mkv"_s, // relative: against the current folder
                                    u"  "_s,
                                    a, // duplicate
                                    dir().filePath(u"missing.mp4"_s),
@@ -274,8 +257,7 @@ private slots:
         QCOMPARE(m.GetNgFullFileName(1), dir().filePath(u"rel/b.mkv"_s));
     }
 
-    void loadListFileErrors()
-    {
+    void loadListFileErrors() {
         TFileListModel m;
         QString error;
         QVERIFY(!m.LoadFileList(dir().filePath(u"nope.lst"_s), &error));
@@ -289,8 +271,7 @@ private slots:
         QCOMPARE(m.rowCount(), 0);
     }
 
-    void fileAtRootOfListIsNotMadeRelative()
-    {
+    void fileAtRootOfListIsNotMadeRelative() {
         // "/x.mp4" has the folder part "/" which must stay rooted.
         TFileListModel m;
         touch(dir().filePath(u"x.mp4"_s));
@@ -298,17 +279,15 @@ private slots:
         QCOMPARE(m.rowCount(), 0); // /x.mp4 does not exist, ./x.mp4 must not be taken instead
     }
 
-    void saveFailsOnMissingFolder()
-    {
+    void saveFailsOnMissingFolder() {
         TFileListModel m;
         QVERIFY(m.AddToList(touch(dir().filePath(u"a.mp4"_s))));
         QString error;
-        QVERIFY(!m.SaveFileList(dir().filePath(u"no/such/dir/x.lst"_s), &error));
+        QVERIFY(!m.saveFileList(dir().filePath(u"no/such/dir/x.lst"_s), &error));
         QVERIFY(!error.isEmpty());
     }
 
-    void dropFiles()
-    {
+    void dropFiles() {
         const QString b = touch(dir().filePath(u"B/z.mp4"_s));
         const QString a = touch(dir().filePath(u"a/y.mp4"_s));
         const QString c = touch(dir().filePath(u"c/x.mp4"_s));
@@ -319,23 +298,22 @@ private slots:
         QVERIFY(m.AddToList(touch(dir().filePath(u"first.mp4"_s))));
         m.rowRef(0).No = 42;
         // Folders are refused while dropping folders is off.
-        QString initial = m.DropFiles({b, QString(), a, dir().filePath(u"folder"_s), lst}, false);
+        QString initial = m.dropFiles({b, QString(), a, dir().filePath(u"folder"_s), lst}, false);
         QCOMPARE(names(m), (QStringList{u"first.mp4"_s, u"y.mp4"_s, u"z.mp4"_s, u"x.mp4"_s}));
         QCOMPARE(numbers(m), (QList<int>{1, 2, 3, 4}));
         // The refused folder went the plain-file way, so its parent is the last initial folder.
         QCOMPARE(initial, dir().path());
 
-        initial = m.DropFiles({dir().filePath(u"folder"_s)}, true);
+        initial = m.dropFiles({dir().filePath(u"folder"_s)}, true);
         QCOMPARE(initial, dir().filePath(u"folder"_s));
         QCOMPARE(names(m).mid(4), (QStringList{u"in1.mkv"_s, u"in2.mkv"_s}));
 
         QString error;
-        m.DropFiles({dir().filePath(u"gone.lst"_s)}, true, &error);
+        m.dropFiles({dir().filePath(u"gone.lst"_s)}, true, &error);
         QVERIFY(!error.isEmpty());
     }
 
-    void stopFlagEndsFolderAdd()
-    {
+    void stopFlagEndsFolderAdd() {
         for (int i = 0; i < 35; ++i)
             touch(dir().filePath(u"many/f%1.mp4"_s.arg(i, 2, 10, QChar(u'0'))));
         TFileListModel m;
@@ -344,16 +322,15 @@ private slots:
             if (++steps == 2)
                 m.setStop(true);
         };
-        QCOMPARE(m.AddFolder(dir().filePath(u"many"_s)), 10);
+        QCOMPARE(m.addFolder(dir().filePath(u"many"_s)), 10);
         QCOMPARE(m.rowCount(), 10);
         QVERIFY(m.stopRequested());
         // The next operation clears the flag and adds the rest.
         m.onAddProgress = nullptr;
-        QCOMPARE(m.AddFolder(dir().filePath(u"many"_s)), 25);
+        QCOMPARE(m.addFolder(dir().filePath(u"many"_s)), 25);
     }
 
-    void bigFolder()
-    {
+    void bigFolder() {
         // 20 000 files in one folder, some not media, some names differing only in case.
         const QString big = dir().filePath(u"big"_s);
         QDir().mkpath(big);
@@ -365,18 +342,17 @@ private slots:
         TFileListModel m;
         int steps = 0;
         m.onAddProgress = [&] { ++steps; };
-        QCOMPARE(m.AddFolder(big), 18000);
+        QCOMPARE(m.addFolder(big), 18000);
         QCOMPARE(m.rowCount(), 18000);
         QCOMPARE(steps, 1801); // before the 1st, 11th, ... of the 18 001 candidates
         // Equal names in other letter case: the first in sorted order stays.
         QCOMPARE(m.GetNgShortFileName(0), u"F00001.MP4"_s);
         QCOMPARE(m.GetNgShortFileName(1), u"f00002.mp4"_s);
         QCOMPARE(m.row(17999).No, 18000);
-        QCOMPARE(m.AddFolder(big), 0);
+        QCOMPARE(m.addFolder(big), 0);
     }
 
-    void stopFlagEndsDrop()
-    {
+    void stopFlagEndsDrop() {
         touch(dir().filePath(u"one/a.mp4"_s));
         touch(dir().filePath(u"two/b.mp4"_s));
         TFileListModel m;
@@ -385,13 +361,13 @@ private slots:
             ++steps;
             m.setStop(true); // the window closes while the first folder is added
         };
-        m.DropFiles({dir().filePath(u"one"_s), dir().filePath(u"two"_s), touch(dir().filePath(u"z.mp4"_s))}, true);
+        m.dropFiles({dir().filePath(u"one"_s), dir().filePath(u"two"_s), touch(dir().filePath(u"z.mp4"_s))},
+                    true);
         QCOMPARE(steps, 1);
         QCOMPARE(m.rowCount(), 0);
     }
 
-    void accessorsOnInvalidRows()
-    {
+    void accessorsOnInvalidRows() {
         TFileListModel m;
         QVERIFY(!m.IsValidRowIndex(0));
         QVERIFY(!m.IsValidRowIndex(-1));

@@ -6,21 +6,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-
 using namespace Qt::StringLiterals;
 
 namespace {
 
-void touch(const QString& path)
-{
+void touch(const QString& path) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         qFatal("cannot create test file");
 }
 
-QStringList relative(const QString& root, const QStringList& paths)
-{
+QStringList relative(const QString& root, const QStringList& paths) {
     QStringList out;
     for (const QString& p : paths)
         out << QDir(root).relativeFilePath(p);
@@ -32,8 +29,7 @@ QStringList relative(const QString& root, const QStringList& paths)
 class TestFindFiles : public QObject {
     Q_OBJECT
 private slots:
-    void breadthFirstSortedFolders()
-    {
+    void breadthFirstSortedFolders() {
         QTemporaryDir tmp;
         const QString r = tmp.path();
         touch(r + u"/top.mp4"_s);
@@ -53,15 +49,13 @@ private slots:
         QCOMPARE(relative(r, found), (QStringList{u"top.mp4"_s, u"a/deep/1.mp4"_s, u"b/2.mp4"_s}));
     }
 
-    void depthLimit_data()
-    {
+    void depthLimit_data() {
         QTest::addColumn<int>("levels");
         QTest::addColumn<int>("expected");
         QTest::newRow("20 levels down") << 20 << 21;
         QTest::newRow("21 levels down") << 21 << 21;
     }
-    void depthLimit()
-    {
+    void depthLimit() {
         QFETCH(int, levels);
         QFETCH(int, expected);
         QTemporaryDir tmp;
@@ -77,8 +71,7 @@ private slots:
         QVERIFY(found.last().endsWith(u"/d20/f.mp4"_s));
     }
 
-    void symlinkLoopEnds()
-    {
+    void symlinkLoopEnds() {
         QTemporaryDir tmp;
         touch(tmp.path() + u"/a/f.mp4"_s);
         QVERIFY(QFile::link(tmp.path(), tmp.path() + u"/a/loop"_s));
@@ -88,8 +81,7 @@ private slots:
         QCOMPARE(relative(tmp.path(), found), QStringList{u"a/f.mp4"_s});
     }
 
-    void unreadableFolderIsPassedOver()
-    {
+    void unreadableFolderIsPassedOver() {
         QTemporaryDir tmp;
         touch(tmp.path() + u"/locked/x.mp4"_s);
         touch(tmp.path() + u"/open/y.mp4"_s);
@@ -110,8 +102,7 @@ private slots:
         QCOMPARE(result, 0);
     }
 
-    void callbackAbandonsScan()
-    {
+    void callbackAbandonsScan() {
         QTemporaryDir tmp;
         for (int i = 0; i < 50; ++i)
             touch(tmp.path() + u"/f%1.mp4"_s.arg(i));
@@ -122,8 +113,7 @@ private slots:
         QVERIFY(found.size() < 10);
     }
 
-    void missingOrFileStart()
-    {
+    void missingOrFileStart() {
         QTemporaryDir tmp;
         touch(tmp.path() + u"/f.mp4"_s);
         QStringList found;

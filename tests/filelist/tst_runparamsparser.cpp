@@ -1,9 +1,9 @@
 #include "base/core/AppParams.h"
-#include "base/filelist/RunParamsParser.h"
 #include "base/core/ToolLocators.h"
 #include "base/driver/OutputNaming.h"
-#include "base/state/SettingsState.h"
 #include "base/filelist/FileListModel.h"
+#include "base/filelist/RunParamsParser.h"
+#include "base/state/SettingsState.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,8 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString touch(const QString& path, const QByteArray& data = {})
-{
+QString touch(const QString& path, const QByteArray& data = {}) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly))
@@ -31,16 +30,14 @@ QString touch(const QString& path, const QByteArray& data = {})
 class TestRunParamsParser : public QObject {
     Q_OBJECT
 private slots:
-    void init()
-    {
+    void init() {
         FDir = std::make_unique<QTemporaryDir>();
         QVERIFY(FDir->isValid());
         FRoot = FDir->path();
         QDir::setCurrent(FRoot);
     }
 
-    void unattendedCall()
-    {
+    void unattendedCall() {
         const QString a = touch(FRoot + u"/in/a.mp4"_s);
         const QString b = touch(FRoot + u"/in/b.mkv"_s);
         touch(FRoot + u"/Out/b.mp4"_s); // exists already: skipped
@@ -65,15 +62,16 @@ private slots:
         ctx.Settings = TOutputNamingSettings::fromState(state);
         ctx.Run = rp;
         QString status = u"OK"_s, error;
-        QCOMPARE(GetOutputFileName(list.row(0), u".mp4"_s, false, status, error, 0, 0, ctx), FRoot + u"/Out/a.mp4"_s);
+        QCOMPARE(GetOutputFileName(list.row(0), u".mp4"_s, false, status, error, 0, 0, ctx),
+                 FRoot + u"/Out/a.mp4"_s);
         QVERIFY(error.isEmpty());
-        QCOMPARE(GetOutputFileName(list.row(1), u".mp4"_s, false, status, error, 0, 0, ctx), FRoot + u"/Out/b.mp4"_s);
+        QCOMPARE(GetOutputFileName(list.row(1), u".mp4"_s, false, status, error, 0, 0, ctx),
+                 FRoot + u"/Out/b.mp4"_s);
         QCOMPARE(error, u"skip"_s);
         QCOMPARE(status, u"Skipped"_s);
     }
 
-    void switches_data()
-    {
+    void switches_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<bool>("overwriteGiven");
         QTest::addColumn<int>("overwrite");
@@ -81,30 +79,34 @@ private slots:
         QTest::addColumn<QString>("outFile");
         QTest::addColumn<QString>("outDir");
         QTest::newRow("nothing") << QStringList() << false << 0 << 0 << QString() << QString();
-        QTest::newRow("overwrite words") << QStringList{u"-Overwrite=Overwrite"_s} << true << 1 << 0 << QString()
-                                         << QString();
-        QTest::newRow("overwrite true") << QStringList{u" -OVERWRITE=true "_s} << true << 1 << 0 << QString()
-                                        << QString();
-        QTest::newRow("overwrite 2") << QStringList{u"-overwrite=2"_s} << true << 2 << 0 << QString() << QString();
-        QTest::newRow("rename 0") << QStringList{u"-overwrite=0"_s} << true << 0 << 0 << QString() << QString();
-        QTest::newRow("overwrite junk") << QStringList{u"-overwrite=maybe"_s} << false << 0 << 0 << QString()
-                                        << QString();
+        QTest::newRow("overwrite words")
+            << QStringList{u"-Overwrite=Overwrite"_s} << true << 1 << 0 << QString() << QString();
+        QTest::newRow("overwrite true")
+            << QStringList{u" -OVERWRITE=true "_s} << true << 1 << 0 << QString() << QString();
+        QTest::newRow("overwrite 2") << QStringList{u"-overwrite=2"_s} << true << 2 << 0 << QString()
+                                     << QString();
+        QTest::newRow("rename 0") << QStringList{u"-overwrite=0"_s} << true << 0 << 0 << QString()
+                                  << QString();
+        QTest::newRow("overwrite junk")
+            << QStringList{u"-overwrite=maybe"_s} << false << 0 << 0 << QString() << QString();
         QTest::newRow("later wins") << QStringList{u"-overwrite=skip"_s, u"-overwrite=rename"_s, u"-silent"_s,
                                                    u"-silent=false"_s}
                                     << true << 0 << 0 << QString() << QString();
-        QTest::newRow("silent alone") << QStringList{u"-SILENT"_s} << false << 0 << 1 << QString() << QString();
-        QTest::newRow("silent true") << QStringList{u"-silent=TRUE"_s} << false << 0 << 1 << QString() << QString();
+        QTest::newRow("silent alone")
+            << QStringList{u"-SILENT"_s} << false << 0 << 1 << QString() << QString();
+        QTest::newRow("silent true") << QStringList{u"-silent=TRUE"_s} << false << 0 << 1 << QString()
+                                     << QString();
         QTest::newRow("silent 2") << QStringList{u"-silent=2"_s} << false << 0 << 2 << QString() << QString();
-        QTest::newRow("silent junk") << QStringList{u"-silent=3"_s} << false << 0 << 0 << QString() << QString();
-        QTest::newRow("outfile keeps case, quotes go")
-            << QStringList{u"-OutFile=\"My Result\".MKV"_s} << false << 0 << 0 << u"My Result.MKV"_s << QString();
-        QTest::newRow("outdir trail") << QStringList{u"-outdir=/data/Out Dir/."_s} << false << 0 << 0 << QString()
-                                      << u"/data/Out Dir"_s;
-        QTest::newRow("value after first =") << QStringList{u"-outfile=a=b.mp4"_s} << false << 0 << 0
-                                             << u"a=b.mp4"_s << QString();
+        QTest::newRow("silent junk") << QStringList{u"-silent=3"_s} << false << 0 << 0 << QString()
+                                     << QString();
+        QTest::newRow("outfile keeps case, quotes go") << QStringList{u"-OutFile=\"My Result\".MKV"_s}
+                                                       << false << 0 << 0 << u"My Result.MKV"_s << QString();
+        QTest::newRow("outdir trail") << QStringList{u"-outdir=/data/Out Dir/."_s} << false << 0 << 0
+                                      << QString() << u"/data/Out Dir"_s;
+        QTest::newRow("value after first =")
+            << QStringList{u"-outfile=a=b.mp4"_s} << false << 0 << 0 << u"a=b.mp4"_s << QString();
     }
-    void switches()
-    {
+    void switches() {
         QFETCH(QStringList, args);
         QFETCH(bool, overwriteGiven);
         QFETCH(int, overwrite);
@@ -121,8 +123,7 @@ private slots:
         QVERIFY(!ap.RunParams.bAutoConvert && !ap.RunParams.bAutoClose);
     }
 
-    void ownSwitches()
-    {
+    void ownSwitches() {
         TAppParams ap;
         ParseRunParams({u"-NoGui"_s, u"-export=\"/tmp/my run.sh\""_s, u"--help"_s, u"--VERSION"_s}, ap,
                        TRunParamsActions{});
@@ -133,8 +134,7 @@ private slots:
         QVERIFY(RunParamsUsage(u"vidarro"_s).contains(u"-autoconvert"_s));
     }
 
-    void profiles()
-    {
+    void profiles() {
         const QString profilesDir = FRoot + u"/profiles"_s;
         touch(profilesDir + u"/fast.ini"_s);
         touch(profilesDir + u"/My Settings.INI"_s);
@@ -159,8 +159,7 @@ private slots:
         QCOMPARE(loaded, QStringList{u"fast.ini"_s});
     }
 
-    void defaultProfileResetsState()
-    {
+    void defaultProfileResetsState() {
         TAppParams ap;
         TSettingsState state;
         const TSettingsState fresh;
@@ -170,8 +169,7 @@ private slots:
         QCOMPARE(state.itemIndex(u"cbVideoEncoder"_s), fresh.itemIndex(u"cbVideoEncoder"_s));
     }
 
-    void html()
-    {
+    void html() {
         TAppParams ap;
         TSettingsState state;
         TFileListModel list;
@@ -183,8 +181,7 @@ private slots:
         QVERIFY(state.checked(u"chSaveHtml"_s));
     }
 
-    void tools()
-    {
+    void tools() {
         const QString tools = FRoot + u"/Tools"_s;
         const QString ffmpeg = touch(tools + u"/FFmpeg/"_s + ToolFileName(TToolKind::FFmpeg));
         TAppParams ap;
@@ -206,15 +203,15 @@ private slots:
 
         const QString player = touch(FRoot + u"/my player"_s);
         const QString lib = touch(FRoot + u"/libmi.so"_s);
-        ParseRunParams({u"-FFPLAY=\"%1\""_s.arg(player), u"-mediainfo=%1"_s.arg(lib), u"-ffmpeg=%1"_s.arg(FRoot)}, ap,
-                       TRunParamsActions{});
+        ParseRunParams(
+            {u"-FFPLAY=\"%1\""_s.arg(player), u"-mediainfo=%1"_s.arg(lib), u"-ffmpeg=%1"_s.arg(FRoot)}, ap,
+            TRunParamsActions{});
         QCOMPARE(ap.ffplay, player);
         QCOMPARE(ap.MediaInfoDll, lib);
         QCOMPARE(ap.ffmpeg, ffmpeg); // a folder is no program
     }
 
-    void fileArguments()
-    {
+    void fileArguments() {
         const QString a = touch(FRoot + u"/v/a.mp4"_s);
         const QString b = touch(FRoot + u"/v/b.mkv"_s);
         const QString dashed = touch(FRoot + u"/-x.avi"_s);
@@ -223,8 +220,8 @@ private slots:
         TAppParams ap;
         TSettingsState state;
         TFileListModel list;
-        ParseRunParams({FRoot + u"/v"_s, FRoot + u"/v/*.mp4"_s, FRoot + u"/v/missing.mp4"_s, FRoot + u"/v/notes.txt"_s,
-                        u"  "_s, lst, a, u"-x.avi"_s},
+        ParseRunParams({FRoot + u"/v"_s, FRoot + u"/v/*.mp4"_s, FRoot + u"/v/missing.mp4"_s,
+                        FRoot + u"/v/notes.txt"_s, u"  "_s, lst, a, u"-x.avi"_s},
                        ap, state, list, {});
         QStringList names;
         for (const TFileListRow& r : list.rows())

@@ -1,12 +1,12 @@
 #include "BuilderTestKit.h"
 
-#include "base/runner/ConsoleRunner.h"
 #include "base/builders/CommandLines.h"
-#include "base/core/EncodingParams.h"
 #include "base/builders/FFmpegEncoders.h"
 #include "base/builders/RunnableArgs.h"
+#include "base/core/EncodingParams.h"
 #include "base/media/ChapterReader.h"
 #include "base/media/VideoProbe.h"
+#include "base/runner/ConsoleRunner.h"
 
 #include "TestMedia.h"
 

@@ -1,7 +1,7 @@
 #include "TestMedia.h"
 
-#include "base/state/SettingsState.h"
 #include "base/state/Profiles.h"
+#include "base/state/SettingsState.h"
 
 #include <QDir>
 #include <QFile>

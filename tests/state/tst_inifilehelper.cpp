@@ -1,7 +1,7 @@
 // Control-bound INI operations: a control's state under its own name, with the range rules.
-#include "base/state/SettingsState.h"
-#include "base/state/IniFileHelper.h"
 #include "base/core/QepMemIniFile.h"
+#include "base/state/IniFileHelper.h"
+#include "base/state/SettingsState.h"
 
 #include <QLocale>
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
 // Profiles: writing and reading every encoder setting, the reading rules for hand-edited files,
 // the last-session file and the sorted list of profiles.
-#include "base/state/SettingsState.h"
 #include "base/core/AppStrings.h"
-#include "base/state/Profiles.h"
 #include "base/core/QepMemIniFile.h"
+#include "base/state/Profiles.h"
+#include "base/state/SettingsState.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
 // The settings state: schema items, defaults, "Default" operations, value rules, codec
 // selection, the encoder list of a real ffmpeg and the enabling rules.
+#include "base/builders/FFmpegEncoders.h"
+#include "base/core/AppStrings.h"
 #include "base/state/CodecSelection.h"
 #include "base/state/ControlEnabling.h"
-#include "base/builders/FFmpegEncoders.h"
 #include "base/state/SettingsDefaults.h"
 #include "base/state/SettingsState.h"
-#include "base/core/AppStrings.h"
 
 #include "TestMedia.h"
 

@@ -1,7 +1,7 @@
 // Built-in value lists and the text lists that replace them.
 #include "base/core/AppParams.h"
-#include "base/state/SettingsState.h"
 #include "base/core/AppStrings.h"
+#include "base/state/SettingsState.h"
 #include "base/state/ValueLists.h"
 
 #include <QFile>

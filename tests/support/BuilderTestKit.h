@@ -4,9 +4,9 @@
 // short "name<op>value" texts so the tables stay readable.
 
 #include "base/builders/BuildContext.h"
+#include "base/media/VideoFileInfo.h"
 #include "base/state/ControlSchema.h"
 #include "base/state/SettingsState.h"
-#include "base/media/VideoFileInfo.h"
 
 #include <QRegularExpression>
 #include <QString>

@@ -5,9 +5,13 @@
 
 namespace TestMedia {
 
-QString ffmpeg() { return QStandardPaths::findExecutable(QStringLiteral("ffmpeg")); }
+QString ffmpeg() {
+    return QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+}
 
-QString ffprobe() { return QStandardPaths::findExecutable(QStringLiteral("ffprobe")); }
+QString ffprobe() {
+    return QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
+}
 
 bool runFFmpeg(const QStringList& args, QString* error) {
     QProcess p;

@@ -2,12 +2,12 @@
 
 #include "base/builders/ArgText.h"
 #include "base/builders/AudioArgs.h"
-#include "base/core/EncodingParams.h"
 #include "base/builders/FilterArgs.h"
 #include "base/builders/PreviewArgs.h"
-#include "base/state/SettingsState.h"
 #include "base/builders/VideoArgs.h"
+#include "base/core/EncodingParams.h"
 #include "base/media/VideoFileInfo.h"
+#include "base/state/SettingsState.h"
 
 #include <algorithm>
 

@@ -32,9 +32,9 @@ QSet<QString> GetFFmpegEncoders(const QString& ffmpegExe) {
     QSet<QString> names;
     QStringList output;
     try {
-        const quint32 code = RunConsoleAppArgs(
-            ffmpegExe, {QStringLiteral("-hide_banner"), QStringLiteral("-encoders")}, output, QString(),
-            ConsoleShowHide);
+        const quint32 code =
+            RunConsoleAppArgs(ffmpegExe, {QStringLiteral("-hide_banner"), QStringLiteral("-encoders")},
+                              output, QString(), ConsoleShowHide);
         if (code == 0)
             names = ParseFFmpegEncoders(output.join(u'\n'));
     } catch (const ERunnerError&) {

@@ -2,9 +2,9 @@
 
 #include "base/builders/ArgText.h"
 #include "base/core/EncodingParams.h"
-#include "base/state/SettingsState.h"
-#include "base/media/VideoFileInfo.h"
 #include "base/core/Numbers.h"
+#include "base/media/VideoFileInfo.h"
+#include "base/state/SettingsState.h"
 
 #include <numbers>
 

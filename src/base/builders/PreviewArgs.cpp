@@ -1,10 +1,10 @@
 #include "base/builders/PreviewArgs.h"
 
 #include "base/builders/ArgText.h"
-#include "base/core/EncodingParams.h"
 #include "base/builders/FilterArgs.h"
-#include "base/state/SettingsState.h"
+#include "base/core/EncodingParams.h"
 #include "base/core/Numbers.h"
+#include "base/state/SettingsState.h"
 
 #include <QFileInfo>
 

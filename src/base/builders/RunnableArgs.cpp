@@ -1,8 +1,8 @@
 #include "base/builders/RunnableArgs.h"
 
-#include "base/runner/CommandLineSplit.h"
-#include "base/core/EncodingParams.h"
 #include "base/builders/PreviewArgs.h"
+#include "base/core/EncodingParams.h"
+#include "base/runner/CommandLineSplit.h"
 
 namespace {
 

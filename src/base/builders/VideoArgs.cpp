@@ -1,11 +1,11 @@
 #include "base/builders/VideoArgs.h"
 
 #include "base/builders/ArgText.h"
-#include "base/state/CodecSelection.h"
 #include "base/core/EncodingParams.h"
-#include "base/state/SettingsState.h"
-#include "base/media/VideoFileInfo.h"
 #include "base/core/Numbers.h"
+#include "base/media/VideoFileInfo.h"
+#include "base/state/CodecSelection.h"
+#include "base/state/SettingsState.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "base/core/AppParams.h"
 
-#include "base/core/ToolLocators.h"
 #include "base/core/AtomicFile.h"
+#include "base/core/ToolLocators.h"
 
 #include <QCoreApplication>
 #include <QDir>

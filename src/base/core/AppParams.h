@@ -1,10 +1,10 @@
 #pragma once
 
 #include "base/core/AppRoot.h"
+#include "base/core/EncodingParams.h"
 #include "base/core/FontParams.h"
 #include "base/core/ListFileRec.h"
 #include "base/core/RunParams.h"
-#include "base/core/EncodingParams.h"
 
 #include <QDateTime>
 #include <QString>

@@ -2,8 +2,7 @@
 
 using namespace Qt::StringLiterals;
 
-QString TrimDirTrail(const QString& dir)
-{
+QString TrimDirTrail(const QString& dir) {
     QString d = dir;
     if (d.endsWith(u"/."_s) || d == u"."_s)
         d.chop(1);

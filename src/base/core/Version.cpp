@@ -1,8 +1,12 @@
 #include "base/core/Version.h"
 
-QString appName() { return QStringLiteral("Vidarro"); }
+QString appName() {
+    return QStringLiteral("Vidarro");
+}
 
-QString appVersion() { return QStringLiteral("2.0 BETA 1"); }
+QString appVersion() {
+    return QStringLiteral("2.0 BETA 1");
+}
 
 QString appFullVersion() {
     const QString bits = sizeof(void*) == 8 ? QStringLiteral("64-bit") : QStringLiteral("32-bit");

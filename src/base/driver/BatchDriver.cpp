@@ -1,9 +1,9 @@
 #include "base/driver/BatchDriver.h"
 
 #include "base/core/Version.h"
-#include "base/runner/ConsoleRunner.h"
 #include "base/driver/NoiseFilter.h"
 #include "base/driver/PassLogs.h"
+#include "base/runner/ConsoleRunner.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,12 +36,12 @@ QString TBatchDriver::expand(const QString& text, const QString& arg) const {
     return out;
 }
 
-TRunResult TBatchDriver::Run(const TBatchDriverOptions& options) {
+TRunResult TBatchDriver::run(const TBatchDriverOptions& options) {
     FOptions = options;
     TRunResult result;
     const bool batch = FOptions.bBatchMode;
 
-    FObserver.RepaintPause(400);
+    FObserver.repaintPause(400);
     FStopRequested = false;
     FStopTimedOut = false;
     FStopTimer.invalidate();
@@ -52,8 +52,8 @@ TRunResult TBatchDriver::Run(const TBatchDriverOptions& options) {
     FOutput.clear();
     FRunning = true;
     FErrorLog.ResetErrorLog();
-    FObserver.ErrorLogChanged(FErrorLog);
-    FObserver.SetErrorsCaption(Texts.ErrorsCaption);
+    FObserver.errorLogChanged(FErrorLog);
+    FObserver.setErrorsCaption(Texts.ErrorsCaption);
 
     auto endEarly = [&]() {
         result.bEndedEarly = true;
@@ -62,69 +62,69 @@ TRunResult TBatchDriver::Run(const TBatchDriverOptions& options) {
     };
 
     try {
-        const bool audioOnly = FHost.PrepareRun();
-        FObserver.SetMainEnabled(false);
+        const bool audioOnly = FHost.prepareRun();
+        FObserver.setMainEnabled(false);
         FScript =
-            TBatchScript(batch ? TBatchScript::KindForFile(FOptions.BatchFile) : TBatchScript::Kind::Bat);
-        FScript.Begin();
+            TBatchScript(batch ? TBatchScript::kindForFile(FOptions.BatchFile) : TBatchScript::Kind::Bat);
+        FScript.begin();
 
         if (FOptions.FFmpeg.isEmpty() || !QFileInfo(FOptions.FFmpeg).isFile()) {
             FObserver.Warning(Texts.FFmpegMissing);
             return endEarly();
         }
-        const bool batScript = batch && FScript.ScriptKind() == TBatchScript::Kind::Bat;
-        if (batScript && !TBatchScript::IsBatSafe(FOptions.FFmpeg)) {
+        const bool batScript = batch && FScript.scriptKind() == TBatchScript::Kind::Bat;
+        if (batScript && !TBatchScript::isBatSafe(FOptions.FFmpeg)) {
             FObserver.Warning(expand(Texts.UnsafeBatchName, FOptions.FFmpeg));
             return endEarly();
         }
-        FScript.SetFFmpeg(FOptions.FFmpeg);
-        FObserver.SetProgressBar(0);
-        FObserver.SetAbortButton(true);
+        FScript.setFFmpeg(FOptions.FFmpeg);
+        FObserver.setProgressBar(0);
+        FObserver.setAbortButton(true);
         FObserver.SetMemoText(QString(), false);
 
         int checked = 0;
         for (int row = 0; row < FHost.RowCount(); ++row) {
-            if (FHost.IsRowChecked(row))
+            if (FHost.isRowChecked(row))
                 ++checked;
         }
         result.CheckedCount = checked;
         if (checked == 0)
             return endEarly();
         if (!batch && !(FOptions.bAutoConvert && FOptions.Silent >= 1))
-            FObserver.ShowProgressWindow(true);
+            FObserver.showProgressWindow(true);
         FPos.bAudioOnly = audioOnly;
         FPos.FileCount = checked;
 
         int fileNo = 0;
         for (int row = 0; row < FHost.RowCount(); ++row) {
-            if (!FHost.IsRowChecked(row))
+            if (!FHost.isRowChecked(row))
                 continue;
-            FObserver.RepaintPause(150);
+            FObserver.repaintPause(150);
             FPos.FileNo = ++fileNo;
             FPos.bTwoPass = false;
             FPos.Pass = 1;
 
-            const QString input = FHost.RowInputPath(row);
-            FHost.ProbeInput(input);
+            const QString input = FHost.rowInputPath(row);
+            FHost.probeInput(input);
             const bool chapter = FHost.IsChapterRow(row);
-            FObserver.RepaintPause(150);
+            FObserver.repaintPause(150);
 
-            FObserver.SetInputLabel(padded(input));
-            FObserver.ClearValueLabels();
-            FObserver.ResetElapsedText();
+            FObserver.setInputLabel(padded(input));
+            FObserver.clearValueLabels();
+            FObserver.resetElapsedText();
             if (!batch)
-                FObserver.SetRowStatus(row, Texts.Converting);
+                FObserver.setRowStatus(row, Texts.Converting);
 
-            const TRowNaming naming = FHost.NameOutput(row, chapter, Texts.Done);
+            const TRowNaming naming = FHost.nameOutput(row, chapter, Texts.Done);
             const QString output = naming.OutputPath;
             QString status = naming.Status;
             if (naming.Error == QLatin1StringView("skip")) {
                 if (!batch) {
-                    FObserver.SetRowStatus(row, status);
-                    FObserver.RowFinished(row, status, input, output, true);
+                    FObserver.setRowStatus(row, status);
+                    FObserver.rowFinished(row, status, input, output, true);
                 }
-                FObserver.SetStatusLabel(padded(status), TConvertObserver::TStatusColor::Normal);
-                FObserver.SetOutputLabel(padded(output));
+                FObserver.setStatusLabel(padded(status), TConvertObserver::TStatusColor::Normal);
+                FObserver.setOutputLabel(padded(output));
                 continue;
             }
             if (!naming.Error.isEmpty()) {
@@ -142,25 +142,25 @@ TRunResult TBatchDriver::Run(const TBatchDriverOptions& options) {
                 return endEarly();
             }
 
-            FObserver.SetProgressBar(0);
-            FObserver.SetOutputLabel(padded(output));
+            FObserver.setProgressBar(0);
+            FObserver.setOutputLabel(padded(output));
             FOutput.clear();
             FObserver.SetMemoText(QString(), false);
-            FObserver.SetStatusLabel(padded(Texts.PleaseWait), TConvertObserver::TStatusColor::Normal);
-            FObserver.ProcessEvents();
+            FObserver.setStatusLabel(padded(Texts.PleaseWait), TConvertObserver::TStatusColor::Normal);
+            FObserver.processEvents();
 
-            const TRowJob job = FHost.BuildJob(row, input, output);
+            const TRowJob job = FHost.buildJob(row, input, output);
             FProgressTotal = job.DurationMs / 1000;
             if (job.StartOffsetMs > 0 && job.EndOffsetMs < 0)
-                FProgressTotal = FHost.ProbedSeconds() - job.StartOffsetMs / 1000;
-            FPos.TotalFrames = FHost.ProbedFrameCount();
+                FProgressTotal = FHost.probedSeconds() - job.StartOffsetMs / 1000;
+            FPos.TotalFrames = FHost.probedFrameCount();
 
-            FScript.BeginFile(fileNo);
+            FScript.beginFile(fileNo);
             if (job.bInvalid)
                 return endEarly();
-            if (batScript && (!TBatchScript::IsBatSafe(input) || !TBatchScript::IsBatSafe(output))) {
+            if (batScript && (!TBatchScript::isBatSafe(input) || !TBatchScript::isBatSafe(output))) {
                 FObserver.Warning(
-                    expand(Texts.UnsafeBatchName, TBatchScript::IsBatSafe(input) ? output : input));
+                    expand(Texts.UnsafeBatchName, TBatchScript::isBatSafe(input) ? output : input));
                 return endEarly();
             }
 
@@ -171,13 +171,13 @@ TRunResult TBatchDriver::Run(const TBatchDriverOptions& options) {
             TFileDates dates;
 
             if (!job.bTwoPass) {
-                FScript.AddCommand(job.ParamsOnePass, job.ArgsOnePass);
+                FScript.addCommand(job.ParamsOnePass, job.ArgsOnePass);
                 if (!batch) {
                     FOutput.clear();
-                    FObserver.ClearValueLabels();
+                    FObserver.clearValueLabels();
                     if (FOptions.bKeepDates)
                         dates = TFileDates::Read(input);
-                    FObserver.StartElapsedClock();
+                    FObserver.startElapsedClock();
                     if (!stopFlag())
                         exitCode = runPass(job.ArgsOnePass, QString());
                     if (exitCode == 0) {
@@ -192,12 +192,12 @@ TRunResult TBatchDriver::Run(const TBatchDriverOptions& options) {
                 if (FOptions.LogDir.isEmpty() || !QDir().mkpath(FOptions.LogDir))
                     FOptions.LogDir.clear();
                 if (batch) {
-                    FScript.AddCommand(job.Params1stPass, job.Args1stPass);
-                    FScript.AddCommand(job.Params2ndPass, job.Args2ndPass);
+                    FScript.addCommand(job.Params1stPass, job.Args1stPass);
+                    FScript.addCommand(job.Params2ndPass, job.Args2ndPass);
                 } else {
                     FPos.Pass = 1;
                     FOutput.clear();
-                    FObserver.StartElapsedClock();
+                    FObserver.startElapsedClock();
                     if (!stopFlag())
                         exitCode = runPass(job.Args1stPass, FOptions.LogDir);
                     if (exitCode != 0) {
@@ -209,7 +209,7 @@ TRunResult TBatchDriver::Run(const TBatchDriverOptions& options) {
                         FOutput.clear();
                         if (FOptions.bKeepDates)
                             dates = TFileDates::Read(input);
-                        FObserver.StartElapsedClock();
+                        FObserver.startElapsedClock();
                         if (!stopFlag())
                             exitCode = runPass(job.Args2ndPass, FOptions.LogDir);
                         if (exitCode == 0) {
@@ -224,54 +224,54 @@ TRunResult TBatchDriver::Run(const TBatchDriverOptions& options) {
             }
 
             if (!stopFlag())
-                FObserver.SetProgressBar(100);
+                FObserver.setProgressBar(100);
             else
                 status = Texts.Aborted;
             const bool ok = !stopFlag() && exitCode == 0;
-            FObserver.SetStatusLabel(padded(status), ok ? TConvertObserver::TStatusColor::OK
+            FObserver.setStatusLabel(padded(status), ok ? TConvertObserver::TStatusColor::OK
                                                         : TConvertObserver::TStatusColor::Error);
             if (!batch)
-                FObserver.SetRowStatus(row, status);
+                FObserver.setRowStatus(row, status);
 
             const QFileInfo outInfo(output);
             if (!batch && outInfo.exists() && outInfo.isFile() && outInfo.size() == 0)
                 QFile::remove(output);
             if (FOptions.bKeepDates && dates.bValid && !batch && QFileInfo::exists(output))
-                dates.ApplyTo(output);
+                dates.applyTo(output);
             if (!batch)
-                FObserver.RowFinished(row, status, input, output, ok);
+                FObserver.rowFinished(row, status, input, output, ok);
             if (stopFlag())
                 break;
         }
 
-        FScript.Finish();
+        FScript.finish();
         if (batch) {
             QString error;
-            if (!FScript.Write(FOptions.BatchFile, &error))
-                FObserver.ErrorMessage(error.isEmpty() ? expand(Texts.CannotWriteScript, FOptions.BatchFile)
+            if (!FScript.write(FOptions.BatchFile, &error))
+                FObserver.errorMessage(error.isEmpty() ? expand(Texts.CannotWriteScript, FOptions.BatchFile)
                                                        : error);
         }
-        FObserver.SetAbortButton(false);
+        FObserver.setAbortButton(false);
         cleanUp(result);
 
         const QString errorsCaption =
             Texts.ErrorsCaption + QStringLiteral(" (") + QString::number(FErrorLog.ErrorCount) + u')';
         if (FOptions.bAutoClose) {
             if (FErrorLog.ErrorCount >= 1 && FOptions.Silent != 2) {
-                FObserver.SetErrorsCaption(errorsCaption);
+                FObserver.setErrorsCaption(errorsCaption);
                 if (!FStopTimedOut)
-                    FObserver.ShowErrors(FErrorLog, true);
+                    FObserver.showErrors(FErrorLog, true);
             }
-            FObserver.CloseProgram();
+            FObserver.closeProgram();
         } else {
             if (FErrorLog.ErrorCount > 0) {
-                FObserver.SetErrorsCaption(errorsCaption);
+                FObserver.setErrorsCaption(errorsCaption);
                 if (!FStopTimedOut)
-                    FObserver.ShowErrors(FErrorLog, false);
+                    FObserver.showErrors(FErrorLog, false);
             }
             if (result.CheckedCount > 0 && !result.bStopped && FErrorLog.ErrorCount == 0 &&
                 FOptions.AfterConversion != 0)
-                FObserver.AfterConversion(FOptions.AfterConversion);
+                FObserver.afterConversion(FOptions.AfterConversion);
         }
         return result;
     } catch (...) {
@@ -282,43 +282,45 @@ TRunResult TBatchDriver::Run(const TBatchDriverOptions& options) {
 }
 
 void TBatchDriver::cleanUp(TRunResult& result) {
-    FObserver.StopElapsedClock();
+    FObserver.stopElapsedClock();
     ApplyNoiseFilter(FOutput);
     FObserver.SetMemoText(FOutput.join(u'\n'), FOptions.bScrollToBottom);
     FScript.Clear();
     FRunning = false;
-    FObserver.SetMainEnabled(true);
+    FObserver.setMainEnabled(true);
     if (FLastRowTwoPass)
         ClearLogs(FOptions.LogDir, FOptions.BatPreview);
-    FObserver.SetMainTitle(appFullVersion());
-    FObserver.SetProgressCaption(Texts.ProgressCaption);
+    FObserver.setMainTitle(appFullVersion());
+    FObserver.setProgressCaption(Texts.ProgressCaption);
 
     result.bStopped = stopFlag();
     result.bStopTimedOut = FStopTimedOut;
     result.ErrorCount = FErrorLog.ErrorCount;
     if (stopFlag() && FOptions.Silent == 0 && !FCurrentOutput.isEmpty() &&
         QFileInfo::exists(FCurrentOutput) &&
-        FObserver.AskYesNo(expand(Texts.DeleteUnfinished, FCurrentOutput))) {
+        FObserver.askYesNo(expand(Texts.DeleteUnfinished, FCurrentOutput))) {
         if (!removeFile(FCurrentOutput))
-            FObserver.ErrorMessage(expand(Texts.CannotDeleteFile, FCurrentOutput));
+            FObserver.errorMessage(expand(Texts.CannotDeleteFile, FCurrentOutput));
     }
     FStopRequested = false;
     if (FObserver.CloseAfterConversion())
-        FObserver.ShowProgressWindow(false);
+        FObserver.showProgressWindow(false);
 }
 
 quint32 TBatchDriver::runPass(const QStringList& args, const QString& workDir) {
     return RunConsoleAppArgs(FOptions.FFmpeg, args, FOutput, workDir, ConsoleShowHide,
-                             [this] { OnConsoleLine(); });
+                             [this] { onConsoleLine(); });
 }
 
-bool TBatchDriver::sendToFFmpeg(const QString& text) { return SendToConsoleApp(text); }
+bool TBatchDriver::sendToFFmpeg(const QString& text) {
+    return SendToConsoleApp(text);
+}
 
 void TBatchDriver::failedPass(int row, const QString& input, quint32 exitCode) {
     ++FErrorLog.ErrorCount;
     showFilteredOutput();
-    FErrorLog.AddToErrorLog(TErrorLog::FailedPassText(row, input, exitCode, FOutput), FErrorLog.ErrorCount);
-    FObserver.ErrorLogChanged(FErrorLog);
+    FErrorLog.AddToErrorLog(TErrorLog::failedPassText(row, input, exitCode, FOutput), FErrorLog.ErrorCount);
+    FObserver.errorLogChanged(FErrorLog);
 }
 
 void TBatchDriver::showFilteredOutput() {
@@ -328,26 +330,26 @@ void TBatchDriver::showFilteredOutput() {
 
 void TBatchDriver::saveHtmlReport(const QString& output) {
     THtmlReportValues values;
-    if (!FHost.ReportValues(output, values))
+    if (!FHost.reportValues(output, values))
         return;
     QString error;
     if (!SaveHtmlReportFile(output, values, &error))
         FObserver.Warning(error);
 }
 
-void TBatchDriver::RequestStop() {
+void TBatchDriver::requestStop() {
     if (FStopRequested)
         return;
     if (!FRunning)
         return;
-    FObserver.StopElapsedClock();
+    FObserver.stopElapsedClock();
     sendToFFmpeg(QStringLiteral("q"));
     FStopTimer.start();
     FStopRequested = true;
 }
 
-void TBatchDriver::OnConsoleLine() {
-    FObserver.ProcessEvents();
+void TBatchDriver::onConsoleLine() {
+    FObserver.processEvents();
     if (FStopRequested && !FStopTimedOut && FStopTimer.isValid() && FStopTimer.elapsed() >= StopTimeoutMs)
         FStopTimedOut = true;
     if (FStopTimedOut) {
@@ -356,7 +358,7 @@ void TBatchDriver::OnConsoleLine() {
         TerminateApp(FOptions.FFmpeg);
     }
 
-    const bool hidden = FObserver.HideEncoderOutput();
+    const bool hidden = FObserver.hideEncoderOutput();
     if (!hidden)
         ApplyNoiseFilter(FOutput);
     const TProgressValues values = ParseProgressLines(FOutput);
@@ -365,15 +367,15 @@ void TBatchDriver::OnConsoleLine() {
 
     const int percent = ProgressPercent(values.Elapsed, FProgressTotal);
     if (percent > 0) {
-        FObserver.SetProgressBar(percent);
-        FObserver.SetStatusLabel(ProgressStatusText(FPos, values, percent, Texts.Progress),
+        FObserver.setProgressBar(percent);
+        FObserver.setStatusLabel(ProgressStatusText(FPos, values, percent, Texts.Progress),
                                  TConvertObserver::TStatusColor::Normal);
-        FObserver.SetProgressCaption(ProgressWindowCaption(FPos, percent, Texts.Progress));
-        FObserver.SetMainTitle(FRunning ? ProgressRunningTitle(FPos, percent)
+        FObserver.setProgressCaption(ProgressWindowCaption(FPos, percent, Texts.Progress));
+        FObserver.setMainTitle(FRunning ? ProgressRunningTitle(FPos, percent)
                                         : ProgressApplicationTitle(FPos, percent));
     }
-    FObserver.ProgressChanged(FPos, values, percent);
-    FObserver.SetValueLabels(values.Time.isEmpty() ? QString()
+    FObserver.progressChanged(FPos, values, percent);
+    FObserver.setValueLabels(values.Time.isEmpty() ? QString()
                                                    : ProgressTimeText(values.Time, FProgressTotal),
                              values.Size, values.Bitrate, values.Speed);
 

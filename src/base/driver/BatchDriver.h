@@ -73,27 +73,27 @@ public:
 
     // Runs the whole conversion. Throws ERunnerError when FFmpeg cannot be started (after the
     // clean-up has run).
-    TRunResult Run(const TBatchDriverOptions& options);
+    TRunResult run(const TBatchDriverOptions& options);
 
     // The abort button: sends "q" to FFmpeg and asks the loop to stop; after StopTimeoutMs the
     // next output line ends FFmpeg by force.
-    void RequestStop();
+    void requestStop();
     // The line handler: called by the runner after every line of the current FFmpeg run.
-    void OnConsoleLine();
+    void onConsoleLine();
 
-    bool IsRunning() const { return FRunning; }
-    bool StopRequested() const { return FStopRequested; }
-    bool StopTimedOut() const { return FStopTimedOut; }
-    const TErrorLog& ErrorLog() const { return FErrorLog; }
-    TErrorLog& ErrorLog() { return FErrorLog; }
-    const TBatchScript& Script() const { return FScript; }
+    bool isRunning() const { return FRunning; }
+    bool stopRequested() const { return FStopRequested; }
+    bool stopTimedOut() const { return FStopTimedOut; }
+    const TErrorLog& errorLog() const { return FErrorLog; }
+    TErrorLog& errorLog() { return FErrorLog; }
+    const TBatchScript& script() const { return FScript; }
     // The shared output list of the current pass.
     const QStringList& Output() const { return FOutput; }
     QStringList& Output() { return FOutput; }
-    const TProgressPosition& Position() const { return FPos; }
-    void SetPosition(const TProgressPosition& pos) { FPos = pos; }
-    qint64 ProgressTotal() const { return FProgressTotal; }
-    void SetProgressTotal(qint64 seconds) { FProgressTotal = seconds; }
+    const TProgressPosition& position() const { return FPos; }
+    void setPosition(const TProgressPosition& pos) { FPos = pos; }
+    qint64 progressTotal() const { return FProgressTotal; }
+    void setProgressTotal(qint64 seconds) { FProgressTotal = seconds; }
 
 private:
     bool stopFlag() const { return FStopRequested || FStopTimedOut; }

@@ -8,11 +8,11 @@ namespace {
 const QString kRule = QStringLiteral("/////////////////////////////////");
 }
 
-TBatchScript::Kind TBatchScript::KindForFile(const QString& fileName) {
+TBatchScript::Kind TBatchScript::kindForFile(const QString& fileName) {
     return fileName.endsWith(QLatin1StringView(".bat"), Qt::CaseInsensitive) ? Kind::Bat : Kind::Sh;
 }
 
-void TBatchScript::Begin() {
+void TBatchScript::begin() {
     FLines.clear();
     if (FKind == Kind::Bat)
         FLines << QStringLiteral("@echo off") << QStringLiteral("chcp 65001")
@@ -23,37 +23,37 @@ void TBatchScript::Begin() {
     FLines << QString();
 }
 
-void TBatchScript::SetFFmpeg(const QString& ffmpegPath) {
+void TBatchScript::setFFmpeg(const QString& ffmpegPath) {
     if (FKind == Kind::Bat)
-        FLines << QStringLiteral("set ffmpeg=\"") + BatEscape(ffmpegPath) + u'"';
+        FLines << QStringLiteral("set ffmpeg=\"") + batEscape(ffmpegPath) + u'"';
     else
-        FLines << QStringLiteral("ffmpeg=") + ShQuote(ffmpegPath);
+        FLines << QStringLiteral("ffmpeg=") + shQuote(ffmpegPath);
 }
 
-void TBatchScript::BeginFile(int fileNo) {
+void TBatchScript::beginFile(int fileNo) {
     const QString comment = FKind == Kind::Bat ? QStringLiteral("rem") : QStringLiteral("#");
     FLines << QString()
            << comment + u' ' + kRule + QStringLiteral(" file ") + QString::number(fileNo) + u' ' + kRule;
 }
 
-void TBatchScript::AddCommand(const QString& paramsText, const QStringList& argv) {
+void TBatchScript::addCommand(const QString& paramsText, const QStringList& argv) {
     if (FKind == Kind::Bat) {
-        FLines << QStringLiteral("%ffmpeg% ") + BatEscape(paramsText);
+        FLines << QStringLiteral("%ffmpeg% ") + batEscape(paramsText);
         return;
     }
     QString line = QStringLiteral("\"$ffmpeg\"");
     for (const QString& arg : argv)
-        line += u' ' + ShQuote(arg);
+        line += u' ' + shQuote(arg);
     FLines << line;
 }
 
-void TBatchScript::Finish() {
+void TBatchScript::finish() {
     FLines << QString();
     if (FKind == Kind::Bat)
         FLines << QStringLiteral("pause");
 }
 
-QByteArray TBatchScript::FileBytes() const {
+QByteArray TBatchScript::fileBytes() const {
     const QByteArray eol = FKind == Kind::Bat ? QByteArray("\r\n") : QByteArray("\n");
     QByteArray out;
     for (const QString& line : FLines)
@@ -61,8 +61,8 @@ QByteArray TBatchScript::FileBytes() const {
     return out;
 }
 
-bool TBatchScript::Write(const QString& fileName, QString* error) const {
-    if (!WriteFileAtomically(fileName, FileBytes(), error))
+bool TBatchScript::write(const QString& fileName, QString* error) const {
+    if (!WriteFileAtomically(fileName, fileBytes(), error))
         return false;
     if (FKind == Kind::Sh) {
         QFile f(fileName);
@@ -72,19 +72,19 @@ bool TBatchScript::Write(const QString& fileName, QString* error) const {
     return true;
 }
 
-QString TBatchScript::BatEscape(const QString& text) {
+QString TBatchScript::batEscape(const QString& text) {
     QString out = text;
     out.replace(u'%', QLatin1StringView("%%"));
     return out;
 }
 
-bool TBatchScript::IsBatSafe(const QString& text) {
+bool TBatchScript::isBatSafe(const QString& text) {
     // A quote would end the quoted path and a line break the command, letting the rest of a
     // file name run as a command.
     return !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r');
 }
 
-QString TBatchScript::ShQuote(const QString& text) {
+QString TBatchScript::shQuote(const QString& text) {
     QString out = text;
     out.replace(u'\'', QLatin1StringView("'\\''"));
     return u'\'' + out + u'\'';

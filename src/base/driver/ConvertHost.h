@@ -37,17 +37,17 @@ public:
     virtual ~TConvertHost() = default;
 
     virtual int RowCount() const = 0;
-    virtual bool IsRowChecked(int row) const = 0;
-    virtual QString RowInputPath(int row) const = 0;
+    virtual bool isRowChecked(int row) const = 0;
+    virtual QString rowInputPath(int row) const = 0;
     virtual bool IsChapterRow(int row) const = 0;
     // Builds the parameters once without a row; true when the run makes audio but no video.
-    virtual bool PrepareRun() = 0;
+    virtual bool prepareRun() = 0;
     // Probes the input; it stays the current file information until the next call.
-    virtual void ProbeInput(const QString& path) = 0;
-    virtual qint64 ProbedSeconds() const = 0;
-    virtual quint64 ProbedFrameCount() const = 0;
-    virtual TRowNaming NameOutput(int row, bool isChapter, const QString& doneStatus) = 0;
-    virtual TRowJob BuildJob(int row, const QString& input, const QString& output) = 0;
+    virtual void probeInput(const QString& path) = 0;
+    virtual qint64 probedSeconds() const = 0;
+    virtual quint64 probedFrameCount() const = 0;
+    virtual TRowNaming nameOutput(int row, bool isChapter, const QString& doneStatus) = 0;
+    virtual TRowJob buildJob(int row, const QString& input, const QString& output) = 0;
     // Probes a finished output for its HTML report; false when it cannot be read.
-    virtual bool ReportValues(const QString& output, THtmlReportValues& values) = 0;
+    virtual bool reportValues(const QString& output, THtmlReportValues& values) = 0;
 };

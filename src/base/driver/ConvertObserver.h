@@ -16,37 +16,37 @@ public:
     virtual ~TConvertObserver() = default;
 
     // The main window's controls off while a run is going on, and back on at its end.
-    virtual void SetMainEnabled(bool enabled) { (void)enabled; }
-    virtual void ShowProgressWindow(bool show) { (void)show; }
-    virtual void SetInputLabel(const QString& text) { (void)text; }
-    virtual void SetOutputLabel(const QString& text) { (void)text; }
-    virtual void SetStatusLabel(const QString& text, TStatusColor color) { (void)text, (void)color; }
+    virtual void setMainEnabled(bool enabled) { (void)enabled; }
+    virtual void showProgressWindow(bool show) { (void)show; }
+    virtual void setInputLabel(const QString& text) { (void)text; }
+    virtual void setOutputLabel(const QString& text) { (void)text; }
+    virtual void setStatusLabel(const QString& text, TStatusColor color) { (void)text, (void)color; }
     // Time, size, bit rate and speed; only the non-empty texts replace what is shown.
-    virtual void SetValueLabels(const QString& time, const QString& size, const QString& bitrate,
+    virtual void setValueLabels(const QString& time, const QString& size, const QString& bitrate,
                                 const QString& speed) {
         (void)time, (void)size, (void)bitrate, (void)speed;
     }
-    virtual void ClearValueLabels() {}
+    virtual void clearValueLabels() {}
     // The elapsed-time clock; "?" is shown until it runs.
-    virtual void StartElapsedClock() {}
-    virtual void StopElapsedClock() {}
-    virtual void ResetElapsedText() {}
-    virtual void SetProgressBar(int percent) { (void)percent; }
+    virtual void startElapsedClock() {}
+    virtual void stopElapsedClock() {}
+    virtual void resetElapsedText() {}
+    virtual void setProgressBar(int percent) { (void)percent; }
     // True: "Abort"; false: "Close".
-    virtual void SetAbortButton(bool abort) { (void)abort; }
+    virtual void setAbortButton(bool abort) { (void)abort; }
     virtual void SetMemoText(const QString& text, bool scrollToBottom) { (void)text, (void)scrollToBottom; }
     // The application title and the main window's caption.
-    virtual void SetMainTitle(const QString& title) { (void)title; }
-    virtual void SetProgressCaption(const QString& caption) { (void)caption; }
+    virtual void setMainTitle(const QString& title) { (void)title; }
+    virtual void setProgressCaption(const QString& caption) { (void)caption; }
     // Every parsed progress line with a percentage above 0, for front ends that draw their own.
-    virtual void ProgressChanged(const TProgressPosition& pos, const TProgressValues& values, int percent) {
+    virtual void progressChanged(const TProgressPosition& pos, const TProgressValues& values, int percent) {
         (void)pos, (void)values, (void)percent;
     }
 
     // The row's status cell.
-    virtual void SetRowStatus(int row, const QString& status) { (void)row, (void)status; }
+    virtual void setRowStatus(int row, const QString& status) { (void)row, (void)status; }
     // A row is done with (converted, failed, aborted or skipped); not called when exporting.
-    virtual void RowFinished(int row, const QString& status, const QString& input, const QString& output,
+    virtual void rowFinished(int row, const QString& status, const QString& input, const QString& output,
                              bool succeeded) {
         (void)row, (void)status, (void)input, (void)output, (void)succeeded;
     }
@@ -54,29 +54,29 @@ public:
     // Warning box, always on top, caption "Vidarro".
     virtual void Warning(const QString& text) { (void)text; }
     // Error box.
-    virtual void ErrorMessage(const QString& text) { (void)text; }
+    virtual void errorMessage(const QString& text) { (void)text; }
     // Yes/no question brought to the foreground; true for "Yes".
-    virtual bool AskYesNo(const QString& text) {
+    virtual bool askYesNo(const QString& text) {
         (void)text;
         return false;
     }
 
-    virtual void SetErrorsCaption(const QString& caption) { (void)caption; }
+    virtual void setErrorsCaption(const QString& caption) { (void)caption; }
     // The errors window with the log; modal for unattended runs that close by themselves.
-    virtual void ShowErrors(const TErrorLog& log, bool modal) { (void)log, (void)modal; }
+    virtual void showErrors(const TErrorLog& log, bool modal) { (void)log, (void)modal; }
     // Emptied at the start of a run.
-    virtual void ErrorLogChanged(const TErrorLog& log) { (void)log; }
+    virtual void errorLogChanged(const TErrorLog& log) { (void)log; }
 
     // Lets pending interface events run (clicks on Abort, timers, repaints).
-    virtual void ProcessEvents() {}
+    virtual void processEvents() {}
     // Pauses that only give windows time to repaint.
-    virtual void RepaintPause(int ms) { (void)ms; }
+    virtual void repaintPause(int ms) { (void)ms; }
     // The progress window's "Don't show encoder output" and "Close after conversion".
-    virtual bool HideEncoderOutput() const { return false; }
+    virtual bool hideEncoderOutput() const { return false; }
     virtual bool CloseAfterConversion() const { return true; }
 
     // After a clean run: 1 close the program, 2 also power the computer off.
-    virtual void AfterConversion(int action) { (void)action; }
+    virtual void afterConversion(int action) { (void)action; }
     // The unattended run is over: close without saving settings.
-    virtual void CloseProgram() {}
+    virtual void closeProgram() {}
 };

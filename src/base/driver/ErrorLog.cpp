@@ -7,17 +7,17 @@ void TErrorLog::ResetErrorLog() {
 
 void TErrorLog::AddToErrorLog(const QString& entryText, int number, const QDateTime& now,
                               const QLocale& locale) {
-    FLines += EntryLines(entryText, number, now, locale);
+    FLines += entryLines(entryText, number, now, locale);
 }
 
-QByteArray TErrorLog::FileBytes() const {
+QByteArray TErrorLog::fileBytes() const {
     QByteArray out;
     for (const QString& line : FLines)
         out += line.toUtf8() + "\r\n";
     return out;
 }
 
-QStringList TErrorLog::EntryLines(const QString& entryText, int number, const QDateTime& now,
+QStringList TErrorLog::entryLines(const QString& entryText, int number, const QDateTime& now,
                                   const QLocale& locale) {
     QStringList lines;
     if (number > 0) {
@@ -32,7 +32,7 @@ QStringList TErrorLog::EntryLines(const QString& entryText, int number, const QD
     return lines;
 }
 
-QString TErrorLog::FailedPassText(int rowIndex, const QString& inputPath, quint32 exitCode,
+QString TErrorLog::failedPassText(int rowIndex, const QString& inputPath, quint32 exitCode,
                                   const QStringList& output) {
     return QStringLiteral("File no ") + QString::number(rowIndex + 1) + QStringLiteral(" \"") + inputPath +
            QStringLiteral("\" is probably damaged!\nExitCode: ") + QString::number(exitCode) + u'\n' +

@@ -14,22 +14,22 @@ public:
     // Counter back to 0 and the text emptied, at the start of every run.
     void ResetErrorLog();
     // Empties the text only; the numbering of the run goes on.
-    void ClearLog() { FLines.clear(); }
+    void clearLog() { FLines.clear(); }
     void AddToErrorLog(const QString& entryText, int number,
                        const QDateTime& now = QDateTime::currentDateTime(),
                        const QLocale& locale = QLocale());
 
-    const QStringList& Lines() const { return FLines; }
+    const QStringList& lines() const { return FLines; }
     // The lines joined with line feeds.
     QString Text() const { return FLines.join(u'\n'); }
     // Text with CR LF line ends, as the saved ".log" file holds it.
-    QByteArray FileBytes() const;
+    QByteArray fileBytes() const;
 
     // The lines of one entry: "Error # n" and ten hyphens when n > 0, the date line, the text, 69 hyphens.
-    static QStringList EntryLines(const QString& entryText, int number, const QDateTime& now,
+    static QStringList entryLines(const QString& entryText, int number, const QDateTime& now,
                                   const QLocale& locale = QLocale());
     // "File no <row+1> "<input>" is probably damaged!", "ExitCode: <code>", then FFmpeg's output.
-    static QString FailedPassText(int rowIndex, const QString& inputPath, quint32 exitCode,
+    static QString failedPassText(int rowIndex, const QString& inputPath, quint32 exitCode,
                                   const QStringList& output);
 
 private:

@@ -15,7 +15,7 @@ TFileDates TFileDates::Read(const QString& path) {
     return d;
 }
 
-bool TFileDates::ApplyTo(const QString& path) const {
+bool TFileDates::applyTo(const QString& path) const {
     if (!bValid)
         return false;
     QFile f(path);

@@ -14,5 +14,5 @@ struct TFileDates {
     static TFileDates Read(const QString& path);
     // Gives `path` the kept modification and access times; false when nothing was kept or the
     // system refused.
-    bool ApplyTo(const QString& path) const;
+    bool applyTo(const QString& path) const;
 };

@@ -1,8 +1,8 @@
 #include "base/driver/HtmlReport.h"
 
-#include "base/core/Version.h"
 #include "base/core/AtomicFile.h"
 #include "base/core/Numbers.h"
+#include "base/core/Version.h"
 
 #include <QFileInfo>
 #include <QUrl>

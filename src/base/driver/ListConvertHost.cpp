@@ -1,14 +1,14 @@
 #include "base/driver/ListConvertHost.h"
 
-#include "base/core/AppParams.h"
 #include "base/builders/BuildContext.h"
-#include "base/state/CodecSelection.h"
 #include "base/builders/CommandLines.h"
 #include "base/builders/FilterArgs.h"
 #include "base/builders/RunnableArgs.h"
+#include "base/core/AppParams.h"
 #include "base/filelist/FileListModel.h"
 #include "base/media/ProbeOutputParser.h"
 #include "base/media/VideoProbe.h"
+#include "base/state/CodecSelection.h"
 
 #include <QFileInfo>
 
@@ -24,11 +24,11 @@ int TListConvertHost::RowCount() const {
     return FList.rowCount();
 }
 
-bool TListConvertHost::IsRowChecked(int row) const {
+bool TListConvertHost::isRowChecked(int row) const {
     return FList.IsValidRowIndex(row) && FList.row(row).bActive;
 }
 
-QString TListConvertHost::RowInputPath(int row) const {
+QString TListConvertHost::rowInputPath(int row) const {
     return FList.GetNgFullFileName(row).trimmed();
 }
 
@@ -36,7 +36,7 @@ bool TListConvertHost::IsChapterRow(int row) const {
     return FList.IsChapterRow(row);
 }
 
-bool TListConvertHost::PrepareRun() {
+bool TListConvertHost::prepareRun() {
     TVideoFileInfo none;
     ClearVideoFileInfo(none);
     FEp = TEncodingParams();
@@ -44,19 +44,19 @@ bool TListConvertHost::PrepareRun() {
     return FEp.bVideoDontCopy && !FEp.bAudioDontCopy;
 }
 
-void TListConvertHost::ProbeInput(const QString& path) {
+void TListConvertHost::probeInput(const QString& path) {
     FInfo = GetVideoFileInfo(path, FApp.ffmpeg, FApp.MediaInfoDll);
 }
 
-qint64 TListConvertHost::ProbedSeconds() const {
+qint64 TListConvertHost::probedSeconds() const {
     return FInfo.Seconds;
 }
 
-quint64 TListConvertHost::ProbedFrameCount() const {
+quint64 TListConvertHost::probedFrameCount() const {
     return FInfo.VideoStreams[0].Frames;
 }
 
-TRowNaming TListConvertHost::NameOutput(int row, bool isChapter, const QString& doneStatus) {
+TRowNaming TListConvertHost::nameOutput(int row, bool isChapter, const QString& doneStatus) {
     // The filter chain is built once so that the target picture size is known.
     GetFiltersStr(FEp, TBuildContext(FState, FInfo, FEnv));
     const TResolutionParams& res = FEp.Resolution;
@@ -76,7 +76,7 @@ TRowNaming TListConvertHost::NameOutput(int row, bool isChapter, const QString& 
     return naming;
 }
 
-TRowJob TListConvertHost::BuildJob(int row, const QString& input, const QString& output) {
+TRowJob TListConvertHost::buildJob(int row, const QString& input, const QString& output) {
     FEp.fIn = input;
     FEp.fOut = output;
     std::optional<TChapterRange> chapter;
@@ -102,7 +102,7 @@ TRowJob TListConvertHost::BuildJob(int row, const QString& input, const QString&
     return job;
 }
 
-bool TListConvertHost::ReportValues(const QString& output, THtmlReportValues& v) {
+bool TListConvertHost::reportValues(const QString& output, THtmlReportValues& v) {
     if (!QFileInfo::exists(output))
         return false;
     const TVideoFileInfo info = GetVideoFileInfo(output, FApp.ffmpeg, FApp.MediaInfoDll);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "base/driver/ConvertHost.h"
-#include "base/driver/OutputNaming.h"
 #include "base/builders/BuildEnvironment.h"
 #include "base/core/EncodingParams.h"
+#include "base/driver/ConvertHost.h"
+#include "base/driver/OutputNaming.h"
 #include "base/media/VideoFileInfo.h"
 
 struct TAppParams;
@@ -20,19 +20,19 @@ public:
                      TEncodingParams& ep, TBuildEnvironment env, const TAppStrings* strings = nullptr);
 
     int RowCount() const override;
-    bool IsRowChecked(int row) const override;
-    QString RowInputPath(int row) const override;
+    bool isRowChecked(int row) const override;
+    QString rowInputPath(int row) const override;
     bool IsChapterRow(int row) const override;
-    bool PrepareRun() override;
-    void ProbeInput(const QString& path) override;
-    qint64 ProbedSeconds() const override;
-    quint64 ProbedFrameCount() const override;
-    TRowNaming NameOutput(int row, bool isChapter, const QString& doneStatus) override;
-    TRowJob BuildJob(int row, const QString& input, const QString& output) override;
-    bool ReportValues(const QString& output, THtmlReportValues& values) override;
+    bool prepareRun() override;
+    void probeInput(const QString& path) override;
+    qint64 probedSeconds() const override;
+    quint64 probedFrameCount() const override;
+    TRowNaming nameOutput(int row, bool isChapter, const QString& doneStatus) override;
+    TRowJob buildJob(int row, const QString& input, const QString& output) override;
+    bool reportValues(const QString& output, THtmlReportValues& values) override;
 
     // The probe of the current input.
-    const TVideoFileInfo& CurrentFileInfo() const { return FInfo; }
+    const TVideoFileInfo& currentFileInfo() const { return FInfo; }
 
 private:
     TFileListModel& FList;

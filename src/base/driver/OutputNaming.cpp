@@ -1,9 +1,9 @@
 #include "base/driver/OutputNaming.h"
 
-#include "base/state/SettingsState.h"
-#include "base/filelist/FileListRow.h"
 #include "base/core/AppStrings.h"
 #include "base/core/PathUtils.h"
+#include "base/filelist/FileListRow.h"
+#include "base/state/SettingsState.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,57 +16,48 @@ namespace {
 // Longest file name (in bytes) the usual Linux file systems take.
 constexpr int MaxNameBytes = 255;
 
-QString appText(const TAppStrings* strings, const QString& key, const QString& english)
-{
+QString appText(const TAppStrings* strings, const QString& key, const QString& english) {
     if (strings && strings->contains(key))
         return strings->text(key);
     return english;
 }
 
-qsizetype nameStart(const QString& path)
-{
+qsizetype nameStart(const QString& path) {
     return path.lastIndexOf(u'/') + 1;
 }
 
 // Position of the extension's dot in the name part, or -1.
-qsizetype extDot(const QString& path)
-{
+qsizetype extDot(const QString& path) {
     const qsizetype dot = path.lastIndexOf(u'.');
     return dot >= nameStart(path) ? dot : -1;
 }
 
-QString extractFileName(const QString& path)
-{
+QString extractFileName(const QString& path) {
     return path.mid(nameStart(path));
 }
 
-QString extractDir(const QString& path)
-{
+QString extractDir(const QString& path) {
     const qsizetype slash = path.lastIndexOf(u'/');
     if (slash < 0)
         return {};
     return slash == 0 ? u"/"_s : path.left(slash);
 }
 
-QString removeExt(const QString& path)
-{
+QString removeExt(const QString& path) {
     const qsizetype dot = extDot(path);
     return dot < 0 ? path : path.left(dot);
 }
 
-QString extractExt(const QString& path)
-{
+QString extractExt(const QString& path) {
     const qsizetype dot = extDot(path);
     return dot < 0 ? QString() : path.mid(dot);
 }
 
-QString changeExt(const QString& path, const QString& ext)
-{
+QString changeExt(const QString& path, const QString& ext) {
     return removeExt(path) + ext;
 }
 
-QString joinPath(const QString& dir, const QString& name)
-{
+QString joinPath(const QString& dir, const QString& name) {
     if (dir.isEmpty())
         return name;
     if (dir.endsWith(u'/'))
@@ -74,15 +65,13 @@ QString joinPath(const QString& dir, const QString& name)
     return dir + u'/' + name;
 }
 
-QString twoDigits(int n)
-{
+QString twoDigits(int n) {
     return u"%1"_s.arg(n, 2, 10, QChar(u'0'));
 }
 
 // Shortens the base name so the file name fits the file system, leaving room for a number
 // that MakeUniqueFileName may add.
-QString fitNameLength(const QString& path)
-{
+QString fitNameLength(const QString& path) {
     const qsizetype start = nameStart(path);
     const QString name = path.mid(start);
     if (name.toUtf8().size() <= MaxNameBytes)
@@ -98,19 +87,18 @@ QString fitNameLength(const QString& path)
     return path.left(start) + base + ext;
 }
 
-bool sameFile(const QString& a, const QString& b)
-{
+bool sameFile(const QString& a, const QString& b) {
     const QString ca = QFileInfo(a).canonicalFilePath();
     const QString cb = QFileInfo(b).canonicalFilePath();
     if (!ca.isEmpty() && !cb.isEmpty())
         return ca == cb;
-    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) ==
+           QDir::cleanPath(QFileInfo(b).absoluteFilePath());
 }
 
 } // namespace
 
-TOutputNamingSettings TOutputNamingSettings::fromState(const TSettingsState& state)
-{
+TOutputNamingSettings TOutputNamingSettings::fromState(const TSettingsState& state) {
     TOutputNamingSettings s;
     s.OutDirMode = state.itemIndex(u"cbOutDirMode"_s);
     s.OutDir = state.text(u"cbOutDir"_s);
@@ -135,9 +123,8 @@ TOutputNamingSettings TOutputNamingSettings::fromState(const TSettingsState& sta
     return s;
 }
 
-TOutputNamingContext TOutputNamingContext::system(const TOutputNamingSettings& settings, const TRunParams& run,
-                                                  const TAppStrings* strings)
-{
+TOutputNamingContext TOutputNamingContext::system(const TOutputNamingSettings& settings,
+                                                  const TRunParams& run, const TAppStrings* strings) {
     TOutputNamingContext c;
     c.Settings = settings;
     c.Run = run;
@@ -149,8 +136,7 @@ TOutputNamingContext TOutputNamingContext::system(const TOutputNamingSettings& s
     return c;
 }
 
-QString ReplaceInvalidFileNameChars(const QString& text, const QString& replacement, bool quotes)
-{
+QString ReplaceInvalidFileNameChars(const QString& text, const QString& replacement, bool quotes) {
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {
@@ -165,8 +151,7 @@ QString ReplaceInvalidFileNameChars(const QString& text, const QString& replacem
     return out;
 }
 
-QString MakeUniqueFileName(const QString& fileName, const QString& separator, int digits)
-{
+QString MakeUniqueFileName(const QString& fileName, const QString& separator, int digits) {
     if (!QFileInfo::exists(fileName))
         return fileName;
     const QString base = removeExt(fileName);
@@ -180,8 +165,7 @@ QString MakeUniqueFileName(const QString& fileName, const QString& separator, in
 }
 
 void ProcessFileName(QString& fileName, int pictureWidth, int pictureHeight, const TOutputNamingSettings& s,
-                     const QDateTime& now)
-{
+                     const QDateTime& now) {
     if (s.Prefix.isEmpty() && s.Suffix.isEmpty())
         return;
 
@@ -192,17 +176,28 @@ void ProcessFileName(QString& fileName, int pictureWidth, int pictureHeight, con
 
     const QDateTime stamp = now.isValid() ? now : QDateTime::currentDateTime();
     const QString timeStamp = stamp.toString(u"yyyy-MM-dd_HH;mm;ss.zzz"_s);
-    static const QString videoNames[] = {u"x264"_s, u"x265"_s,         u"h264_nvenc"_s, u"hevc_nvenc"_s,
+    static const QString videoNames[] = {u"x264"_s, u"x265"_s,       u"h264_nvenc"_s, u"hevc_nvenc"_s,
                                          u"Xvid"_s, u"VIDEO COPY"_s, u"NO VIDEO"_s};
     const QString video = s.VideoEncoder >= 0 && s.VideoEncoder < 7 ? videoNames[s.VideoEncoder] : QString();
     QString audio;
     switch (s.AudioCodec) {
-    case 0: audio = s.VideoEncoder == 4 ? u"MP3"_s : u"AAC"_s; break;
-    case 1: audio = u"AAC"_s; break;
-    case 2: audio = u"MP3"_s; break;
-    case 3: audio = u"AUDIO COPY"_s; break;
-    case 4: audio = u"NO AUDIO"_s; break;
-    default: break;
+    case 0:
+        audio = s.VideoEncoder == 4 ? u"MP3"_s : u"AAC"_s;
+        break;
+    case 1:
+        audio = u"AAC"_s;
+        break;
+    case 2:
+        audio = u"MP3"_s;
+        break;
+    case 3:
+        audio = u"AUDIO COPY"_s;
+        break;
+    case 4:
+        audio = u"NO AUDIO"_s;
+        break;
+    default:
+        break;
     }
 
     const auto expand = [&](QString t) {
@@ -218,7 +213,8 @@ void ProcessFileName(QString& fileName, int pictureWidth, int pictureHeight, con
     };
 
     QString name = expand(s.Prefix) + base + expand(s.Suffix);
-    name.replace(u"<width>"_s, pictureWidth < 0 ? u"AutoWidth"_s : QString::number(pictureWidth), Qt::CaseInsensitive);
+    name.replace(u"<width>"_s, pictureWidth < 0 ? u"AutoWidth"_s : QString::number(pictureWidth),
+                 Qt::CaseInsensitive);
     name.replace(u"<height>"_s, pictureHeight < 0 ? u"AutoHeight"_s : QString::number(pictureHeight),
                  Qt::CaseInsensitive);
     name = ReplaceInvalidFileNameChars(name, u"_"_s, true);
@@ -226,9 +222,8 @@ void ProcessFileName(QString& fileName, int pictureWidth, int pictureHeight, con
 }
 
 QString GetOutputFileName(const TFileListRow& row, const QString& extension, bool isChapter, QString& status,
-                          QString& error, int pictureWidth, int pictureHeight, const TOutputNamingContext& ctx,
-                          TOutputNamingEffects* effects)
-{
+                          QString& error, int pictureWidth, int pictureHeight,
+                          const TOutputNamingContext& ctx, TOutputNamingEffects* effects) {
     TOutputNamingEffects local;
     TOutputNamingEffects& fx = effects ? *effects : local;
     fx = {};
@@ -250,7 +245,8 @@ QString GetOutputFileName(const TFileListRow& row, const QString& extension, boo
         if (!QFileInfo(dir).isDir())
             QDir().mkpath(dir);
         if (!QFileInfo(dir).isDir() && run.Silent < 2) {
-            error = appText(ctx.Strings, u"Main.CantCreateDirectory"_s, u"Couldn't create directory \"%s\" !"_s);
+            error =
+                appText(ctx.Strings, u"Main.CantCreateDirectory"_s, u"Couldn't create directory \"%s\" !"_s);
             error.replace(u"%s"_s, dir);
             fx.bShowWarning = true;
             fx.bQuitAfterRun = true;
@@ -260,11 +256,21 @@ QString GetOutputFileName(const TFileListRow& row, const QString& extension, boo
     } else {
         QString dir;
         switch (s.OutDirMode) {
-        case 1: dir = ctx.DesktopDir; break;
-        case 2: dir = ctx.VideosDir; break;
-        case 3: dir = ctx.DocumentsDir; break;
-        case 4: dir = s.OutDir.trimmed(); break;
-        default: dir = inputDir; break;
+        case 1:
+            dir = ctx.DesktopDir;
+            break;
+        case 2:
+            dir = ctx.VideosDir;
+            break;
+        case 3:
+            dir = ctx.DocumentsDir;
+            break;
+        case 4:
+            dir = s.OutDir.trimmed();
+            break;
+        default:
+            dir = inputDir;
+            break;
         }
         // A folder the system cannot name (or an empty custom one) falls back to the input's
         // folder rather than the working folder or the file-system root.

@@ -1,8 +1,8 @@
 #include "base/driver/ProgressParser.h"
 
+#include "base/core/Numbers.h"
 #include "base/core/Version.h"
 #include "base/media/ProbeOutputParser.h"
-#include "base/core/Numbers.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "base/filelist/ExtFileInfo.h"
 
-#include "base/filelist/FileListModel.h"
 #include "base/core/AppStrings.h"
+#include "base/core/Numbers.h"
+#include "base/filelist/FileListModel.h"
 #include "base/media/ChapterReader.h"
 #include "base/media/MediaInfoPass.h"
 #include "base/media/VideoFileInfo.h"
 #include "base/media/VideoProbe.h"
-#include "base/core/Numbers.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,14 +19,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString appText(const TAppStrings* strings, const QString& key, const QString& english)
-{
+QString appText(const TAppStrings* strings, const QString& key, const QString& english) {
     const TAppStrings& s = strings ? *strings : TAppStrings::english();
     return s.contains(key) ? s.text(key) : english;
 }
 
-qint64 fileSizeOf(const QString& path)
-{
+qint64 fileSizeOf(const QString& path) {
     const QFileInfo info(path);
     if (info.exists())
         return info.size();
@@ -38,8 +36,7 @@ qint64 fileSizeOf(const QString& path)
 
 } // namespace
 
-void FillRowMediaColumns(TFileListRow& r, const TVideoFileInfo& info, const TAppStrings* strings)
-{
+void FillRowMediaColumns(TFileListRow& r, const TVideoFileInfo& info, const TAppStrings* strings) {
     r.Duration = RoundHalfEven(info.Duration);
 
     if (info.NumberOfVideoStreams > 0) {
@@ -80,7 +77,8 @@ void FillRowMediaColumns(TFileListRow& r, const TVideoFileInfo& info, const TApp
         if (wma >= 0)
             codec.remove(wma, qsizetype(sizeof("(Windows Media Audio)") - 1));
         codec = codec.trimmed();
-        if ((codec.contains(u"MPEG Audio - Version 1"_s) && a.Profile == u"Layer 3"_s) || codec.contains(u"(MP3)"_s))
+        if ((codec.contains(u"MPEG Audio - Version 1"_s) && a.Profile == u"Layer 3"_s) ||
+            codec.contains(u"(MP3)"_s))
             codec = u"MP3"_s;
         if (!codec.isEmpty())
             r.AudioCodec = codec;
@@ -109,8 +107,7 @@ void FillRowMediaColumns(TFileListRow& r, const TVideoFileInfo& info, const TApp
     }
 }
 
-void UpdateRowExtFileInfo(TFileListModel& list, int rowIndex, const TExtInfoEnv& env)
-{
+void UpdateRowExtFileInfo(TFileListModel& list, int rowIndex, const TExtInfoEnv& env) {
     if (!list.IsValidRowIndex(rowIndex))
         return;
     const QString path = list.row(rowIndex).FullFileName;
@@ -181,8 +178,7 @@ void UpdateRowExtFileInfo(TFileListModel& list, int rowIndex, const TExtInfoEnv&
     }
 }
 
-void UpdateRowsExtFileInfo(TFileListModel& list, bool force, const TExtInfoEnv& env)
-{
+void UpdateRowsExtFileInfo(TFileListModel& list, bool force, const TExtInfoEnv& env) {
     if (force) {
         for (int i = 0; i < list.rowCount(); ++i) {
             TFileListRow& r = list.rowRef(i);

@@ -1,9 +1,9 @@
 #include "base/filelist/FileListColumns.h"
 
-#include "base/filelist/FileListRow.h"
 #include "base/core/AppStrings.h"
-#include "base/media/ProbeOutputParser.h"
 #include "base/core/Numbers.h"
+#include "base/filelist/FileListRow.h"
+#include "base/media/ProbeOutputParser.h"
 
 #include <QLocale>
 
@@ -56,21 +56,18 @@ const std::array<TFileListColumnDef, FileListColumnCount> kColumns = {{
     {colStatusInt, "colStatusInt", "", "", D::Hidden, false, 0, false},
 }};
 
-QString appText(const TAppStrings* strings, const QString& key, const QString& english)
-{
+QString appText(const TAppStrings* strings, const QString& key, const QString& english) {
     const TAppStrings& s = strings ? *strings : TAppStrings::english();
     return s.contains(key) ? s.text(key) : english;
 }
 
 } // namespace
 
-const TFileListColumnDef& FileListColumnDef(TFileListColumn column)
-{
+const TFileListColumnDef& FileListColumnDef(TFileListColumn column) {
     return kColumns.at(std::size_t(column));
 }
 
-QString FileListColumnCaption(TFileListColumn column, const TAppStrings* strings)
-{
+QString FileListColumnCaption(TFileListColumn column, const TAppStrings* strings) {
     const TFileListColumnDef& d = FileListColumnDef(column);
     if (!*d.Caption)
         return {};
@@ -81,8 +78,7 @@ QString FileListColumnCaption(TFileListColumn column, const TAppStrings* strings
     return caption;
 }
 
-QString FileListColumnMenuCaption(TFileListColumn column, const TAppStrings* strings)
-{
+QString FileListColumnMenuCaption(TFileListColumn column, const TAppStrings* strings) {
     if (column == colIcon)
         return appText(strings, u"Main.colIcon"_s, u"Icon"_s);
     const TFileListColumnDef& d = FileListColumnDef(column);
@@ -92,73 +88,103 @@ QString FileListColumnMenuCaption(TFileListColumn column, const TAppStrings* str
     return appText(strings, key, QString::fromLatin1(d.Caption)).trimmed();
 }
 
-QString GroupedPositive(qint64 value)
-{
+QString GroupedPositive(qint64 value) {
     return value > 0 ? GroupThousands(value) : QString();
 }
 
-QString SizeCellText(qint64 bytes)
-{
+QString SizeCellText(qint64 bytes) {
     return bytes > 0 ? SizeToStr(bytes, u" bytes"_s) : QString();
 }
 
-QString MillisecondsToHms(qint64 ms)
-{
+QString MillisecondsToHms(qint64 ms) {
     const qint64 seconds = (ms + 500) / 1000;
     return u"%1:%2:%3"_s.arg(seconds / 3600, 2, 10, QChar(u'0'))
         .arg((seconds / 60) % 60, 2, 10, QChar(u'0'))
         .arg(seconds % 60, 2, 10, QChar(u'0'));
 }
 
-QString LocaleDecimals(double value, int decimals)
-{
+QString LocaleDecimals(double value, int decimals) {
     QString text = QString::number(value, 'f', decimals);
     text.replace(u'.', QLocale().decimalPoint());
     return text;
 }
 
-QString FileListCellText(const TFileListRow& r, TFileListColumn column, const TAppStrings* strings)
-{
+QString FileListCellText(const TFileListRow& r, TFileListColumn column, const TAppStrings* strings) {
     switch (column) {
-    case colNo: return GroupThousands(r.No);
+    case colNo:
+        return GroupThousands(r.No);
     case colActive:
     case colIcon:
     case colFileType:
     case colStatusInt:
-    case FileListColumnCount: return {};
-    case colFullFileName: return r.FullFileName;
-    case colFileName: return r.FileName;
-    case colDirectory: return r.Directory;
-    case colSize: return SizeCellText(r.Size);
-    case colDuration: return r.Duration > 0 ? MillisecondsToHms(r.Duration) : QString();
-    case colVideo: return r.Video;
-    case colVideoCodec: return r.VideoCodec;
-    case colVideoCodecID: return r.VideoCodecID;
-    case colVideoProfile: return r.VideoProfile;
-    case colVideoBitrate: return GroupedPositive(r.VideoBitrate);
-    case colVideoWidth: return GroupedPositive(r.VideoWidth);
-    case colVideoHeight: return GroupedPositive(r.VideoHeight);
-    case colVideoResolution: return r.VideoResolution;
-    case colVideoDisplayAspect: return r.VideoDisplayAspect;
-    case colVideoFPS: return r.VideoFPS > 0 ? LocaleDecimals(r.VideoFPS, 2) : QString();
-    case colVideoBpp: return r.VideoBpp > 0 ? LocaleDecimals(r.VideoBpp, 3) : QString();
-    case colVideoScanType: return r.VideoScanType;
-    case colVideoStreamSize: return SizeCellText(r.VideoStreamSize);
-    case colAudio: return r.Audio;
-    case colAudioCodec: return r.AudioCodec;
-    case colAudioCodecID: return r.AudioCodecID;
-    case colAudioProfile: return r.AudioProfile;
-    case colAudioBitrate: return GroupedPositive(r.AudioBitrate);
-    case colAudioChannels: return GroupedPositive(r.AudioChannels);
-    case colAudioSampling: return GroupedPositive(r.AudioSampling);
-    case colAudioStreamSize: return SizeCellText(r.AudioStreamSize);
-    case colMenu: return r.Menu > 0 ? appText(strings, u"Main.Yes"_s, u"Yes"_s) : QString();
-    case colChapterCount: return GroupedPositive(r.ChapterCount);
-    case colChapterNo: return GroupedPositive(r.ChapterNo);
-    case colChapterTitle: return r.ChapterTitle;
-    case colChapterStart: return r.ChapterStart >= 0 ? MillisecondsToHms(r.ChapterStart) : QString();
-    case colChapterEnd: return r.ChapterEnd >= 0 ? MillisecondsToHms(r.ChapterEnd) : QString();
-    case colStatus: return r.Status;
+    case FileListColumnCount:
+        return {};
+    case colFullFileName:
+        return r.FullFileName;
+    case colFileName:
+        return r.FileName;
+    case colDirectory:
+        return r.Directory;
+    case colSize:
+        return SizeCellText(r.Size);
+    case colDuration:
+        return r.Duration > 0 ? MillisecondsToHms(r.Duration) : QString();
+    case colVideo:
+        return r.Video;
+    case colVideoCodec:
+        return r.VideoCodec;
+    case colVideoCodecID:
+        return r.VideoCodecID;
+    case colVideoProfile:
+        return r.VideoProfile;
+    case colVideoBitrate:
+        return GroupedPositive(r.VideoBitrate);
+    case colVideoWidth:
+        return GroupedPositive(r.VideoWidth);
+    case colVideoHeight:
+        return GroupedPositive(r.VideoHeight);
+    case colVideoResolution:
+        return r.VideoResolution;
+    case colVideoDisplayAspect:
+        return r.VideoDisplayAspect;
+    case colVideoFPS:
+        return r.VideoFPS > 0 ? LocaleDecimals(r.VideoFPS, 2) : QString();
+    case colVideoBpp:
+        return r.VideoBpp > 0 ? LocaleDecimals(r.VideoBpp, 3) : QString();
+    case colVideoScanType:
+        return r.VideoScanType;
+    case colVideoStreamSize:
+        return SizeCellText(r.VideoStreamSize);
+    case colAudio:
+        return r.Audio;
+    case colAudioCodec:
+        return r.AudioCodec;
+    case colAudioCodecID:
+        return r.AudioCodecID;
+    case colAudioProfile:
+        return r.AudioProfile;
+    case colAudioBitrate:
+        return GroupedPositive(r.AudioBitrate);
+    case colAudioChannels:
+        return GroupedPositive(r.AudioChannels);
+    case colAudioSampling:
+        return GroupedPositive(r.AudioSampling);
+    case colAudioStreamSize:
+        return SizeCellText(r.AudioStreamSize);
+    case colMenu:
+        return r.Menu > 0 ? appText(strings, u"Main.Yes"_s, u"Yes"_s) : QString();
+    case colChapterCount:
+        return GroupedPositive(r.ChapterCount);
+    case colChapterNo:
+        return GroupedPositive(r.ChapterNo);
+    case colChapterTitle:
+        return r.ChapterTitle;
+    case colChapterStart:
+        return r.ChapterStart >= 0 ? MillisecondsToHms(r.ChapterStart) : QString();
+    case colChapterEnd:
+        return r.ChapterEnd >= 0 ? MillisecondsToHms(r.ChapterEnd) : QString();
+    case colStatus:
+        return r.Status;
     }
     return {};
 }

@@ -1,9 +1,9 @@
 #include "base/filelist/FileListFooter.h"
 
-#include "base/filelist/FileListModel.h"
 #include "base/core/AppStrings.h"
-#include "base/media/ProbeOutputParser.h"
 #include "base/core/Numbers.h"
+#include "base/filelist/FileListModel.h"
+#include "base/media/ProbeOutputParser.h"
 
 using namespace Qt::StringLiterals;
 
@@ -12,8 +12,7 @@ namespace {
 struct TAverage {
     double sum = 0;
     int count = 0;
-    void add(double v)
-    {
+    void add(double v) {
         if (v > 0) {
             sum += v;
             ++count;
@@ -23,8 +22,7 @@ struct TAverage {
 
 } // namespace
 
-TFileListFooter CalcFooter(const TFileListModel& list, const TAppStrings* strings)
-{
+TFileListFooter CalcFooter(const TFileListModel& list, const TAppStrings* strings) {
     TFileListFooter f;
     if (list.rowCount() == 0)
         return f;

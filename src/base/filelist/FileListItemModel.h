@@ -11,7 +11,8 @@ class TFileListModel;
 class TFileListItemModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit TFileListItemModel(TFileListModel& list, const TAppStrings* strings = nullptr, QObject* parent = nullptr);
+    explicit TFileListItemModel(TFileListModel& list, const TAppStrings* strings = nullptr,
+                                QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

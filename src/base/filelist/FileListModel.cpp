@@ -1,8 +1,8 @@
 #include "base/filelist/FileListModel.h"
 
+#include "base/core/AtomicFile.h"
 #include "base/filelist/FindFiles.h"
 #include "base/filelist/MediaFileTypes.h"
-#include "base/core/AtomicFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,51 +14,44 @@
 
 using namespace Qt::StringLiterals;
 
-QString TFileListModel::NormalizedName(const QString& fileName)
-{
+QString TFileListModel::normalizedName(const QString& fileName) {
     return QLocale().toUpper(fileName);
 }
 
-void TFileListModel::indexAdd(const TFileListRow& row)
-{
-    ++FNames[NormalizedName(row.fullPath())];
+void TFileListModel::indexAdd(const TFileListRow& row) {
+    ++FNames[normalizedName(row.fullPath())];
 }
 
-void TFileListModel::indexRemove(const TFileListRow& row)
-{
-    const auto it = FNames.find(NormalizedName(row.fullPath()));
+void TFileListModel::indexRemove(const TFileListRow& row) {
+    const auto it = FNames.find(normalizedName(row.fullPath()));
     if (it != FNames.end() && --it.value() <= 0)
         FNames.erase(it);
 }
 
-void TFileListModel::insertRow(int index, const TFileListRow& row)
-{
+void TFileListModel::insertRow(int index, const TFileListRow& row) {
     index = std::clamp(index, 0, rowCount());
     FRows.insert(index, row);
     FRows[index].No = rowCount();
     indexAdd(row);
 }
 
-void TFileListModel::removeRow(int index)
-{
+void TFileListModel::removeRow(int index) {
     if (!IsValidRowIndex(index))
         return;
     indexRemove(FRows[index]);
     FRows.removeAt(index);
 }
 
-bool TFileListModel::IsFileOnList(const QString& fileName) const
-{
-    return FNames.contains(NormalizedName(fileName));
+bool TFileListModel::IsFileOnList(const QString& fileName) const {
+    return FNames.contains(normalizedName(fileName));
 }
 
-bool TFileListModel::AddToList(const QString& fileName, bool checked)
-{
+bool TFileListModel::AddToList(const QString& fileName, bool checked) {
     if (fileName.isEmpty() || !IsSupportedMediaFile(fileName))
         return false;
     const QFileInfo info(fileName);
     const QString full = QDir::cleanPath(info.absoluteFilePath());
-    QString key = NormalizedName(full);
+    QString key = normalizedName(full);
     if (FNames.contains(key) || !info.isFile())
         return false;
 
@@ -74,14 +67,12 @@ bool TFileListModel::AddToList(const QString& fileName, bool checked)
     return true;
 }
 
-int TFileListModel::AddFolder(const QString& folder)
-{
+int TFileListModel::addFolder(const QString& folder) {
     FStop = false;
     return addFolderFiles(folder);
 }
 
-int TFileListModel::addFolderFiles(const QString& folder)
-{
+int TFileListModel::addFolderFiles(const QString& folder) {
     QStringList found;
     int calls = 0;
     FindFiles(u"*.*"_s, folder, found, 20, [&] {
@@ -89,8 +80,9 @@ int TFileListModel::addFolderFiles(const QString& folder)
             onProcessEvents();
         return !FStop;
     });
-    found.erase(std::remove_if(found.begin(), found.end(), [](const QString& f) { return !IsSupportedMediaFile(f); }),
-                found.end());
+    found.erase(
+        std::remove_if(found.begin(), found.end(), [](const QString& f) { return !IsSupportedMediaFile(f); }),
+        found.end());
     int added = 0;
     for (qsizetype i = 0; i < found.size(); ++i) {
         if (i % 10 == 0) {
@@ -107,15 +99,15 @@ int TFileListModel::addFolderFiles(const QString& folder)
     return added;
 }
 
-QString TFileListModel::DropFiles(const QStringList& paths, bool dragAcceptDirectories, QString* error)
-{
+QString TFileListModel::dropFiles(const QStringList& paths, bool dragAcceptDirectories, QString* error) {
     FStop = false;
     QStringList sorted;
     for (const QString& p : paths)
         if (!p.isEmpty())
             sorted << p;
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    std::stable_sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
 
     QString initialFolder;
     bool failed = false;
@@ -142,14 +134,12 @@ QString TFileListModel::DropFiles(const QStringList& paths, bool dragAcceptDirec
     return initialFolder;
 }
 
-bool TFileListModel::LoadFileList(const QString& listFile, QString* error)
-{
+bool TFileListModel::LoadFileList(const QString& listFile, QString* error) {
     FStop = false;
     return readFileList(listFile, error);
 }
 
-bool TFileListModel::readFileList(const QString& listFile, QString* error)
-{
+bool TFileListModel::readFileList(const QString& listFile, QString* error) {
     QFile file(listFile);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
@@ -191,8 +181,7 @@ bool TFileListModel::readFileList(const QString& listFile, QString* error)
     return true;
 }
 
-QByteArray TFileListModel::FileListText() const
-{
+QByteArray TFileListModel::fileListText() const {
     QString text;
     for (const TFileListRow& r : FRows)
         text += r.fullPath() + u"\r\n"_s;
@@ -200,32 +189,27 @@ QByteArray TFileListModel::FileListText() const
     return encoder.encode(text);
 }
 
-bool TFileListModel::SaveFileList(const QString& listFile, QString* error) const
-{
-    return WriteFileAtomically(listFile, FileListText(), error);
+bool TFileListModel::saveFileList(const QString& listFile, QString* error) const {
+    return WriteFileAtomically(listFile, fileListText(), error);
 }
 
-void TFileListModel::CheckAll(bool checked)
-{
+void TFileListModel::checkAll(bool checked) {
     for (TFileListRow& r : FRows)
         r.bActive = checked;
 }
 
-void TFileListModel::SetChecked(const QList<int>& rows, bool checked)
-{
+void TFileListModel::setChecked(const QList<int>& rows, bool checked) {
     for (int i : rows)
         if (IsValidRowIndex(i))
             FRows[i].bActive = checked;
 }
 
-void TFileListModel::InvertChecks()
-{
+void TFileListModel::invertChecks() {
     for (TFileListRow& r : FRows)
         r.bActive = !r.bActive;
 }
 
-void TFileListModel::RemoveChecked()
-{
+void TFileListModel::removeChecked() {
     if (GetNgCheckedCount() == rowCount()) {
         Clear();
         return;
@@ -242,50 +226,41 @@ void TFileListModel::RemoveChecked()
     RenumNg();
 }
 
-void TFileListModel::Clear()
-{
+void TFileListModel::Clear() {
     FRows.clear();
     FNames.clear();
 }
 
-void TFileListModel::RenumNg()
-{
+void TFileListModel::RenumNg() {
     for (int i = 0; i < rowCount(); ++i)
         FRows[i].No = i + 1;
 }
 
-QString TFileListModel::GetNgFullFileName(int row) const
-{
+QString TFileListModel::GetNgFullFileName(int row) const {
     return IsValidRowIndex(row) ? FRows[row].fullPath() : QString();
 }
 
-QString TFileListModel::GetNgShortFileName(int row) const
-{
+QString TFileListModel::GetNgShortFileName(int row) const {
     return IsValidRowIndex(row) ? FRows[row].FileName : QString();
 }
 
-QString TFileListModel::GetNgDirectory(int row) const
-{
+QString TFileListModel::GetNgDirectory(int row) const {
     return IsValidRowIndex(row) ? FRows[row].Directory : QString();
 }
 
-QString TFileListModel::ngGetRowFileName(int row) const
-{
+QString TFileListModel::ngGetRowFileName(int row) const {
     return IsValidRowIndex(row) ? FRows[row].FullFileName : QString();
 }
 
-int TFileListModel::ngGetRowIntStatus(int row) const
-{
+int TFileListModel::ngGetRowIntStatus(int row) const {
     return IsValidRowIndex(row) ? FRows[row].StatusInt : 0;
 }
 
-int TFileListModel::GetNgCheckedCount() const
-{
+int TFileListModel::GetNgCheckedCount() const {
     return int(std::count_if(FRows.cbegin(), FRows.cend(), [](const TFileListRow& r) { return r.bActive; }));
 }
 
-int TFileListModel::ngGetRowCountWithoutExtInfo() const
-{
+int TFileListModel::ngGetRowCountWithoutExtInfo() const {
     return int(std::count_if(FRows.cbegin(), FRows.cend(),
                              [](const TFileListRow& r) { return r.StatusInt == 0 || r.StatusInt == -1; }));
 }

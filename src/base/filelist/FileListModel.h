@@ -36,23 +36,23 @@ public:
     bool AddToList(const QString& fileName, bool checked = true);
     bool IsFileOnList(const QString& fileName) const;
     // Scans `folder` and adds its supported files. Returns the number of rows added.
-    int AddFolder(const QString& folder);
+    int addFolder(const QString& folder);
     // The paths of one drop. Returns the folder that becomes the dialogs' initial folder (empty
     // when none). `error` gets the first list file that could not be read.
-    QString DropFiles(const QStringList& paths, bool dragAcceptDirectories, QString* error = nullptr);
+    QString dropFiles(const QStringList& paths, bool dragAcceptDirectories, QString* error = nullptr);
 
     // --- list files
     // Adds the files named in a list file. Returns false with `error` set when it cannot be read.
     bool LoadFileList(const QString& listFile, QString* error = nullptr);
     // Writes every row's full path, one per line with CR LF, atomically.
-    bool SaveFileList(const QString& listFile, QString* error = nullptr) const;
-    QByteArray FileListText() const;
+    bool saveFileList(const QString& listFile, QString* error = nullptr) const;
+    QByteArray fileListText() const;
 
     // --- check marks, removal, numbering
-    void CheckAll(bool checked);
-    void SetChecked(const QList<int>& rows, bool checked);
-    void InvertChecks();
-    void RemoveChecked();
+    void checkAll(bool checked);
+    void setChecked(const QList<int>& rows, bool checked);
+    void invertChecks();
+    void removeChecked();
     void Clear();
     void RenumNg();
 
@@ -71,7 +71,7 @@ public:
     bool stopRequested() const { return FStop; }
 
     // The key under which IsFileOnList finds a path: upper case by the user's locale.
-    static QString NormalizedName(const QString& fileName);
+    static QString normalizedName(const QString& fileName);
 
 private:
     // The adding loops without clearing the stop flag, so a drop of several paths ends at once.

@@ -2,8 +2,7 @@
 
 #include <QDir>
 
-QString TFileListRow::fullPath() const
-{
+QString TFileListRow::fullPath() const {
     const QString name = FileName.trimmed();
     if (Directory.isEmpty())
         return name;

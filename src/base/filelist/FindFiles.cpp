@@ -20,8 +20,7 @@ struct TFolder {
 } // namespace
 
 bool FindFiles(const QString& mask, const QString& folder, QStringList& result, int depth,
-               const TFindFilesCallback& callback)
-{
+               const TFindFilesCallback& callback) {
     const QFileInfo startInfo(folder);
     if (folder.isEmpty() || !startInfo.isDir())
         return true;

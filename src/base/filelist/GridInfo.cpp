@@ -4,8 +4,7 @@
 
 #include <QSet>
 
-TGridInfo GetGridInfo(const TFileListModel& list, const QList<int>& selectedRows)
-{
+TGridInfo GetGridInfo(const TFileListModel& list, const QList<int>& selectedRows) {
     TGridInfo gi;
     gi.RowCount = list.rowCount();
     gi.CheckedCount = list.GetNgCheckedCount();

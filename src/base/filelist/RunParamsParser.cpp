@@ -1,11 +1,11 @@
 #include "base/filelist/RunParamsParser.h"
 
 #include "base/core/AppParams.h"
-#include "base/core/ToolLocators.h"
 #include "base/core/PathUtils.h"
+#include "base/core/ToolLocators.h"
+#include "base/filelist/FileListModel.h"
 #include "base/state/SettingsDefaults.h"
 #include "base/state/SettingsState.h"
-#include "base/filelist/FileListModel.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,13 +14,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool isFile(const QString& path)
-{
+bool isFile(const QString& path) {
     return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
-bool oneOf(const QString& up, std::initializer_list<const char16_t*> switches)
-{
+bool oneOf(const QString& up, std::initializer_list<const char16_t*> switches) {
     for (const char16_t* s : switches)
         if (up == QStringView(s))
             return true;
@@ -29,8 +27,7 @@ bool oneOf(const QString& up, std::initializer_list<const char16_t*> switches)
 
 } // namespace
 
-void ParseRunParams(const QStringList& args, TAppParams& ap, const TRunParamsActions& actions)
-{
+void ParseRunParams(const QStringList& args, TAppParams& ap, const TRunParamsActions& actions) {
     TRunParams& rp = ap.RunParams;
     for (const QString& raw : args) {
         const QString arg = raw.trimmed();
@@ -130,8 +127,7 @@ void ParseRunParams(const QStringList& args, TAppParams& ap, const TRunParamsAct
 }
 
 void ParseRunParams(const QStringList& args, TAppParams& ap, TSettingsState& state, TFileListModel& list,
-                    const std::function<void(const QString&)>& loadProfile)
-{
+                    const std::function<void(const QString&)>& loadProfile) {
     TRunParamsActions a;
     a.SetDefaultEncoderSettings = [&] { SetDefaultParams(state); };
     a.LoadProfile = loadProfile;
@@ -141,8 +137,7 @@ void ParseRunParams(const QStringList& args, TAppParams& ap, TSettingsState& sta
     ParseRunParams(args, ap, a);
 }
 
-QString RunParamsUsage(const QString& programName)
-{
+QString RunParamsUsage(const QString& programName) {
     return u"Usage: "_s + programName + uR"( [options] [files or .lst file lists]
 
 Files are added to the file list; folders and missing files are ignored.

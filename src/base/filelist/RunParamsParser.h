@@ -15,8 +15,8 @@ struct TRunParamsActions {
     std::function<void()> SetDefaultEncoderSettings;
     std::function<void(const QString& profileFile)> LoadProfile; // an existing file
     std::function<void(bool checked)> SetSaveHtml;
-    std::function<void(const QString& listFile)> LoadFileList;  // an existing ".lst" file
-    std::function<void(const QString& fileName)> AddFile;       // an existing file
+    std::function<void(const QString& listFile)> LoadFileList; // an existing ".lst" file
+    std::function<void(const QString& fileName)> AddFile;      // an existing file
 };
 
 // Reads the program's arguments (without the program name) first to last: tool paths,

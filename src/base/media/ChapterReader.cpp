@@ -1,8 +1,8 @@
 #include "base/media/ChapterReader.h"
 
-#include "base/runner/ConsoleRunner.h"
 #include "base/media/ChapterReport.h"
 #include "base/media/ToolPath.h"
+#include "base/runner/ConsoleRunner.h"
 
 #include <QFileInfo>
 

@@ -1,9 +1,9 @@
 #include "base/media/VideoProbe.h"
 
-#include "base/runner/ConsoleRunner.h"
 #include "base/media/MediaInfoPass.h"
 #include "base/media/ProbeOutputParser.h"
 #include "base/media/ToolPath.h"
+#include "base/runner/ConsoleRunner.h"
 
 #include <QFileInfo>
 

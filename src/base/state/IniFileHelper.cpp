@@ -1,7 +1,7 @@
 #include "base/state/IniFileHelper.h"
 
-#include "base/state/SettingsState.h"
 #include "base/core/QepMemIniFile.h"
+#include "base/state/SettingsState.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "base/state/PanelSummaries.h"
 
-#include "base/state/SettingsState.h"
 #include "base/core/Numbers.h"
+#include "base/state/SettingsState.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "base/state/Profiles.h"
 
-#include "base/state/SettingsState.h"
 #include "base/core/AppStrings.h"
-#include "base/state/IniFileHelper.h"
-#include "base/core/QepMemIniFile.h"
 #include "base/core/Numbers.h"
+#include "base/core/QepMemIniFile.h"
+#include "base/state/IniFileHelper.h"
+#include "base/state/SettingsState.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,9 +2,9 @@
 
 #include "base/core/AppParams.h"
 
+#include "base/core/AppStrings.h"
 #include "base/state/ControlSchema.h"
 #include "base/state/SettingsState.h"
-#include "base/core/AppStrings.h"
 
 #include <QFile>
 #include <QStringConverter>
