@@ -1,6 +1,7 @@
 #include "base/driver/BatchDriver.h"
 
 #include "TestMedia.h"
+#include "base/media/VideoProbe.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,9 +49,14 @@ public:
         TRowNaming n;
         n.OutputPath = rows.at(row).output;
         n.Status = rows.at(row).namingStatus.isEmpty() ? doneStatus : rows.at(row).namingStatus;
-        n.Error = rows.at(row).namingError;
-        if (n.Error == QLatin1StringView("skip"))
+        const QString& error = rows.at(row).namingError;
+        if (error == QLatin1StringView("skip")) {
+            n.Outcome = TNamingOutcome::Skip;
             n.Status = QStringLiteral("Skipped");
+        } else if (!error.isEmpty()) {
+            n.Outcome = TNamingOutcome::Error;
+            n.Error = error;
+        }
         return n;
     }
     TRowJob buildJob(int row, const QString& input, const QString& output) override {
@@ -83,11 +89,15 @@ public:
         }
         return job;
     }
-    bool reportValues(const QString&, THtmlReportValues& v) override {
-        v.VideoCodec = QStringLiteral("h264");
-        v.Width = 160;
-        v.Height = 120;
-        return true;
+    TOutputProbe probeOutput(const QString& output) override {
+        const TVideoFileInfo info = GetVideoFileInfo(output, TestMedia::ffmpeg());
+        TOutputProbe p;
+        p.bReadable = info.NumberOfVideoStreams + info.NumberOfAudioStreams > 0;
+        p.DurationMs = qint64(info.Duration);
+        p.Values.VideoCodec = QStringLiteral("h264");
+        p.Values.Width = 160;
+        p.Values.Height = 120;
+        return p;
     }
 };
 

@@ -111,7 +111,9 @@ QString TestDriverHeadless::makeProfile(bool x265) {
     state.setChecked(x265 ? QStringLiteral("chH265_x265_2Pass") : QStringLiteral("chH264_x264_2pass"), true);
     state.setItemIndex(QStringLiteral("cb") + p + QStringLiteral("Preset"), 1); // the fastest preset
     const QString file = FWork + (x265 ? QStringLiteral("/x265.ini") : QStringLiteral("/x264.ini"));
-    SaveProfile(state, file, QStringLiteral("user"));
+    const TWriteResult saved = SaveProfile(state, file, QStringLiteral("user"));
+    if (!saved)
+        qWarning() << saved.message();
     return file;
 }
 
