@@ -220,7 +220,8 @@ void TestDriverHeadless::inputEqualsOutputOnOverwrite() {
     }();
     const RunOutput r = run({QStringLiteral("-overwrite=overwrite"), in});
     QCOMPARE(r.exitCode, 0);
-    QCOMPARE(r.rows, QStringList{QStringLiteral("OK - Overwritten\t") + in + u'\t' + FWork +
+    // Diverted to a numbered name, the row says so.
+    QCOMPARE(r.rows, QStringList{QStringLiteral("OK - Renamed\t") + in + u'\t' + FWork +
                                  QStringLiteral("/same_001.mp4")});
     QFile f(in);
     QVERIFY(f.open(QIODevice::ReadOnly));
