@@ -2,6 +2,8 @@
 #include "base/filelist/FileListRow.h"
 #include "base/state/SettingsState.h"
 
+#include "TestFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,13 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString touch(const QString& path) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        qFatal("cannot create test file");
-    return path;
-}
+using TestSupport::touch;
 
 TFileListRow fileRow(const QString& path) {
     TFileListRow r;

@@ -5,6 +5,8 @@
 #include "base/filelist/RunParamsParser.h"
 #include "base/state/SettingsState.h"
 
+#include "TestFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,14 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString touch(const QString& path, const QByteArray& data = {}) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        qFatal("cannot create test file");
-    f.write(data);
-    return path;
-}
+using TestSupport::touch;
 
 } // namespace
 
