@@ -36,6 +36,12 @@ class TConvertHost {
 public:
     virtual ~TConvertHost() = default;
 
+    // Called before the driver looks at `row`: rows still being analysed get their results up to
+    // it (a file split into chapters inserts its chapter rows). True when rows were inserted.
+    virtual bool awaitRow(int row) {
+        (void)row;
+        return false;
+    }
     virtual int RowCount() const = 0;
     virtual bool isRowChecked(int row) const = 0;
     virtual QString rowInputPath(int row) const = 0;

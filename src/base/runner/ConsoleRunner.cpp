@@ -3,6 +3,8 @@
 #include "base/runner/ChildProcess.h"
 #include "base/runner/LineListSplitter.h"
 
+#include <optional>
+
 namespace {
 
 // The one active line-list run that SendToConsoleApp talks to.
@@ -26,7 +28,11 @@ quint32 RunConsoleAppArgs(const QString& exe, const QStringList& args, QStringLi
                           const QString& workDir, int showMode, const std::function<void()>& onLine) {
     TChildProcess child;
     child.start(exe, args, workDir, showMode != ConsoleShowHide, TChildProcess::ErrorOutput::Merged);
-    TActiveRunScope active(&child);
+    // Only a run that reports its lines can be talked to; the others (probes, which may run on
+    // worker threads next to a conversion) never become the target of SendToConsoleApp.
+    std::optional<TActiveRunScope> active;
+    if (onLine)
+        active.emplace(&child);
     TLineListSplitter splitter(output, onLine);
     child.readOutput(TLineListSplitter::ReadBufferSize,
                      [&splitter](QByteArrayView bytes) { splitter.feed(bytes); });

@@ -33,8 +33,8 @@ quint32 RunConsoleApp(const QString& exe, const QString& params, QStringList& ou
 quint32 RunConsoleAppArgs(const QString& exe, const QStringList& args, QStringList& output,
                           const QString& workDir, int showMode, const std::function<void()>& onLine = {});
 
-// While a RunConsoleApp run is active, writes `text` to the child's standard input, one byte per
-// character, no line end. False when no run is active or the write failed.
+// While a RunConsoleApp run with a line handler is active, writes `text` to the child's standard
+// input, one byte per character, no line end. False when no run is active or the write failed.
 bool SendToConsoleApp(const QString& text);
 
 // Ends (SIGKILL) every direct child of this program whose executable is `exePath` (a script
