@@ -49,6 +49,7 @@ private slots:
     void onlyInputIgnored();
     void mbaffDeinterlacedAtAuto();
     void programStreamCopiedIntoMkv();
+    void eachFileProbedOnce();
 
 private:
     RunOutput run(const QStringList& args, const std::function<void(QProcess&)>& whileRunning = {},
@@ -545,6 +546,34 @@ void TestDriverHeadless::programStreamCopiedIntoMkv() {
          QStringLiteral("v:0"), QStringLiteral("-show_entries"), QStringLiteral("stream=codec_name"),
          QStringLiteral("-of"), QStringLiteral("csv=p=0"), outDir + QStringLiteral("/recording.mkv")});
     QVERIFY2(codec.startsWith("mpeg2video"), codec.constData());
+}
+
+void TestDriverHeadless::eachFileProbedOnce() {
+    const QString a = clip(QStringLiteral("a.mp4"));
+    const QString b = clip(QStringLiteral("b.mkv"));
+    const QString log = FWork + QStringLiteral("/calls.log");
+    const QString wrapper = FWork + QStringLiteral("/ffmpeg");
+    {
+        QFile f(wrapper);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        const QString text = QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '") + log +
+                             QStringLiteral("'\nexec '") + TestMedia::ffmpeg() + QStringLiteral("' \"$@\"\n");
+        f.write(text.toUtf8());
+    }
+    QVERIFY(QFile::setPermissions(wrapper, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString outDir = FWork + QStringLiteral("/out");
+    const RunOutput r =
+        run({QStringLiteral("-ffmpeg=") + wrapper, QStringLiteral("-outdir=") + outDir, a, b});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(r.rows.size(), 2);
+    QFile f(log);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QStringList calls = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    // One probe per file, one question for the encoders, one conversion per file.
+    QCOMPARE(calls.count(QStringLiteral("-i ") + a), 1);
+    QCOMPARE(calls.count(QStringLiteral("-i ") + b), 1);
+    QCOMPARE(calls.count(QStringLiteral("-hide_banner -encoders")), 1);
+    QCOMPARE(calls.size(), 5);
 }
 
 QTEST_GUILESS_MAIN(TestDriverHeadless)
