@@ -118,7 +118,9 @@ QString TestDriverHeadless::makeProfile(bool x265) {
     state.setChecked(x265 ? QStringLiteral("chH265_x265_2Pass") : QStringLiteral("chH264_x264_2pass"), true);
     state.setItemIndex(QStringLiteral("cb") + p + QStringLiteral("Preset"), 1); // the fastest preset
     const QString file = FWork + (x265 ? QStringLiteral("/x265.ini") : QStringLiteral("/x264.ini"));
-    SaveProfile(state, file, QStringLiteral("user"));
+    const TWriteResult saved = SaveProfile(state, file, QStringLiteral("user"));
+    if (!saved)
+        qWarning() << saved.message();
     return file;
 }
 
@@ -225,7 +227,8 @@ void TestDriverHeadless::inputEqualsOutputOnOverwrite() {
     }();
     const RunOutput r = run({QStringLiteral("-overwrite=overwrite"), in});
     QCOMPARE(r.exitCode, 0);
-    QCOMPARE(r.rows, QStringList{QStringLiteral("OK - Overwritten\t") + in + u'\t' + FWork +
+    // Diverted to a numbered name, the row says so.
+    QCOMPARE(r.rows, QStringList{QStringLiteral("OK - Renamed\t") + in + u'\t' + FWork +
                                  QStringLiteral("/same_001.mp4")});
     QFile f(in);
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -529,7 +532,7 @@ void TestDriverHeadless::programStreamCopiedIntoMkv() {
     state.setItemIndex(QStringLiteral("cbVideoEncoder"), 5); // copy
     state.setItemIndex(QStringLiteral("cbAudioCodec"), 3);   // copy
     const QString profile = FWork + QStringLiteral("/copy.ini");
-    SaveProfile(state, profile, QStringLiteral("user"));
+    QVERIFY(SaveProfile(state, profile, QStringLiteral("user")).ok());
     {
         QFile ini(FWork + QStringLiteral("/home/vidmill.ini"));
         QVERIFY(ini.open(QIODevice::WriteOnly));
@@ -569,11 +572,14 @@ void TestDriverHeadless::eachFileProbedOnce() {
     QFile f(log);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QStringList calls = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    // One probe per file, one question for the encoders, one conversion per file.
+    // One probe per input, one question for the encoders, one conversion per file (the outputs
+    // are read once more to check them).
     QCOMPARE(calls.count(QStringLiteral("-i ") + a), 1);
     QCOMPARE(calls.count(QStringLiteral("-i ") + b), 1);
     QCOMPARE(calls.count(QStringLiteral("-hide_banner -encoders")), 1);
-    QCOMPARE(calls.size(), 5);
+    const auto conversions = std::count_if(
+        calls.cbegin(), calls.cend(), [](const QString& c) { return c.startsWith(QStringLiteral("-y ")); });
+    QCOMPARE(conversions, 2);
 }
 
 QTEST_GUILESS_MAIN(TestDriverHeadless)

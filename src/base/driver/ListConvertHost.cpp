@@ -33,6 +33,21 @@ bool TListConvertHost::awaitRow(int row) {
     return FPool && FPool->applyUpTo(row);
 }
 
+void TListConvertHost::beginRun(const TRunContext& context) {
+    TConvertHost::beginRun(context);
+    FInputIds.clear();
+    for (int row = 0; row < FList.rowCount(); ++row) {
+        const TFileIdentity id = TFileIdentity::of(FList.GetNgFullFileName(row));
+        if (id.bValid)
+            FInputIds.insert(id);
+    }
+}
+
+bool TListConvertHost::isListedInput(const QString& path) const {
+    const TFileIdentity id = TFileIdentity::of(path);
+    return id.bValid && FInputIds.contains(id);
+}
+
 int TListConvertHost::RowCount() const {
     return FList.rowCount();
 }
@@ -59,8 +74,8 @@ bool TListConvertHost::prepareRun() {
 
 void TListConvertHost::probeInput(const QString& path) {
     if (!FProbes) {
-        FInfo =
-            std::make_shared<const TVideoFileInfo>(GetVideoFileInfo(path, FApp.ffmpeg, FApp.MediaInfoDll));
+        FInfo = std::make_shared<const TVideoFileInfo>(
+            GetVideoFileInfo(path, FApp.ffmpeg, FApp.MediaInfoDll, FRun.StopRequested));
         return;
     }
     // The rows of one file (its chapters) follow each other: once the list has moved on to
@@ -68,7 +83,7 @@ void TListConvertHost::probeInput(const QString& path) {
     if (!FProbedPath.isEmpty() && FProbedPath != path)
         FProbes->remove(FProbedPath);
     FProbedPath = path;
-    FInfo = FProbes->probe(path);
+    FInfo = FProbes->probe(path, FRun.StopRequested);
 }
 
 qint64 TListConvertHost::probedSeconds() const {
@@ -88,14 +103,17 @@ TRowNaming TListConvertHost::nameOutput(int row, bool isChapter, const QString& 
 
     TOutputNamingContext ctx =
         TOutputNamingContext::system(TOutputNamingSettings::fromState(FState), FApp.RunParams, FStrings);
-    ctx.IsListedInput = [this](const QString& path) { return FList.IsFileOnList(path); };
+    ctx.IsListedInput = [this](const QString& path) { return isListedInput(path); };
+    ctx.IsTakenInRun = FRun.IsTakenInRun;
     TRowNaming naming;
     naming.Status = doneStatus;
     TOutputNamingEffects effects;
     naming.OutputPath = GetOutputFileName(FList.row(row), GetExt(FState, true), isChapter, naming.Status,
                                           naming.Error, width, height, ctx, &effects);
+    naming.Outcome = effects.Outcome;
     naming.bShowWarning = effects.bShowWarning;
     naming.bQuitAfterRun = effects.bQuitAfterRun;
+    naming.ExistsRule = effects.ExistsRule;
     return naming;
 }
 
@@ -125,10 +143,14 @@ TRowJob TListConvertHost::buildJob(int row, const QString& input, const QString&
     return job;
 }
 
-bool TListConvertHost::reportValues(const QString& output, THtmlReportValues& v) {
-    if (!QFileInfo::exists(output))
-        return false;
-    const TVideoFileInfo info = GetVideoFileInfo(output, FApp.ffmpeg, FApp.MediaInfoDll);
+TOutputProbe TListConvertHost::probeOutput(const QString& output) {
+    TOutputProbe probe;
+    if (!QFileInfo(output).isFile())
+        return probe;
+    const TVideoFileInfo info = GetVideoFileInfo(output, FApp.ffmpeg, FApp.MediaInfoDll, FRun.StopRequested);
+    probe.bReadable = info.NumberOfVideoStreams + info.NumberOfAudioStreams > 0;
+    probe.DurationMs = qint64(info.Duration);
+    THtmlReportValues& v = probe.Values;
     v.SizeText = SizeToStr(QFileInfo(output).size(), QStringLiteral(" bytes"));
     v.DurationText = info.DurationStr;
     v.OverallBitrate = info.OverallBitrate;
@@ -138,5 +160,5 @@ bool TListConvertHost::reportValues(const QString& output, THtmlReportValues& v)
     v.Height = info.VideoStreams[0].Height;
     v.AudioCodec = info.AudioStreams[0].Codec;
     v.AudioBitrate = info.AudioStreams[0].Bitrate;
-    return true;
+    return probe;
 }

@@ -2,10 +2,12 @@
 
 #include "base/builders/BuildEnvironment.h"
 #include "base/core/EncodingParams.h"
+#include "base/core/FileIdentity.h"
 #include "base/driver/ConvertHost.h"
 #include "base/driver/OutputNaming.h"
 #include "base/media/VideoFileInfo.h"
 
+#include <QSet>
 #include <memory>
 
 struct TAppParams;
@@ -28,6 +30,7 @@ public:
     void setAnalysis(TAnalysisPool* pool, TProbeCache* probes);
 
     bool awaitRow(int row) override;
+    void beginRun(const TRunContext& context) override;
     int RowCount() const override;
     bool isRowChecked(int row) const override;
     QString rowInputPath(int row) const override;
@@ -38,7 +41,8 @@ public:
     quint64 probedFrameCount() const override;
     TRowNaming nameOutput(int row, bool isChapter, const QString& doneStatus) override;
     TRowJob buildJob(int row, const QString& input, const QString& output) override;
-    bool reportValues(const QString& output, THtmlReportValues& values) override;
+    TOutputProbe probeOutput(const QString& output) override;
+    bool isListedInput(const QString& path) const override;
 
     // The probe of the current input.
     const TVideoFileInfo& currentFileInfo() const { return *FInfo; }
@@ -54,4 +58,5 @@ private:
     TAnalysisPool* FPool = nullptr;
     TProbeCache* FProbes = nullptr;
     QString FProbedPath;
+    QSet<TFileIdentity> FInputIds; // the listed inputs, by identity, taken at the start of a run
 };

@@ -50,7 +50,7 @@ void TAnalysisPool::start(bool force) {
         FThreads.start([this, job] {
             TFileAnalysisResult result;
             if (!FCancel)
-                result = AnalyseFile(job->Path, FEnv);
+                result = AnalyseFile(job->Path, FEnv, [this] { return FCancel.load(); });
             const std::lock_guard<std::mutex> lock(FMutex);
             job->Result = std::move(result);
             job->bDone = true;

@@ -109,7 +109,8 @@ void FillRowMediaColumns(TFileListRow& r, const TVideoFileInfo& info, const TApp
     }
 }
 
-TFileAnalysisResult AnalyseFile(const QString& path, const TExtInfoEnv& env) {
+TFileAnalysisResult AnalyseFile(const QString& path, const TExtInfoEnv& env,
+                                const std::function<bool()>& cancelled) {
     TFileAnalysisResult result;
     if (!QFileInfo(path).isFile())
         return result;
@@ -121,7 +122,7 @@ TFileAnalysisResult AnalyseFile(const QString& path, const TExtInfoEnv& env) {
     const bool analyse = env.Analysis == faQuick || env.Analysis == faFull;
     if (env.Probes) {
         // The conversion reads this probe again; the columns show the same record.
-        std::shared_ptr<const TVideoFileInfo> probed = env.Probes->probe(path);
+        std::shared_ptr<const TVideoFileInfo> probed = env.Probes->probe(path, cancelled);
         if (analyse)
             info = std::move(probed);
     } else if (analyse) {
@@ -131,7 +132,7 @@ TFileAnalysisResult AnalyseFile(const QString& path, const TExtInfoEnv& env) {
         if (env.Analysis == faFull && (quick->Duration == 0 || (quick->NumberOfVideoStreams > 0 &&
                                                                 (quick->VideoStreams[0].Bitrate < 1 ||
                                                                  quick->VideoStreams[0].FPS <= 0))))
-            *quick = GetVideoFileInfo(path, env.FFmpeg, env.MediaInfoLibrary);
+            *quick = GetVideoFileInfo(path, env.FFmpeg, env.MediaInfoLibrary, cancelled);
         info = std::move(quick);
     }
     result.Size = fileSizeOf(path);

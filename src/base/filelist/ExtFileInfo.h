@@ -39,8 +39,9 @@ struct TFileAnalysisResult {
     std::shared_ptr<const TVideoFileInfo> Chapters; // chapters read with ffprobe; null when not split
 };
 
-// Analyses one file as the depth of `env` asks.
-TFileAnalysisResult AnalyseFile(const QString& path, const TExtInfoEnv& env);
+// Analyses one file as the depth of `env` asks. `cancelled` ends its FFmpeg probe early.
+TFileAnalysisResult AnalyseFile(const QString& path, const TExtInfoEnv& env,
+                                const std::function<bool()>& cancelled = {});
 
 // Puts the analysis of file row `row` into the list and, for a file with more than one chapter
 // while splitting is on, inserts its chapter rows below it. Returns the number of rows inserted.

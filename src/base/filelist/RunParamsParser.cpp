@@ -35,7 +35,24 @@ bool oneOf(const QString& up, std::initializer_list<const char16_t*> switches) {
 
 void ParseRunParams(const QStringList& args, TAppParams& ap, const TRunParamsActions& actions) {
     TRunParams& rp = ap.RunParams;
+    bool optionsEnded = false;
     for (const QString& raw : args) {
+        // After "--" every argument is a file, even one named like an option.
+        if (optionsEnded) {
+            if (isFile(raw)) {
+                if (raw.endsWith(u".lst"_s, Qt::CaseInsensitive)) {
+                    if (actions.LoadFileList)
+                        actions.LoadFileList(raw);
+                } else if (actions.AddFile) {
+                    actions.AddFile(raw);
+                }
+            }
+            continue;
+        }
+        if (raw == u"--"_s) {
+            optionsEnded = true;
+            continue;
+        }
         const QString arg = raw.trimmed();
         if (arg.isEmpty())
             continue;
@@ -117,25 +134,27 @@ void ParseRunParams(const QStringList& args, TAppParams& ap, const TRunParamsAct
                     actions.SetSaveHtml(false);
             }
             const bool html = up == u"-HTML"_s || up.startsWith(u"-HTML="_s);
-            const QFileInfo file(arg);
+            const QFileInfo argInfo(arg);
             if (up.startsWith(u"-OUTDIR="_s)) {
                 rp.OutDir = absolute(TrimDirTrail(value));
             } else if (up.startsWith(u"-OUTFILE="_s)) {
                 // A bare name goes into the output folder or beside its input; only a path with a
                 // folder part is taken from the working folder.
                 rp.OutFile = value.contains(u'/') ? absolute(value) : value;
-            } else if (file.isFile()) {
-                if (arg.endsWith(u".lst"_s, Qt::CaseInsensitive)) {
+            } else if (isFile(raw) || isFile(arg)) {
+                // Blanks at either end belong to a file name that exists with them.
+                const QString file = isFile(raw) ? raw : arg;
+                if (file.endsWith(u".lst"_s, Qt::CaseInsensitive)) {
                     if (actions.LoadFileList)
-                        actions.LoadFileList(absolute(arg));
-                } else if (!IsSupportedMediaFile(arg)) {
+                        actions.LoadFileList(absolute(file));
+                } else if (!IsSupportedMediaFile(file)) {
                     if (actions.Ignored)
                         actions.Ignored(arg, TIgnoredArgument::UnsupportedType);
                 } else if (actions.AddFile) {
-                    actions.AddFile(absolute(arg));
+                    actions.AddFile(absolute(file));
                 }
             } else if (!html && actions.Ignored) {
-                actions.Ignored(arg, file.isDir()           ? TIgnoredArgument::Folder
+                actions.Ignored(arg, argInfo.isDir()        ? TIgnoredArgument::Folder
                                      : arg.startsWith(u'-') ? TIgnoredArgument::UnknownOption
                                                             : TIgnoredArgument::Missing);
             }
@@ -175,6 +194,11 @@ void ParseRunParams(const QStringList& args, TAppParams& ap, TSettingsState& sta
     ParseRunParams(args, ap, a);
 }
 
+qsizetype RunParamsOptionsEnd(const QStringList& args) {
+    const qsizetype at = args.indexOf(u"--"_s);
+    return at < 0 ? args.size() : at;
+}
+
 QString RunParamsUsage(const QString& programName) {
     return u"Usage: "_s + programName + uR"( [options] [files or .lst file lists]
 
@@ -196,5 +220,7 @@ Options (letter case does not matter; values with blanks go in quotes):
   -ffmpeg=FILE, -ffplay=FILE, -mediainfo=FILE, -tools=DIR   tool locations
   --help                  show this text
   --version               show the program version
+  --                      end of the options: every argument after it is a file, even one
+                          whose name begins with "-" (for example from a shell pattern)
 )"_s;
 }

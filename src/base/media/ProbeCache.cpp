@@ -23,14 +23,16 @@ std::shared_ptr<const TVideoFileInfo> TProbeCache::find(const QString& path) con
     return it->Info;
 }
 
-std::shared_ptr<const TVideoFileInfo> TProbeCache::probe(const QString& path) {
+std::shared_ptr<const TVideoFileInfo> TProbeCache::probe(const QString& path,
+                                                         const std::function<bool()>& cancelled) {
     if (auto known = find(path))
         return known;
     // The stamp is taken first: a file that changes while it is read gets a stamp that no
     // longer matches, so it is probed again next time.
     const TStamp stamp = stampOf(path);
-    auto info = std::make_shared<const TVideoFileInfo>(GetVideoFileInfo(path, FFFmpeg, FMediaInfo));
-    if (stamp.Size >= 0) {
+    auto info =
+        std::make_shared<const TVideoFileInfo>(GetVideoFileInfo(path, FFFmpeg, FMediaInfo, cancelled));
+    if (stamp.Size >= 0 && !(cancelled && cancelled())) {
         std::lock_guard<std::mutex> lock(FMutex);
         FEntries.insert(path, TEntry{stamp, info});
     }

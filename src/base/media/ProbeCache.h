@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -18,8 +19,10 @@ public:
 
     // The stored record of `path`, or null when there is none or the file has changed since.
     std::shared_ptr<const TVideoFileInfo> find(const QString& path) const;
-    // The stored record while it is current, else a new probe (stored for the next call).
-    std::shared_ptr<const TVideoFileInfo> probe(const QString& path);
+    // The stored record while it is current, else a new probe (stored for the next call). A probe
+    // ended by `cancelled` is handed out but not kept.
+    std::shared_ptr<const TVideoFileInfo> probe(const QString& path,
+                                                const std::function<bool()>& cancelled = {});
     // Forgets the record of `path` (its rows are done).
     void remove(const QString& path);
     int size() const;
