@@ -277,9 +277,10 @@ private slots:
     void saveFailsOnMissingFolder() {
         TFileListModel m;
         QVERIFY(m.AddToList(touch(dir().filePath(u"a.mp4"_s))));
-        QString error;
-        QVERIFY(!m.saveFileList(dir().filePath(u"no/such/dir/x.lst"_s), &error));
-        QVERIFY(!error.isEmpty());
+        const QString target = dir().filePath(u"no/such/dir/x.lst"_s);
+        const TWriteResult saved = m.saveFileList(target);
+        QVERIFY(!saved);
+        QVERIFY(saved.message().contains(target));
     }
 
     void dropFiles() {

@@ -60,9 +60,10 @@ private slots:
         QCOMPARE(GetOutputFileName(list.row(0), u".mp4"_s, false, status, error, 0, 0, ctx),
                  FRoot + u"/Out/a.mp4"_s);
         QVERIFY(error.isEmpty());
-        QCOMPARE(GetOutputFileName(list.row(1), u".mp4"_s, false, status, error, 0, 0, ctx),
+        TOutputNamingEffects fx;
+        QCOMPARE(GetOutputFileName(list.row(1), u".mp4"_s, false, status, error, 0, 0, ctx, &fx),
                  FRoot + u"/Out/b.mp4"_s);
-        QCOMPARE(error, u"skip"_s);
+        QCOMPARE(fx.Outcome, TNamingOutcome::Skip);
         QCOMPARE(status, u"Skipped"_s);
     }
 
