@@ -16,12 +16,6 @@ namespace {
 // Longest file name (in bytes) the usual Linux file systems take.
 constexpr int MaxNameBytes = 255;
 
-QString appText(const TAppStrings* strings, const QString& key, const QString& english) {
-    if (strings && strings->contains(key))
-        return strings->text(key);
-    return english;
-}
-
 qsizetype nameStart(const QString& path) {
     return path.lastIndexOf(u'/') + 1;
 }
@@ -245,8 +239,7 @@ QString GetOutputFileName(const TFileListRow& row, const QString& extension, boo
         if (!QFileInfo(dir).isDir())
             QDir().mkpath(dir);
         if (!QFileInfo(dir).isDir() && run.Silent < 2) {
-            error =
-                appText(ctx.Strings, u"Main.CantCreateDirectory"_s, u"Couldn't create directory \"%s\" !"_s);
+            error = AppStringsOr(ctx.Strings).Main.CantCreateDirectory;
             error.replace(u"%s"_s, dir);
             fx.bShowWarning = true;
             fx.bQuitAfterRun = true;
@@ -304,17 +297,17 @@ QString GetOutputFileName(const TFileListRow& row, const QString& extension, boo
         if (run.bOverwriteParams)
             rule = run.Overwrite == opOverwrite ? 1 : run.Overwrite == opSkip ? 2 : 0;
         if (rule == 2) {
-            status = appText(ctx.Strings, u"Main.Skipped"_s, u"Skipped"_s);
+            status = AppStringsOr(ctx.Strings).Main.Skipped;
             error = u"skip"_s;
             fx.bSkip = true;
         } else if (rule == 1) {
-            status = appText(ctx.Strings, u"Main.OK_Overwritten"_s, u"OK - Overwritten"_s);
+            status = AppStringsOr(ctx.Strings).Main.OK_Overwritten;
             // An input is never overwritten by an output: its own or another listed one.
             if (sameFile(path, input) || (ctx.IsListedInput && ctx.IsListedInput(path)))
                 path = MakeUniqueFileName(path, u"_"_s, 3);
         } else {
             path = MakeUniqueFileName(path, u"_"_s, 3);
-            status = appText(ctx.Strings, u"Main.OK_Renamed"_s, u"OK - Renamed"_s);
+            status = AppStringsOr(ctx.Strings).Main.OK_Renamed;
         }
     }
     return path;
