@@ -4,6 +4,8 @@
 #include "base/state/SettingsState.h"
 #include "base/state/ValueLists.h"
 
+#include "TestFiles.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -11,11 +13,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-void writeFile(const QString& path, const QByteArray& data) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(data);
-}
+
+using TestSupport::writeFile;
 } // namespace
 
 class TestValueLists : public QObject {
@@ -96,7 +95,7 @@ void TestValueLists::readTextList() {
     QFETCH(bool, detectBom);
     QFETCH(QStringList, items);
     const QString path = FDir.filePath(u"list.txt"_s);
-    writeFile(path, data);
+    QVERIFY(writeFile(path, data));
     QStringList read{u"old"_s};
     QVERIFY(ReadTextList(path, read, detectBom));
     QCOMPARE(read, items);
@@ -107,7 +106,7 @@ void TestValueLists::readTextList() {
 
 void TestValueLists::resolutionListFromFile() {
     const QString path = FDir.filePath(u"resolutions.txt"_s);
-    writeFile(path, "// my sizes\n[scaleW=1280]\n640 x 360\n\n75%\n");
+    QVERIFY(writeFile(path, "// my sizes\n[scaleW=1280]\n640 x 360\n\n75%\n"));
     TSettingsState state;
     QVERIFY(state.setItemIndex(u"cbResolution"_s, 5));
     LoadResolutionList(state, path, TAppStrings::english());
@@ -130,7 +129,7 @@ void TestValueLists::resolutionListWithoutFile() {
 
 void TestValueLists::affixList() {
     const QString path = FDir.filePath(u"FileNameSuffix.txt"_s);
-    writeFile(path, "//comment\n\n _<TIMESTAMP>\n-small\n");
+    QVERIFY(writeFile(path, "//comment\n\n _<TIMESTAMP>\n-small\n"));
     TSettingsState state;
     state.setText(u"cbOutputFileSuffix"_s, u"-small"_s);
     LoadFileNameAffixList(state, u"cbOutputFileSuffix"_s, path);
@@ -150,8 +149,8 @@ void TestValueLists::startUpLists() {
     ap.ResolutionTxt = data.filePath(u"resolutions.txt"_s);
     ap.FileNamePrefixTxt = data.filePath(u"FileNamePrefix.txt"_s);
     ap.FileNameSuffixTxt = data.filePath(u"FileNameSuffix.txt"_s);
-    writeFile(ap.FileNamePrefixTxt, "<YYYY>-\n");
-    writeFile(ap.ResolutionTxt, "[scaleH=1080]\n");
+    QVERIFY(writeFile(ap.FileNamePrefixTxt, "<YYYY>-\n"));
+    QVERIFY(writeFile(ap.ResolutionTxt, "[scaleH=1080]\n"));
     ap.ArrListOutputDirectories = {{true, u"/video/out"_s}, {false, u"/archive"_s}, {true, u"/tmp"_s}};
     TSettingsState state;
     state.setText(u"cbOutDir"_s, u"/home/me/Desktop"_s);

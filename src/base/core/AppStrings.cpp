@@ -876,7 +876,7 @@ void TAppStrings::SetEN() {
     Errors.actSaveLog = u"Save log..."_s;
     Errors.actClearLog = u"Clear log"_s;
     Errors.dlgSaveLogFilter = u"Log file"_s;
-    FileInfo.Caption = u"Video file properties"_s;
+    FileInfo.Caption = u"File information"_s;
     FileInfo.lblDataStreams = u"Data streams:"_s;
     FileInfo.ColumnTitle_Stream = u"Stream"_s;
     FileInfo.ColumnTitle_Details = u"Details"_s;
@@ -979,7 +979,7 @@ void TAppStrings::SetEN() {
     Progress.lblBitrate = u"Bitrate:"_s;
     Progress.lblSpeed = u"Speed:"_s;
     About.Caption = u"About"_s;
-    About.Donation = u"Donation"_s;
+    About.Donation = u"DONATION"_s;
     ToolsInfo.Caption = u"Tools info"_s;
     ToolsInfo.actClose = u"Close"_s;
     DirectoryList.Caption = u"Output directory list"_s;
