@@ -32,7 +32,7 @@ class TestLanguageFiles : public QObject {
 private slots:
     void englishReferenceMatchesBuiltInTexts() {
         const TQepMemIniFile ini(langDir() + u"/English.ini"_s);
-        QVERIFY2(ini.Loaded(), qPrintable(ini.LastError()));
+        QVERIFY2(ini.Loaded(), qPrintable(ini.LoadError()));
         QCOMPARE(ini.Encoding(), TIniEncoding::Utf8);
         int keys = 0;
         for (const QString& section : ini.ReadSections())
@@ -56,7 +56,7 @@ private slots:
         QFETCH(QString, file);
         const TQepMemIniFile english(langDir() + u"/English.ini"_s);
         const TQepMemIniFile ini(file);
-        QVERIFY2(ini.Loaded(), qPrintable(ini.LastError()));
+        QVERIFY2(ini.Loaded(), qPrintable(ini.LoadError()));
         QCOMPARE(ini.Encoding(), TIniEncoding::Utf8);
         QVERIFY(!ini.ReadString(u"INFO"_s, u"LangName_InEnglish"_s, QString()).trimmed().isEmpty());
         QVERIFY(!ini.ReadString(u"INFO"_s, u"LangName_Native"_s, QString()).trimmed().isEmpty());

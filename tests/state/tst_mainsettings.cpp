@@ -97,9 +97,8 @@ private slots:
         ms.Left = 100;
         ms.Top = 80;
         ms.Columns = {{u"colNo"_s, true, 34, 0}};
-        QString error;
-        QVERIFY2(SaveSettingsToIni(FIni, ap, state, ms, TMainSettingsRead::Missing, &error),
-                 qPrintable(error));
+        const TWriteResult saved = SaveSettingsToIni(FIni, ap, state, ms, TMainSettingsRead::Missing);
+        QVERIFY2(saved.ok(), qPrintable(saved.message()));
         const QByteArray bytes = readBytes(FIni);
         QVERIFY(bytes.startsWith(
             "\xEF\xBB\xBF[MAIN]\r\nLanguageIni=English.ini\r\nMaximized=0\r\nLeft=100\r\n"
@@ -163,7 +162,7 @@ private slots:
         ms.CloseAfterConversion = true;
         ms.ProgressWidth = 640;
         ms.ProgressHeight = 480;
-        QVERIFY(SaveSettingsToIni(FIni, ap, state, ms, TMainSettingsRead::Missing));
+        QVERIFY(bool(SaveSettingsToIni(FIni, ap, state, ms, TMainSettingsRead::Missing)));
 
         TAppParams ap2 = params();
         TSettingsState state2;
@@ -221,7 +220,7 @@ private slots:
         a.ms.Maximized = true;
         a.ms.Left = 0;
         a.ms.Width = 1920;
-        QVERIFY(SaveSettingsToIni(FIni, a.ap, a.state, a.ms, a.read));
+        QVERIFY(bool(SaveSettingsToIni(FIni, a.ap, a.state, a.ms, a.read)));
         TLoaded b;
         b.ap = params();
         b.ms.Columns = defaultColumns();
@@ -351,7 +350,7 @@ private slots:
     void otherSectionsSurvive() {
         TLoaded l;
         load(l, u"[FileInfo]\nWidth=700\nActiveTab=HEX\n[MAIN]\nLeft=5\n"_s);
-        QVERIFY(SaveSettingsToIni(FIni, l.ap, l.state, l.ms, l.read));
+        QVERIFY(bool(SaveSettingsToIni(FIni, l.ap, l.state, l.ms, l.read)));
         const TQepMemIniFile ini(FIni);
         QCOMPARE(ini.ReadString(u"FileInfo"_s, u"ActiveTab"_s, QString()), u"HEX"_s);
         QCOMPARE(ini.ReadInteger(u"FileInfo"_s, u"Width"_s, 0), 700);
@@ -411,9 +410,9 @@ private slots:
                  TMainSettingsRead::Unreadable);
         QCOMPARE(ms.Left, TMainSettings().Left);
         QVERIFY(state == TSettingsState());
-        QString error;
-        QVERIFY(!SaveSettingsToIni(FIni, ap, state, ms, TMainSettingsRead::Unreadable, &error));
-        QVERIFY(error.contains(FIni));
+        const TWriteResult saved = SaveSettingsToIni(FIni, ap, state, ms, TMainSettingsRead::Unreadable);
+        QVERIFY(!saved.ok());
+        QVERIFY(saved.message().contains(FIni));
         if (kind == u"folder")
             QVERIFY(QFileInfo(FIni).isDir());
         else
@@ -433,9 +432,9 @@ private slots:
                  TMainSettingsRead::Read);
         QCOMPARE(l.ms.Left, 77);
         l.ms.Left = 5;
-        QString error;
-        QVERIFY(!SaveSettingsToIni(FIni, l.ap, l.state, l.ms, l.read, &error));
-        QVERIFY(!error.isEmpty());
+        const TWriteResult saved = SaveSettingsToIni(FIni, l.ap, l.state, l.ms, l.read);
+        QVERIFY(!saved.ok());
+        QVERIFY(saved.message().contains(FIni));
         QCOMPARE(readBytes(FIni), content);
         QFile::setPermissions(FIni, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }

@@ -223,13 +223,9 @@ TMainSettingsRead LoadSettingsFromIni(const QString& iniName, TAppParams& ap, TS
     return TMainSettingsRead::Read;
 }
 
-bool SaveSettingsToIni(const QString& iniName, const TAppParams& ap, const TSettingsState& state,
-                       const TMainSettings& ms, TMainSettingsRead read, QString* error) {
-    auto fail = [&](const QString& message) {
-        if (error)
-            *error = message;
-        return false;
-    };
+TWriteResult SaveSettingsToIni(const QString& iniName, const TAppParams& ap, const TSettingsState& state,
+                               const TMainSettings& ms, TMainSettingsRead read) {
+    const auto fail = [](const QString& message) { return TWriteResult::failure(message); };
     if (read == TMainSettingsRead::Unreadable)
         return fail(u"\"%1\" was not read as a settings file; it is left as it is"_s.arg(iniName));
     // A file the user made read-only stays as it is, even for a program that could write it.
@@ -238,7 +234,7 @@ bool SaveSettingsToIni(const QString& iniName, const TAppParams& ap, const TSett
         return fail(u"Cannot write \"%1\": the file is read-only"_s.arg(iniName));
     TQepMemIniFile ini(iniName);
     if (!ini.Loaded())
-        return fail(ini.LastError());
+        return fail(ini.LoadError());
 
     ini.WriteString(kMain, u"LanguageIni"_s, ap.LanguageIni);
     ini.WriteBool(kMain, u"Maximized"_s, ms.Maximized);
@@ -297,9 +293,5 @@ bool SaveSettingsToIni(const QString& iniName, const TAppParams& ap, const TSett
     }
 
     ini.SetEncoding(TIniEncoding::Utf8);
-    if (!ini.UpdateFile())
-        return fail(ini.LastError());
-    if (error)
-        error->clear();
-    return true;
+    return ini.UpdateFile();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/core/WriteResult.h"
+
 #include <QList>
 #include <QString>
 
@@ -84,7 +86,6 @@ TMainSettingsRead LoadSettingsFromIni(const QString& iniName, TAppParams& ap, TS
 
 // Writes "MAIN", "Columns" and (when the progress window exists) "PROGRESS" into the file,
 // keeping the sections of other windows, in UTF-8 with a byte-order mark, atomically. A file
-// that `read` says could not be read is never replaced. Returns false with a message in *error
-// when nothing was written.
-bool SaveSettingsToIni(const QString& iniName, const TAppParams& ap, const TSettingsState& state,
-                       const TMainSettings& ms, TMainSettingsRead read, QString* error = nullptr);
+// that `read` says could not be read, and a read-only one, is never replaced.
+TWriteResult SaveSettingsToIni(const QString& iniName, const TAppParams& ap, const TSettingsState& state,
+                               const TMainSettings& ms, TMainSettingsRead read);
