@@ -21,11 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString appText(const TAppStrings* strings, const QString& key, const QString& english) {
-    const TAppStrings& s = strings ? *strings : TAppStrings::english();
-    return s.contains(key) ? s.text(key) : english;
-}
-
 qint64 fileSizeOf(const QString& path) {
     const QFileInfo info(path);
     if (info.exists())
@@ -58,9 +53,9 @@ void FillRowMediaColumns(TFileListRow& r, const TVideoFileInfo& info, const TApp
         r.VideoStreamSize = v.StreamSize;
         QString scan = v.ScanType.trimmed().toLower();
         if (scan == u"interlaced"_s)
-            scan = appText(strings, u"FileInfo.ScanType_Interlaced"_s, u"interlaced"_s);
+            scan = AppStringsOr(strings).FileInfo.ScanType_Interlaced;
         else if (scan == u"progressive"_s)
-            scan = appText(strings, u"FileInfo.ScanType_Progressive"_s, u"progressive"_s);
+            scan = AppStringsOr(strings).FileInfo.ScanType_Progressive;
         r.VideoScanType = scan;
 
         QString summary = v.Codec;
@@ -99,8 +94,8 @@ void FillRowMediaColumns(TFileListRow& r, const TVideoFileInfo& info, const TApp
                 summary += u' ' + a.BitrateMode;
         }
         if (a.Channels > 0)
-            summary += u", "_s + appText(strings, u"FileInfo.lblChannels"_s, u"Channels:"_s) + u' ' +
-                       QString::number(a.Channels);
+            summary +=
+                u", "_s + AppStringsOr(strings).FileInfo.lblChannels + u' ' + QString::number(a.Channels);
         if (summary.startsWith(u", "_s))
             summary.remove(0, 2);
         if (summary.endsWith(u", "_s))
