@@ -136,6 +136,7 @@ void UpdateRowExtFileInfo(TFileListModel& list, int rowIndex, const TExtInfoEnv&
     r.Size = size;
     r.Status.clear();
     r.Icon = env.IconIndex ? env.IconIndex(path) : -1;
+    list.notifyRowsChanged(rowIndex, rowIndex);
 
     if (!info || !info->MenuExists || !env.bSplitChapters)
         return;
@@ -151,6 +152,7 @@ void UpdateRowExtFileInfo(TFileListModel& list, int rowIndex, const TExtInfoEnv&
     file.bActive = false;
     file.ChapterCount = info->ChapterCount;
     list.rowRef(rowIndex) = file;
+    list.notifyRowsChanged(rowIndex, rowIndex);
 
     const int chapterIcon = env.IconIndex ? env.IconIndex(u".CHAPTER"_s) : -1;
     const int count = std::min<int>(info->ChapterCount, MaxChapters);
