@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -223,7 +224,18 @@ private slots:
         env.IconIndex = [](const QString& f) { return f == u".CHAPTER"_s ? 99 : 1; };
         QStringList progress;
         env.onProgress = [&](const QString& t) { progress << t; };
+        // Every inserted chapter row and every analysed row is announced to a view.
+        QList<QPair<int, int>> inserted;
+        QSet<int> changed;
+        connect(&m, &TFileListModel::rowsInserted, this,
+                [&](int first, int last) { inserted << qMakePair(first, last); });
+        connect(&m, &TFileListModel::rowsChanged, this, [&](int first, int last) {
+            for (int i = first; i <= last; ++i)
+                changed << i;
+        });
         UpdateRowsExtFileInfo(m, false, env);
+        QCOMPARE(inserted, (QList<QPair<int, int>>{{1, 1}, {2, 2}, {3, 3}}));
+        QVERIFY(changed.contains(0) && changed.contains(4) && changed.contains(5));
 
         QCOMPARE(progress, (QStringList{u"Getting detailed information... 1 / 3"_s,
                                         u"Getting detailed information... 2 / 3"_s,

@@ -156,6 +156,7 @@ int ApplyFileAnalysis(TFileListModel& list, int rowIndex, const TFileAnalysisRes
     r.Size = result.Size;
     r.Status.clear();
     r.Icon = env.IconIndex ? env.IconIndex(path) : -1;
+    list.notifyRowsChanged(rowIndex, rowIndex);
 
     if (!result.Chapters || result.Chapters->ChapterCount <= 1)
         return 0;
@@ -166,6 +167,7 @@ int ApplyFileAnalysis(TFileListModel& list, int rowIndex, const TFileAnalysisRes
     file.bActive = false;
     file.ChapterCount = info.ChapterCount;
     list.rowRef(rowIndex) = file;
+    list.notifyRowsChanged(rowIndex, rowIndex);
 
     const int chapterIcon = env.IconIndex ? env.IconIndex(u".CHAPTER"_s) : -1;
     const int count = std::min<int>(info.ChapterCount, MaxChapters);
