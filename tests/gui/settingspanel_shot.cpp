@@ -1,5 +1,5 @@
 // Shows the settings panel with its lists filled and saves a picture of it:
-//   settingspanel_shot <out.png> [dark] [collapsed] [encoder index]
+//   settingspanel_shot <out.png> [dark] [collapsed] [popup=<list name>] [encoder index]
 #include "base/core/AppParams.h"
 #include "base/core/AppStrings.h"
 #include "base/state/SettingsState.h"
@@ -31,22 +31,30 @@ int main(int argc, char** argv) {
         state.setItemIndex(QStringLiteral("cbVideoEncoder"), encoder);
         panel.refreshFromState();
     }
+    QString popupName;
+    for (const QString& arg : args)
+        if (arg.startsWith(QStringLiteral("popup=")))
+            popupName = arg.mid(6);
     panel.setAllExpanded(true);
     panel.resize(TSettingsPanel::ExpandedWidth, 2600);
     if (args.contains(QStringLiteral("collapsed")))
         panel.setCollapsed(true);
     panel.show();
     QTimer::singleShot(300, [&] {
-        if (args.contains(QStringLiteral("popup")))
-            if (auto* box = panel.findChild<QComboBox*>(QStringLiteral("cbResolution"))) {
+        if (!popupName.isEmpty())
+            if (auto* box = panel.findChild<QComboBox*>(popupName))
                 box->showPopup();
-            }
         QTimer::singleShot(300, [&] {
+            panel.grab(QRect(0, 0, panel.width(), 300)).save(args.at(1) + QStringLiteral(".top.png"));
             auto* scroll = panel.findChild<QScrollArea*>();
             QPixmap shot = scroll && scroll->isVisible() ? scroll->widget()->grab() : panel.grab();
             shot.save(args.at(1));
-            if (args.contains(QStringLiteral("popup")))
-                if (auto* box = panel.findChild<QComboBox*>(QStringLiteral("cbResolution")))
+            // Also in pieces small enough to look at.
+            for (int y = 0, part = 0; y < shot.height(); y += 900, ++part)
+                shot.copy(0, y, shot.width(), std::min(900, int(shot.height() - y)))
+                    .save(args.at(1) + QStringLiteral(".%1.png").arg(part));
+            if (!popupName.isEmpty())
+                if (auto* box = panel.findChild<QComboBox*>(popupName))
                     box->view()->window()->grab().save(args.at(1) + QStringLiteral(".popup.png"));
             app.quit();
         });

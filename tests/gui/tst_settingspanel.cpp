@@ -143,6 +143,7 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void everyControlIsBuilt();
+    void columnFitsPanelWidth();
     void encoderPanelChoice_data();
     void encoderPanelChoice();
     void collapseAndExpand();
@@ -271,9 +272,23 @@ void TestSettingsPanel::everyControlIsBuilt() {
                           u"fpVideo_H265_x265"_s, u"fpVideo_H264_Nvidia"_s, u"fpVideo_H265_Nvidia"_s,
                           u"fpVideo_Xvid"_s, u"fpVideoFilters"_s, u"fpAudio"_s, u"fpAdditional"_s}));
     QCOMPARE(panel->panel(u"fpVideo"_s)->title(), u"Video settings"_s);
+
     QVERIFY(panel->panel(u"fpOutput"_s)->isExpanded());
     QVERIFY(!panel->panel(u"fpVideoFilters"_s)->isExpanded());
     QVERIFY(!panel->panel(u"fpAdditional"_s)->isExpanded());
+}
+
+void TestSettingsPanel::columnFitsPanelWidth() {
+    TSettingsState state(FStrings);
+    auto panel = makePanel(state);
+    panel->setAllExpanded(true);
+    for (int encoder = 0; encoder < 5; ++encoder) {
+        state.setItemIndex(u"cbVideoEncoder"_s, encoder);
+        panel->refreshFromState();
+        // Beside a vertical scroll bar the column still fits the 382 pixels of the panel.
+        const int width = panel->findChild<QWidget*>(u"pnSettingsColumn"_s)->minimumSizeHint().width();
+        QVERIFY2(width <= TSettingsPanel::ExpandedWidth - 20, qPrintable(QString::number(width)));
+    }
 }
 
 void TestSettingsPanel::encoderPanelChoice_data() {

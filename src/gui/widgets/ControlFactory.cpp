@@ -21,6 +21,9 @@ QWidget* makeList(const TControlDef& def, const TSettingsState& state, QWidget* 
     box->setEditable(def.kind == TControlKind::ckEditableList);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setMaxVisibleItems(24);
+    // Long items must not widen the column beyond its 382 pixels.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(6);
     box->addItems(state.items(def.name));
     if (def.name == u"cbResolution"_s) {
         auto* view = new QListView(box);
@@ -34,6 +37,8 @@ QWidget* makeColumnList(const TControlDef& def, QWidget* parent) {
     const bool gpu = def.name == u"cbVideoEncoder"_s || def.name == u"cbVideoDecoder"_s;
     auto* box = new TColumnComboBox(gpu, parent);
     box->setMaxVisibleItems(24);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(6);
     QList<QStringList> columns = def.columns;
     if (columns.isEmpty())
         for (const QString& item : def.items)
@@ -87,6 +92,8 @@ QWidget* CreateSettingsControl(const TControlDef& def, const TSettingsState& sta
         auto* memo = new QPlainTextEdit(parent);
         memo->setLineWrapMode(QPlainTextEdit::NoWrap);
         memo->setTabChangesFocus(true);
+        memo->setMinimumHeight(60);
+        memo->setMaximumHeight(110);
         widget = memo;
         break;
     }

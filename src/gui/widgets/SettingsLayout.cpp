@@ -102,11 +102,11 @@ const TControlLayoutHint kHints[] = {
     {"cbMp3StereoMode", "Main.lblMp3StereoMode", "Stereo mode:", false, "", "MP3"},
     {"cbMp3BitReservoir", "Main.lblMp3BitReservoir", "Bit reservoir:", false, "", "MP3"},
     // Additional
-    {"udTimeStartH", "", "", true, "h", ""},
+    {"udTimeStartH", "", "", false, "h", ""},
     {"udTimeStartM", "", "", true, "m", ""},
     {"udTimeStartS", "", "", true, "s", ""},
     {"udTimeStartMs", "", "", true, "ms", ""},
-    {"udTimeEndH", "", "", true, "h", ""},
+    {"udTimeEndH", "", "", false, "h", ""},
     {"udTimeEndM", "", "", true, "m", ""},
     {"udTimeEndS", "", "", true, "s", ""},
     {"udTimeEndMs", "", "", true, "ms", ""},

@@ -396,7 +396,6 @@ void TSettingsPanel::buildControls(TCollapsiblePanel* panel) {
                     openIfExists(QFileInfo(FAppParams.ffmpeg).absolutePath() + u"/ffmpeg_HELP_long.txt"_s);
             });
             layout->addWidget(info, 0, Qt::AlignRight);
-            widget->setMinimumHeight(60);
             grid->addWidget(group, row++, 0, 1, 2);
             rowBox = nullptr;
             continue;
@@ -406,7 +405,6 @@ void TSettingsPanel::buildControls(TCollapsiblePanel* panel) {
                 newRow({}, name, page);
                 addLabel(label, name, page, u"lbl_"_s + name);
             }
-            widget->setMinimumHeight(60);
             grid->addWidget(widget, row++, 0, 1, 2);
             rowBox = nullptr;
             continue;
@@ -434,14 +432,14 @@ void TSettingsPanel::buildControls(TCollapsiblePanel* panel) {
             rowBox->addWidget(info);
         }
         if (name == u"cbOutDir"_s) {
+            newRow({}, name, page);
+            rowBox->addStretch(1);
             for (const char* a : {"actBrowseOutDir", "actExploreOutDir", "actEditOutputDirList"}) {
                 auto* b = new QToolButton(parent);
                 b->setObjectName(u"btn"_s + L1(a).mid(3));
                 b->setDefaultAction(action(L1(a)));
                 rowBox->addWidget(b);
             }
-            rowBox->setStretch(0, 1);
-            widget->setMinimumWidth(80);
         }
         if (name == u"cbVideoEncoder"_s || name == u"cbAacEncoder"_s) {
             auto* note = new QLabel(parent);
