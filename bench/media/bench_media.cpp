@@ -103,10 +103,11 @@ int main(int argc, char** argv) {
     }
     const qint64 mediaInfoMs = timer.elapsed();
 
-    std::printf("ffprobe -show_format -show_streams: %lld ms (%lld bytes of output)\n", (long long)ffprobeMs,
-                (long long)probeBytes);
-    std::printf("GetVideoFileInfo:  %lld ms (%d video streams)\n", (long long)probeMs, found);
-    std::printf("FillFromMediaInfo: %lld ms (%d video streams)\n", (long long)mediaInfoMs, mediaInfoFound);
+    std::printf("ffprobe -show_format -show_streams: %lld ms (%lld bytes of output)\n",
+                static_cast<long long>(ffprobeMs), static_cast<long long>(probeBytes));
+    std::printf("GetVideoFileInfo:  %lld ms (%d video streams)\n", static_cast<long long>(probeMs), found);
+    std::printf("FillFromMediaInfo: %lld ms (%d video streams)\n", static_cast<long long>(mediaInfoMs),
+                mediaInfoFound);
     std::printf("ratio GetVideoFileInfo / ffprobe:  %.2f\n", double(probeMs) / double(ffprobeMs));
     std::printf("ratio FillFromMediaInfo / ffprobe: %.2f\n", double(mediaInfoMs) / double(ffprobeMs));
     return 0;

@@ -40,7 +40,7 @@ bool isSwitch(const QString& arg, QLatin1StringView name) {
 // "-export=FILE": the value as written, quotes removed.
 QString exportFile(const QStringList& args) {
     QString file;
-    for (const QString& arg : args) {
+    for (const QString& arg : args.first(RunParamsOptionsEnd(args))) {
         const QString a = arg.trimmed();
         if (a.startsWith(QLatin1StringView("-export="), Qt::CaseInsensitive)) {
             file = a.mid(8);
@@ -110,7 +110,7 @@ bool DisplayAvailable() {
 bool WantsUnattendedRun(const QStringList& args, bool displayAvailable) {
     bool noGui = false;
     bool autoConvert = false;
-    for (const QString& arg : args) {
+    for (const QString& arg : args.first(RunParamsOptionsEnd(args))) {
         noGui = noGui || isSwitch(arg, QLatin1StringView("-nogui"));
         autoConvert = autoConvert || isSwitch(arg, QLatin1StringView("-autoconvert"));
     }
@@ -135,8 +135,14 @@ int RunUnattended(const QStringList& args) {
 
     // The switches of this front end are not the program's options.
     QStringList programArgs;
-    for (const QString& arg : args) {
+    const qsizetype optionsEnd = RunParamsOptionsEnd(args);
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args.at(i);
         const QString a = arg.trimmed();
+        if (i >= optionsEnd) {
+            programArgs << arg; // "--" and the files after it
+            continue;
+        }
         if (isSwitch(a, QLatin1StringView("-nogui")) ||
             a.startsWith(QLatin1StringView("-export="), Qt::CaseInsensitive))
             continue;
@@ -211,7 +217,7 @@ int RunUnattended(const QStringList& args) {
         err << "Error: " << e.message() << '\n';
         return ueEndedEarly;
     }
-    if (result.bEndedEarly)
+    if (result.bEndedEarly || result.bWriteFailed)
         return ueEndedEarly;
     if (!exportTo.isEmpty())
         err << "Exported to " << options.BatchFile << '\n';

@@ -10,7 +10,7 @@
 namespace {
 
 bool hasSwitch(const QStringList& args, QLatin1StringView name) {
-    for (const QString& arg : args) {
+    for (const QString& arg : args.first(RunParamsOptionsEnd(args))) {
         if (arg.trimmed().compare(name, Qt::CaseInsensitive) == 0)
             return true;
     }
@@ -37,7 +37,7 @@ int main(int argc, char* argv[]) {
     }
     // The windows are not part of this build yet: every conversion runs without them.
     if (WantsUnattendedRun(args, DisplayAvailable()) || hasSwitch(args, QLatin1StringView("-autoconvert")) ||
-        args.join(u' ').contains(QLatin1StringView("-export="), Qt::CaseInsensitive))
+        args.first(RunParamsOptionsEnd(args)).join(u' ').contains(QLatin1StringView("-export="), Qt::CaseInsensitive))
         return RunUnattended(args);
     out << appFullVersion() << "\n\n"
         << RunParamsUsage(QFileInfo(QCoreApplication::applicationFilePath()).fileName());

@@ -1,6 +1,8 @@
 #include "base/core/AppParams.h"
 #include "base/core/ToolLocators.h"
 
+#include "TestFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -8,17 +10,8 @@
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& data) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(data);
-}
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using TestSupport::readFile;
+using TestSupport::writeFile;
 
 // Runs `fn` with VIDARRO_HOME set to `home` (unset when null) and restores the old value.
 template <typename Fn> void withHome(const QString& home, Fn fn) {
@@ -130,6 +123,7 @@ void TestAppParams::trimDirPath() {
 void TestAppParams::rootChoice_data() {
     QTest::addColumn<QString>("programDir");
     QTest::addColumn<bool>("writable");
+    QTest::addColumn<QString>("home");
     QTest::addColumn<QString>("expectedRoot");
     QTest::addColumn<QString>("expectedShared");
     QTest::addColumn<bool>("portable");
@@ -138,28 +132,44 @@ void TestAppParams::rootChoice_data() {
     const QString prefix = FTmp.path() + u"/usr";
     QDir().mkpath(prefix + u"/bin");
     QDir().mkpath(prefix + u"/share/vidarro/lang");
+    // The build tree: the program's folder has no share folder beside it.
+    const QString build = FTmp.path() + u"/build/src/app";
+    QDir().mkpath(build);
     // A read-only copy that carries its own folders stays portable.
     const QString shipped = FTmp.path() + u"/shipped";
     QDir().mkpath(shipped + u"/data");
     const QString user = FTmp.path() + u"/xdg/vidarro";
+    const QString home = FTmp.path() + u"/home";
+    const QString homeWithFiles = FTmp.path() + u"/homeWithFiles";
+    QDir().mkpath(homeWithFiles + u"/profiles");
+    const QString none;
 
-    QTest::newRow("writable program folder")
-        << prefix + u"/bin" << true << prefix + u"/bin" << QString() << true;
-    QTest::newRow("read-only with shipped folders") << shipped << false << shipped << QString() << true;
+    QTest::newRow("portable build tree") << build << true << none << build << none << true;
+    QTest::newRow("read-only with shipped folders") << shipped << false << none << shipped << none << true;
     QTest::newRow("read-only installation")
-        << prefix + u"/bin/" << false << user << prefix + u"/share/vidarro" << false;
+        << prefix + u"/bin/" << false << none << user << prefix + u"/share/vidarro" << false;
+    QTest::newRow("installation in a writable prefix")
+        << prefix + u"/bin" << true << none << user << prefix + u"/share/vidarro" << false;
     QTest::newRow("read-only, nothing shipped")
-        << shipped + u"/nothing" << false << user << QString() << false;
+        << shipped + u"/nothing" << false << none << user << none << false;
+    QTest::newRow("VIDARRO_HOME, installed program")
+        << prefix + u"/bin" << false << home << home << prefix + u"/share/vidarro" << false;
+    QTest::newRow("VIDARRO_HOME, build tree") << build << true << home + u'/' << home << none << false;
+    QTest::newRow("VIDARRO_HOME holding its own files")
+        << prefix + u"/bin" << false << homeWithFiles << homeWithFiles << none << false;
+    QTest::newRow("VIDARRO_HOME is the program folder") << build << true << build << build << none << true;
 }
 
 void TestAppParams::rootChoice() {
     QFETCH(QString, programDir);
     QFETCH(bool, writable);
+    QFETCH(QString, home);
     QFETCH(QString, expectedRoot);
     QFETCH(QString, expectedShared);
     QFETCH(bool, portable);
     TAppRootInputs in;
     in.ProgramDir = programDir;
+    in.HomeOverride = home;
     in.UserDataDir = FTmp.path() + u"/xdg/vidarro/";
     in.ProgramDirWritable = writable;
     const TAppRoot root = ChooseAppRoot(in);
@@ -233,12 +243,12 @@ void TestAppParams::programAtFileSystemRoot() {
 
 void TestAppParams::prepareCreatesProfilesAndSeedsShippedFiles() {
     const QString shared = FTmp.path() + u"/seed/share";
-    writeFile(shared + u"/lang/Polish.ini", "shipped lang");
-    writeFile(shared + u"/data/resolutions.txt", "shipped list");
-    writeFile(shared + u"/profiles/Fast.ini", "shipped profile");
-    writeFile(shared + u"/styles/Dark.qss", "shipped style");
+    QVERIFY(writeFile(shared + u"/lang/Polish.ini", "shipped lang"));
+    QVERIFY(writeFile(shared + u"/data/resolutions.txt", "shipped list"));
+    QVERIFY(writeFile(shared + u"/profiles/Fast.ini", "shipped profile"));
+    QVERIFY(writeFile(shared + u"/styles/Dark.qss", "shipped style"));
     const QString user = FTmp.path() + u"/seed/user";
-    writeFile(user + u"/data/resolutions.txt", "user's own list");
+    QVERIFY(writeFile(user + u"/data/resolutions.txt", "user's own list"));
 
     TAppParams ap;
     InitAppParams(ap, TAppRoot{user, shared, false}, FTmp.path());
@@ -261,7 +271,7 @@ void TestAppParams::prepareCreatesProfilesAndSeedsShippedFiles() {
     // A file in the way of the profiles folder is left alone and does not stop start-up.
     TAppParams blocked;
     InitAppParams(blocked, TAppRoot{FTmp.path() + u"/seed/blocked", {}, true}, FTmp.path());
-    writeFile(blocked.ProfilesDir, "not a folder");
+    QVERIFY(writeFile(blocked.ProfilesDir, "not a folder"));
     PrepareAppDirs(blocked);
     QVERIFY(QFileInfo(blocked.ProfilesDir).isFile());
 }

@@ -2,6 +2,8 @@
 
 #include "RunUnprivileged.h"
 
+#include "TestFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -14,17 +16,10 @@
 
 namespace {
 
+using TestSupport::readFile;
+using TestSupport::writeFile;
+
 const QByteArray kBom("\xEF\xBB\xBF");
-
-bool writeFile(const QString& path, const QByteArray& data) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-}
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
 
 QByteArray utf16(const QString& text, QStringConverter::Encoding encoding) {
     QStringEncoder encoder(encoding);
@@ -671,7 +666,7 @@ private slots:
         const qint64 size = QFileInfo(file).size();
         TQepMemIniFile ini(file);
         QVERIFY(!ini.Loaded());
-        QVERIFY(ini.LastError().contains(file));
+        QVERIFY(ini.LoadError().contains(file));
         QCOMPARE(ini.ReadInteger(u"MAIN"_qs, u"Left"_qs, 8), 8);
         QVERIFY(ini.ReadSections().isEmpty());
         ini.WriteInteger(u"MAIN"_qs, u"Left"_qs, 4);
@@ -687,12 +682,14 @@ private slots:
         ini.WriteString(u"MAIN"_qs, u"Big"_qs, QString(3 * 1024 * 1024, u'x'));
         ini.WriteString(u"MAIN"_qs, u"Big2"_qs, QString(2 * 1024 * 1024, u'y'));
         ini.SetEncoding(TIniEncoding::Utf16LE);
-        QVERIFY(!ini.UpdateFile());
-        QVERIFY(ini.LastError().contains(file));
+        const TWriteResult tooLarge = ini.UpdateFile();
+        QVERIFY(!tooLarge);
+        QVERIFY(tooLarge.message().contains(file));
         QCOMPARE(readFile(file), QByteArray("[MAIN]\r\nLeft=3\r\n"));
         ini.SetEncoding(TIniEncoding::Utf8);
-        QVERIFY(ini.UpdateFile());
-        QVERIFY(ini.LastError().isEmpty());
+        const TWriteResult written = ini.UpdateFile();
+        QVERIFY(written);
+        QVERIFY(written.message().isEmpty());
         TQepMemIniFile back(file);
         QVERIFY(back.Loaded());
         QCOMPARE(back.ReadString(u"MAIN"_qs, u"Big2"_qs, QString()).size(), 2 * 1024 * 1024);
@@ -714,7 +711,7 @@ private slots:
             // A pipe with no writer would block a plain read for ever.
             TQepMemIniFile ini(target);
             QVERIFY(!ini.Loaded());
-            QVERIFY(ini.LastError().contains(target));
+            QVERIFY(ini.LoadError().contains(target));
             QCOMPARE(ini.ReadString(u"S"_qs, u"k"_qs, u"d"_qs), u"d"_qs);
             ini.WriteString(u"S"_qs, u"k"_qs, u"v"_qs);
             QVERIFY(!ini.UpdateFile());
@@ -754,9 +751,10 @@ private slots:
             if (ini.ReadInteger(u"MAIN"_qs, u"Left"_qs, 0) != 3)
                 return 1;
             ini.WriteInteger(u"MAIN"_qs, u"Left"_qs, 4);
-            if (ini.UpdateFile())
+            const TWriteResult written = ini.UpdateFile();
+            if (written)
                 return 2;
-            return ini.LastError().contains(file) ? 0 : 3;
+            return written.message().contains(file) ? 0 : 3;
         });
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(result, 0);
@@ -769,8 +767,9 @@ private slots:
         TQepMemIniFile ini(file);
         QVERIFY(ini.Loaded()); // a missing file is simply empty
         ini.WriteInteger(u"MAIN"_qs, u"Left"_qs, 1);
-        QVERIFY(!ini.UpdateFile());
-        QVERIFY(ini.LastError().contains(file));
+        const TWriteResult written = ini.UpdateFile();
+        QVERIFY(!written);
+        QVERIFY(written.message().contains(file));
         QVERIFY(!QFileInfo::exists(file));
     }
 };

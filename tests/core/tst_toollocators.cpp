@@ -3,6 +3,8 @@
 
 #include "TestMedia.h"
 
+#include "TestFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLibrary>
@@ -15,13 +17,9 @@
 
 namespace {
 
-const QString kBuild = u"N-105446-g2e82c61055-XK"_qs;
+using TestSupport::writeFile;
 
-bool writeFile(const QString& path, const QByteArray& data) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-}
+const QString kBuild = u"N-105446-g2e82c61055-XK"_qs;
 
 // A stand-in file where the search only needs something to exist; runnable for PATH lookups.
 bool makeTool(const QString& path) {

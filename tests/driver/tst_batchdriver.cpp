@@ -1,6 +1,9 @@
 #include "base/driver/BatchDriver.h"
 
+#include "FullDisk.h"
 #include "TestMedia.h"
+#include "base/core/FileIdentity.h"
+#include "base/media/VideoProbe.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,6 +38,8 @@ public:
     QList<Row> rows;
     QString logDir;
     int probes = 0;
+    int existsRule = 0;      // the rule naming reports for every row
+    qint64 durationMs = 2000; // the length every job expects
 
     int RowCount() const override { return int(rows.size()); }
     bool isRowChecked(int row) const override { return rows.at(row).checked; }
@@ -46,11 +51,17 @@ public:
     quint64 probedFrameCount() const override { return 50; }
     TRowNaming nameOutput(int row, bool, const QString& doneStatus) override {
         TRowNaming n;
+        n.ExistsRule = existsRule;
         n.OutputPath = rows.at(row).output;
         n.Status = rows.at(row).namingStatus.isEmpty() ? doneStatus : rows.at(row).namingStatus;
-        n.Error = rows.at(row).namingError;
-        if (n.Error == QLatin1StringView("skip"))
+        const QString& error = rows.at(row).namingError;
+        if (error == QLatin1StringView("skip")) {
+            n.Outcome = TNamingOutcome::Skip;
             n.Status = QStringLiteral("Skipped");
+        } else if (!error.isEmpty()) {
+            n.Outcome = TNamingOutcome::Error;
+            n.Error = error;
+        }
         return n;
     }
     TRowJob buildJob(int row, const QString& input, const QString& output) override {
@@ -58,7 +69,7 @@ public:
         TRowJob job;
         job.bInvalid = r.invalid;
         job.bTwoPass = r.twoPass;
-        job.DurationMs = 2000;
+        job.DurationMs = durationMs;
         QStringList head = {QStringLiteral("-y"), QStringLiteral("-hide_banner")};
         if (r.realtime)
             head << QStringLiteral("-re");
@@ -83,11 +94,23 @@ public:
         }
         return job;
     }
-    bool reportValues(const QString&, THtmlReportValues& v) override {
-        v.VideoCodec = QStringLiteral("h264");
-        v.Width = 160;
-        v.Height = 120;
-        return true;
+    bool isListedInput(const QString& path) const override {
+        const TFileIdentity id = TFileIdentity::of(path);
+        for (const Row& r : rows) {
+            if (id.bValid && TFileIdentity::of(r.input) == id)
+                return true;
+        }
+        return false;
+    }
+    TOutputProbe probeOutput(const QString& output) override {
+        const TVideoFileInfo info = GetVideoFileInfo(output, TestMedia::ffmpeg());
+        TOutputProbe p;
+        p.bReadable = info.NumberOfVideoStreams + info.NumberOfAudioStreams > 0;
+        p.DurationMs = qint64(info.Duration);
+        p.Values.VideoCodec = QStringLiteral("h264");
+        p.Values.Width = 160;
+        p.Values.Height = 120;
+        return p;
     }
 };
 
@@ -105,12 +128,19 @@ public:
     int closed = 0;
     bool progressShown = false;
     std::function<void(const TProgressPosition&)> onProgress;
+    std::function<void()> onEvents;
+    void processEvents() override {
+        if (onEvents)
+            onEvents();
+    }
 
     void setRowStatus(int row, const QString& status) override { statuses[row] = status; }
     void rowFinished(int row, const QString& status, const QString&, const QString&, bool) override {
         finished << QString::number(row) + u' ' + status;
     }
     void Warning(const QString& text) override { warnings << text; }
+    QStringList errors;
+    void errorMessage(const QString& text) override { errors << text; }
     bool askYesNo(const QString& text) override {
         questions << text;
         return answer;
@@ -146,8 +176,33 @@ private slots:
     void batExportRefusesQuotedNames();
     void failedFirstPass();
     void htmlAndKeptDates();
+    void silentFFmpegIgnoringStopIsEnded();
+    void failedRowRemovesOutputItCreated();
+    void secondPassFailureReadsLikeAnyFailure();
+    void badOutputOfCleanExitIsAnError_data();
+    void badOutputOfCleanExitIsAnError();
+    void fullDiskIsAnErrorNamingTheCause();
+    void htmlReportFollowsNamingRule_data();
+    void htmlReportFollowsNamingRule();
+    void exportNeverReplacesListedInput();
+    void exportOnFullDiskKeepsOldScript();
 
 private:
+    // A stand-in for FFmpeg: an sh script with `body`, for what the real program cannot be made to do.
+    QString fakeFFmpeg(const QString& name, const QByteArray& body) const {
+        const QString file = path(name);
+        QFile f(file);
+        if (!f.open(QIODevice::WriteOnly) || f.write("#!/bin/sh\n" + body) < 0)
+            return {};
+        f.close();
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+        return file;
+    }
+    static QByteArray readAll(const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+    }
+
     QTemporaryDir FDir;
     QString FClip;
     QString FBroken;
@@ -444,6 +499,218 @@ void TestBatchDriver::htmlAndKeptDates() {
     QCOMPARE(driver.run(o).ErrorCount, 0);
     QCOMPARE(QFileInfo(path(QStringLiteral("dated-out.mp4"))).lastModified(), stamp);
     QVERIFY(QFileInfo(path(QStringLiteral("dated-out.html"))).size() > 0);
+}
+
+void TestBatchDriver::silentFFmpegIgnoringStopIsEnded() {
+    // Prints nothing, ignores "q" and the usual signals: only the forced stop can end it, and it
+    // must come without any output line to trigger it.
+    const QString fake = fakeFFmpeg(QStringLiteral("silent.sh"), "trap '' INT TERM\nwhile :; do sleep 0.2; done\n");
+    Host host;
+    host.rows = {{FClip, path(QStringLiteral("silent.mp4"))}};
+    Observer obs;
+    TBatchDriver driver(host, obs);
+    int calls = 0;
+    obs.onEvents = [&] {
+        if (++calls == 3)
+            driver.requestStop();
+    };
+    TBatchDriverOptions o = options();
+    o.FFmpeg = fake;
+    o.Silent = 1;
+    const TRunResult r = driver.run(o);
+    QVERIFY(r.bStopped);
+    QVERIFY(r.bStopTimedOut);
+    QCOMPARE(obs.statuses.value(0), QStringLiteral("Aborted"));
+}
+
+void TestBatchDriver::failedRowRemovesOutputItCreated() {
+    // Writes part of the output, then fails, as FFmpeg does when the disk fills or the input breaks.
+    const QString fake = fakeFFmpeg(QStringLiteral("partial.sh"),
+                                    "for last; do :; done\nprintf 'half a file' > \"$last\"\n"
+                                    "echo 'Conversion failed!'\nexit 1\n");
+    const QString fresh = path(QStringLiteral("fresh.mp4"));
+    const QString existing = path(QStringLiteral("existing.mp4"));
+    QVERIFY(QFile::copy(FClip, existing));
+    Host host;
+    host.rows = {{FClip, fresh}, {FClip, existing}};
+    host.existsRule = 1;
+    Observer obs;
+    TBatchDriver driver(host, obs);
+    TBatchDriverOptions o = options();
+    o.FFmpeg = fake;
+    const TRunResult r = driver.run(o);
+    QCOMPARE(r.ErrorCount, 2);
+    QCOMPARE(obs.statuses.value(0), QStringLiteral("Error (1)"));
+    // The row made that file, so nothing of it is left for a later run to take as done ...
+    QVERIFY(!QFileInfo::exists(fresh));
+    // ... but a file that was there before the row is not the row's to delete.
+    QVERIFY(QFileInfo::exists(existing));
+}
+
+void TestBatchDriver::secondPassFailureReadsLikeAnyFailure() {
+    const QString fake =
+        fakeFFmpeg(QStringLiteral("pass2.sh"), "case \" $* \" in *\" -pass 2 \"*) echo 'pass 2 failed'; exit 3;; esac\n");
+    Host host;
+    host.rows = {{FClip, path(QStringLiteral("p2.mp4")), true, true}};
+    Observer obs;
+    TBatchDriver driver(host, obs);
+    TBatchDriverOptions o = options();
+    o.FFmpeg = fake;
+    QCOMPARE(driver.run(o).ErrorCount, 1);
+    QCOMPARE(obs.statuses.value(0), QStringLiteral("Error (3)"));
+}
+
+void TestBatchDriver::badOutputOfCleanExitIsAnError_data() {
+    QTest::addColumn<QByteArray>("fake"); // empty: the real FFmpeg
+    QTest::addColumn<qint64>("durationMs");
+    QTest::addColumn<QString>("finding");
+    QTest::addColumn<bool>("error");
+    // A 1 s clip where the job expects 6 s: what a cut-off input or a full disk leaves.
+    QTest::newRow("much too short") << QByteArray() << qint64(6000) << QStringLiteral("lasts 1.0 s instead of 6.0 s")
+                                    << true;
+    // Within 1 s of the expected length: fine.
+    QTest::newRow("short by a second") << QByteArray() << qint64(2000) << QString() << false;
+    QTest::newRow("unreadable") << QByteArray("for last; do :; done\nprintf 'not a video' > \"$last\"\n")
+                                << qint64(2000) << QStringLiteral("cannot be read") << true;
+}
+
+void TestBatchDriver::badOutputOfCleanExitIsAnError() {
+    QFETCH(QByteArray, fake);
+    QFETCH(qint64, durationMs);
+    QFETCH(QString, finding);
+    QFETCH(bool, error);
+    const QString out = path(QStringLiteral("checked-%1.mp4").arg(QString::fromLatin1(QTest::currentDataTag())));
+    Host host;
+    host.rows = {{FClip, out}};
+    host.durationMs = durationMs;
+    Observer obs;
+    TBatchDriver driver(host, obs);
+    TBatchDriverOptions o = options();
+    if (!fake.isEmpty())
+        o.FFmpeg = fakeFFmpeg(QStringLiteral("writes-junk.sh"), fake);
+    const TRunResult r = driver.run(o);
+    QCOMPARE(r.ErrorCount, error ? 1 : 0);
+    QCOMPARE(obs.statuses.value(0), error ? QStringLiteral("Error (0)") : QStringLiteral("Done"));
+    const QString log = driver.errorLog().Text();
+    if (error) {
+        QVERIFY2(log.contains(finding), qPrintable(log));
+        QVERIFY(log.contains(QStringLiteral("ExitCode: 0")));
+        QVERIFY(!QFileInfo::exists(out));
+    } else {
+        QVERIFY(log.isEmpty());
+        QVERIFY(QFileInfo(out).size() > 0);
+    }
+}
+
+void TestBatchDriver::fullDiskIsAnErrorNamingTheCause() {
+    TestSupport::TFullDisk disk;
+    if (!disk.isValid())
+        QSKIP(qPrintable(disk.problem()));
+    const QString out = disk.filePath(QStringLiteral("full.mp4"));
+    Host host;
+    host.rows = {{FClip, out}};
+    Observer obs;
+    TBatchDriver driver(host, obs);
+    QVERIFY(disk.fill());
+    const TRunResult r = driver.run(options());
+    disk.makeRoom();
+    QCOMPARE(r.ErrorCount, 1);
+    QVERIFY2(obs.statuses.value(0).startsWith(QStringLiteral("Error (")), qPrintable(obs.statuses.value(0)));
+    const QString log = driver.errorLog().Text();
+    QVERIFY2(log.contains(QStringLiteral("No space left on device")), qPrintable(log));
+    QVERIFY(!log.contains(QStringLiteral("is probably damaged")));
+}
+
+void TestBatchDriver::htmlReportFollowsNamingRule_data() {
+    QTest::addColumn<int>("rule");
+    QTest::addColumn<bool>("link"); // the existing report name is a link to a file elsewhere
+    QTest::addColumn<QString>("newReport"); // where the report goes; empty: nowhere
+    QTest::newRow("rename") << 0 << false << QStringLiteral("_001.html");
+    QTest::newRow("skip") << 2 << false << QString();
+    QTest::newRow("overwrite a link") << 1 << true << QStringLiteral(".html");
+    QTest::newRow("rename a link") << 0 << true << QStringLiteral("_001.html");
+}
+
+void TestBatchDriver::htmlReportFollowsNamingRule() {
+    QFETCH(int, rule);
+    QFETCH(bool, link);
+    QFETCH(QString, newReport);
+    QTemporaryDir elsewhere;
+    const QString base = path(QStringLiteral("report-%1").arg(QString::fromLatin1(QTest::currentDataTag())).replace(u' ', u'-'));
+    const QString existing = base + QStringLiteral(".html");
+    const QString victim = elsewhere.filePath(QStringLiteral("victim.html"));
+    {
+        QFile f(link ? victim : existing);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("someone else's page");
+    }
+    if (link)
+        QVERIFY(QFile::link(victim, existing));
+    Host host;
+    host.rows = {{FClip, base + QStringLiteral(".mp4")}};
+    host.existsRule = rule;
+    Observer obs;
+    TBatchDriver driver(host, obs);
+    TBatchDriverOptions o = options();
+    o.bSaveHtml = true;
+    QCOMPARE(driver.run(o).ErrorCount, 0);
+    // Nothing is ever written through the link.
+    QCOMPARE(readAll(link ? victim : existing), QByteArray("someone else's page"));
+    if (newReport.isEmpty()) {
+        QVERIFY(!QFileInfo::exists(base + QStringLiteral("_001.html")));
+    } else {
+        const QString report = base + newReport;
+        QVERIFY(!QFileInfo(report).isSymLink());
+        QVERIFY(readAll(report).contains("<html>"));
+    }
+}
+
+void TestBatchDriver::exportNeverReplacesListedInput() {
+    const QString input = path(QStringLiteral("listed.mp4"));
+    QVERIFY(QFile::copy(FClip, input));
+    const QByteArray before = readAll(input);
+    Host host;
+    host.rows = {{input, path(QStringLiteral("listed-out.mp4"))}};
+    Observer obs;
+    TBatchDriver driver(host, obs);
+    TBatchDriverOptions o = options();
+    o.bBatchMode = true;
+    o.BatchFile = input;
+    const TRunResult r = driver.run(o);
+    QVERIFY(r.bWriteFailed);
+    QCOMPARE(obs.errors.size(), 1);
+    QVERIFY(obs.errors.first().contains(input));
+    QCOMPARE(readAll(input), before);
+    // Another spelling of the same file is the same file.
+    o.BatchFile = path(QStringLiteral("./sub/../listed.mp4"));
+    QVERIFY(QDir().mkpath(path(QStringLiteral("sub"))));
+    QVERIFY(driver.run(o).bWriteFailed);
+    QCOMPARE(readAll(input), before);
+}
+
+void TestBatchDriver::exportOnFullDiskKeepsOldScript() {
+    TestSupport::TFullDisk disk;
+    if (!disk.isValid())
+        QSKIP(qPrintable(disk.problem()));
+    const QString script = disk.filePath(QStringLiteral("convert.sh"));
+    const QByteArray old = "#!/bin/sh\necho the old script\n";
+    {
+        QFile f(script);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(old), old.size());
+    }
+    Host host;
+    host.rows = {{FClip, path(QStringLiteral("e1.mp4"))}, {FClip, path(QStringLiteral("e2.mp4"))}};
+    Observer obs;
+    TBatchDriver driver(host, obs);
+    TBatchDriverOptions o = options();
+    o.bBatchMode = true;
+    o.BatchFile = script;
+    QVERIFY(disk.fill());
+    const TRunResult r = driver.run(o);
+    disk.makeRoom();
+    QVERIFY(r.bWriteFailed);
+    QCOMPARE(readAll(script), old);
 }
 
 QTEST_GUILESS_MAIN(TestBatchDriver)

@@ -2,6 +2,8 @@
 #include "base/filelist/FileListRow.h"
 #include "base/state/SettingsState.h"
 
+#include "TestFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,13 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString touch(const QString& path) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        qFatal("cannot create test file");
-    return path;
-}
+using TestSupport::touch;
 
 TFileListRow fileRow(const QString& path) {
     TFileListRow r;
@@ -193,15 +189,15 @@ private slots:
         QTest::addColumn<int>("cmdRule");
         QTest::addColumn<QString>("expectedName");
         QTest::addColumn<QString>("expectedStatus");
-        QTest::addColumn<QString>("expectedError");
-        QTest::newRow("rename") << 0 << false << 0 << u"name_001.mp4"_s << u"OK - Renamed"_s << QString();
+        QTest::addColumn<bool>("expectedSkip");
+        QTest::newRow("rename") << 0 << false << 0 << u"name_001.mp4"_s << u"OK - Renamed"_s << false;
+        // Kept from overwriting its own input, the row reports the new name it got.
         QTest::newRow("overwrite keeps input")
-            << 1 << false << 0 << u"name_001.mp4"_s << u"OK - Overwritten"_s << QString();
-        QTest::newRow("skip") << 2 << false << 0 << u"name.mp4"_s << u"Skipped"_s << u"skip"_s;
-        QTest::newRow("command line wins")
-            << 0 << true << int(opSkip) << u"name.mp4"_s << u"Skipped"_s << u"skip"_s;
+            << 1 << false << 0 << u"name_001.mp4"_s << u"OK - Renamed"_s << false;
+        QTest::newRow("skip") << 2 << false << 0 << u"name.mp4"_s << u"Skipped"_s << true;
+        QTest::newRow("command line wins") << 0 << true << int(opSkip) << u"name.mp4"_s << u"Skipped"_s << true;
         QTest::newRow("command line rename")
-            << 2 << true << int(opRename) << u"name_001.mp4"_s << u"OK - Renamed"_s << QString();
+            << 2 << true << int(opRename) << u"name_001.mp4"_s << u"OK - Renamed"_s << false;
     }
     void sameFolderSameContainer() {
         QFETCH(int, settingsRule);
@@ -209,7 +205,7 @@ private slots:
         QFETCH(int, cmdRule);
         QFETCH(QString, expectedName);
         QFETCH(QString, expectedStatus);
-        QFETCH(QString, expectedError);
+        QFETCH(bool, expectedSkip);
         const QString in = touch(FRoot + u"/name.mp4"_s);
         TOutputNamingContext ctx;
         ctx.Settings.OutputExists = settingsRule;
@@ -220,8 +216,8 @@ private slots:
         const QString out = GetOutputFileName(fileRow(in), u".mp4"_s, false, status, error, 0, 0, ctx, &fx);
         QCOMPARE(out, FRoot + u'/' + expectedName);
         QCOMPARE(status, expectedStatus);
-        QCOMPARE(error, expectedError);
-        QCOMPARE(fx.bSkip, expectedError == u"skip"_s);
+        QVERIFY(error.isEmpty());
+        QCOMPARE(fx.Outcome, expectedSkip ? TNamingOutcome::Skip : TNamingOutcome::Named);
     }
 
     void overwriteOtherFileButNeverAnInput() {

@@ -170,7 +170,7 @@ void TestRunRecords::htmlReportHostilePath() {
 void TestRunRecords::htmlReportFile() {
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("clip.mp4"));
-    QVERIFY(SaveHtmlReportFile(out, sampleValues()));
+    QVERIFY(SaveHtmlReportFile(out, sampleValues()).ok());
     QFile f(dir.filePath(QStringLiteral("clip.html")));
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray data = f.readAll();

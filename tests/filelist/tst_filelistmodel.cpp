@@ -2,6 +2,8 @@
 #include "base/filelist/FindFiles.h"
 #include "base/filelist/MediaFileTypes.h"
 
+#include "TestFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStringEncoder>
@@ -14,14 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString touch(const QString& path, const QByteArray& data = {}) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        qFatal("cannot create test file");
-    f.write(data);
-    return QFileInfo(path).absoluteFilePath();
-}
+using TestSupport::touch;
 
 QStringList names(const TFileListModel& m) {
     QStringList out;
@@ -282,9 +277,10 @@ private slots:
     void saveFailsOnMissingFolder() {
         TFileListModel m;
         QVERIFY(m.AddToList(touch(dir().filePath(u"a.mp4"_s))));
-        QString error;
-        QVERIFY(!m.saveFileList(dir().filePath(u"no/such/dir/x.lst"_s), &error));
-        QVERIFY(!error.isEmpty());
+        const QString target = dir().filePath(u"no/such/dir/x.lst"_s);
+        const TWriteResult saved = m.saveFileList(target);
+        QVERIFY(!saved);
+        QVERIFY(saved.message().contains(target));
     }
 
     void dropFiles() {

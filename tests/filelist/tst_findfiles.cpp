@@ -1,6 +1,8 @@
 #include "RunUnprivileged.h"
 #include "base/filelist/FindFiles.h"
 
+#include "TestFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,12 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void touch(const QString& path) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        qFatal("cannot create test file");
-}
+using TestSupport::touch;
 
 QStringList relative(const QString& root, const QStringList& paths) {
     QStringList out;

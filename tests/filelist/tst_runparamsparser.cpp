@@ -5,6 +5,8 @@
 #include "base/filelist/RunParamsParser.h"
 #include "base/state/SettingsState.h"
 
+#include "TestFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,14 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString touch(const QString& path, const QByteArray& data = {}) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        qFatal("cannot create test file");
-    f.write(data);
-    return path;
-}
+using TestSupport::touch;
 
 } // namespace
 
@@ -65,9 +60,10 @@ private slots:
         QCOMPARE(GetOutputFileName(list.row(0), u".mp4"_s, false, status, error, 0, 0, ctx),
                  FRoot + u"/Out/a.mp4"_s);
         QVERIFY(error.isEmpty());
-        QCOMPARE(GetOutputFileName(list.row(1), u".mp4"_s, false, status, error, 0, 0, ctx),
+        TOutputNamingEffects fx;
+        QCOMPARE(GetOutputFileName(list.row(1), u".mp4"_s, false, status, error, 0, 0, ctx, &fx),
                  FRoot + u"/Out/b.mp4"_s);
-        QCOMPARE(error, u"skip"_s);
+        QCOMPARE(fx.Outcome, TNamingOutcome::Skip);
         QCOMPARE(status, u"Skipped"_s);
     }
 

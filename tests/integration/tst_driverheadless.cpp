@@ -111,7 +111,9 @@ QString TestDriverHeadless::makeProfile(bool x265) {
     state.setChecked(x265 ? QStringLiteral("chH265_x265_2Pass") : QStringLiteral("chH264_x264_2pass"), true);
     state.setItemIndex(QStringLiteral("cb") + p + QStringLiteral("Preset"), 1); // the fastest preset
     const QString file = FWork + (x265 ? QStringLiteral("/x265.ini") : QStringLiteral("/x264.ini"));
-    SaveProfile(state, file, QStringLiteral("user"));
+    const TWriteResult saved = SaveProfile(state, file, QStringLiteral("user"));
+    if (!saved)
+        qWarning() << saved.message();
     return file;
 }
 
@@ -218,7 +220,8 @@ void TestDriverHeadless::inputEqualsOutputOnOverwrite() {
     }();
     const RunOutput r = run({QStringLiteral("-overwrite=overwrite"), in});
     QCOMPARE(r.exitCode, 0);
-    QCOMPARE(r.rows, QStringList{QStringLiteral("OK - Overwritten\t") + in + u'\t' + FWork +
+    // Diverted to a numbered name, the row says so.
+    QCOMPARE(r.rows, QStringList{QStringLiteral("OK - Renamed\t") + in + u'\t' + FWork +
                                  QStringLiteral("/same_001.mp4")});
     QFile f(in);
     QVERIFY(f.open(QIODevice::ReadOnly));

@@ -5,6 +5,9 @@
 #include "base/state/Profiles.h"
 #include "base/state/SettingsState.h"
 
+#include "StateDump.h"
+#include "TestFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -12,6 +15,14 @@
 #include <QTest>
 
 namespace {
+
+using TestSupport::readFile;
+using TestSupport::writeFile;
+
+// The value of a control as the user sees it: text for editable lists, index otherwise.
+QString valueOf(const TSettingsState& state, const QString& name) {
+    return TestSupport::stateValue(state, name, TestSupport::EditableListForm::Text);
+}
 
 QString S(const char* s) {
     return QString::fromUtf8(s);
@@ -22,26 +33,6 @@ QString S(const char* s) {
 bool inProfile(const TSettingsState& state, const QString& name) {
     return state.def(name)->group != u"Output" && name != u"cbVideoStream" && name != u"cbAudioTrackNo" &&
            name != u"cbAfterConversion";
-}
-
-// The value of a control as the user sees it: text for editable lists, index otherwise.
-QString valueOf(const TSettingsState& state, const QString& name) {
-    const TControlDef* d = state.def(name);
-    switch (d->kind) {
-    case TControlKind::ckList:
-    case TControlKind::ckColumnList:
-        return QString::number(state.itemIndex(name));
-    case TControlKind::ckEditableList:
-        return state.text(name);
-    case TControlKind::ckCheck:
-        return state.checked(name) ? S("1") : S("0");
-    case TControlKind::ckFraction:
-        return QString::number(state.fraction(name));
-    case TControlKind::ckMemo:
-        return state.lines(name).join(u'|');
-    default:
-        return QString::number(state.number(name));
-    }
 }
 
 // Every profile control away from its default.
@@ -76,17 +67,6 @@ void changeEverything(TSettingsState& s, int variant) {
         }
         }
     }
-}
-
-void writeFile(const QString& path, const QByteArray& text) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text);
-}
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 void apply(TSettingsState& s, const QString& assignments) {
@@ -455,7 +435,7 @@ void TestProfiles::reading() {
     QFETCH(QString, control);
     QFETCH(QString, expected);
     const QString path = FDir.filePath(S("read.ini"));
-    writeFile(path, "[MAIN]\nAppName=Vidarro\nAppVer=2.0\n" + file);
+    QVERIFY(writeFile(path, "[MAIN]\nAppName=Vidarro\nAppVer=2.0\n" + file));
     TSettingsState state;
     apply(state, start);
     QVERIFY(LoadProfile(state, path));
@@ -479,7 +459,8 @@ void TestProfiles::junkAndWrongAppName() {
     for (int i = 0; i < 4096; ++i)
         junk.append(char((i * 37 + 11) % 256));
     const QString path = FDir.filePath(S("junk.ini"));
-    writeFile(path, junk + "\n[MAIN]\nAppName=Other\nAppVer=9\n[Audio]\nVolume=250\n\x01\x02=\x03\n" + junk);
+    QVERIFY(writeFile(path, junk + "\n[MAIN]\nAppName=Other\nAppVer=9\n[Audio]\nVolume=250\n\x01\x02=\x03\n" +
+                                junk));
     TSettingsState state;
     QVERIFY(LoadProfile(state, path));
     QCOMPARE(state.number(S("tbAudioVolume")), 250);
@@ -518,7 +499,7 @@ void TestProfiles::mangledProfilesKeepValuesValid() {
             else
                 text += line + '\n';
         }
-        writeFile(path, text);
+        QVERIFY(writeFile(path, text));
         TSettingsState state;
         QVERIFY(LoadProfile(state, path));
         for (const QString& name : state.names()) {
@@ -538,7 +519,7 @@ void TestProfiles::saveFailureKeepsPreviousFile() {
     // A folder where the file should be: nothing is written, nothing crashes.
     QVERIFY(!SaveProfile(state, FDir.path(), S("user")));
     const QString blocker = FDir.filePath(S("blocker"));
-    writeFile(blocker, "x");
+    QVERIFY(writeFile(blocker, "x"));
     QVERIFY(!SaveProfile(state, blocker + S("/p.ini"), S("user")));
 
     // An unreadable (oversized marker: a folder) target keeps the previous profile intact.
@@ -553,7 +534,7 @@ void TestProfiles::saveFailureKeepsPreviousFile() {
 
 void TestProfiles::saveKeepsForeignKeys() {
     const QString path = FDir.filePath(S("Colored.ini"));
-    writeFile(path, "[MAIN]\nAppName=Vidarro\nAppVer=2.0\nBgColor=255\nDisplayName=Old name\n");
+    QVERIFY(writeFile(path, "[MAIN]\nAppName=Vidarro\nAppVer=2.0\nBgColor=255\nDisplayName=Old name\n"));
     TSettingsState state;
     QVERIFY(SaveProfile(state, path, S("user"), S("-990")));
     TQepMemIniFile ini(path);
@@ -570,8 +551,8 @@ void TestProfiles::listOrder() {
     QVERIFY(SaveProfile(state, dir + S("/Alpha.ini"), S("user"), S("-1")));
     QVERIFY(SaveProfile(state, dir + S("/Beta.ini"), S("user")));
     QVERIFY(SaveProfile(state, dir + S("/Gamma.ini"), S("user"), S("10")));
-    writeFile(dir + S("/Old.ini"), "[MAIN]\nAppName=Vidarro\nAppVer=1.0\nDisplayName=Old\n");
-    writeFile(dir + S("/notes.txt"), "[MAIN]\nAppName=Vidarro\nAppVer=2.0\n");
+    QVERIFY(writeFile(dir + S("/Old.ini"), "[MAIN]\nAppName=Vidarro\nAppVer=1.0\nDisplayName=Old\n"));
+    QVERIFY(writeFile(dir + S("/notes.txt"), "[MAIN]\nAppName=Vidarro\nAppVer=2.0\n"));
     QVERIFY(QDir().mkpath(dir + S("/sub")));
     QVERIFY(SaveProfile(state, dir + S("/sub/Deep.ini"), S("user")));
 
@@ -596,9 +577,9 @@ void TestProfiles::listFractionalSortIndexUnderCommaLocale() {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const QString dir = FDir.filePath(S("fractions"));
     QVERIFY(QDir().mkpath(dir));
-    writeFile(dir + S("/A.ini"), "[MAIN]\nAppName=vidarro\nAppVer=2.0\nSortIndex=1.5\n");
-    writeFile(dir + S("/B.ini"), "[MAIN]\nAppName=VIDARRO\nAppVer=2.0\nSortIndex=1\n");
-    writeFile(dir + S("/C.ini"), "[MAIN]\nAppName=Vidarro\nAppVer=2.0\nSortIndex=soon\n");
+    QVERIFY(writeFile(dir + S("/A.ini"), "[MAIN]\nAppName=vidarro\nAppVer=2.0\nSortIndex=1.5\n"));
+    QVERIFY(writeFile(dir + S("/B.ini"), "[MAIN]\nAppName=VIDARRO\nAppVer=2.0\nSortIndex=1\n"));
+    QVERIFY(writeFile(dir + S("/C.ini"), "[MAIN]\nAppName=Vidarro\nAppVer=2.0\nSortIndex=soon\n"));
     QList<TProfileInfo> list;
     const QStringList items = GetProfiles(list, dir, QString());
     QCOMPARE(items.mid(2), (QStringList{S("C"), S("B"), S("A")}));
@@ -609,9 +590,10 @@ void TestProfiles::listFractionalSortIndexUnderCommaLocale() {
 void TestProfiles::listDisplayNamesAndColors() {
     const QString dir = FDir.filePath(S("names"));
     QVERIFY(QDir().mkpath(dir));
-    writeFile(dir + S("/Two.ini"),
-              "[MAIN]\nAppName=Vidarro\nAppVer=2.0\nDisplayName=Phone\\nsmall\\tscreen [clb=255,000,000]\n"
-              "FontColor=$FF\n");
+    QVERIFY(writeFile(
+        dir + S("/Two.ini"),
+        "[MAIN]\nAppName=Vidarro\nAppVer=2.0\nDisplayName=Phone\\nsmall\\tscreen [clb=255,000,000]\n"
+        "FontColor=$FF\n"));
     QList<TProfileInfo> list;
     const QStringList items = GetProfiles(list, dir, QString());
     QCOMPARE(items.at(2), S("Phone\nsmall\tscreen [clb=255,000,000]"));

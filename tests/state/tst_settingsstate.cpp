@@ -9,6 +9,8 @@
 
 #include "TestMedia.h"
 
+#include "StateDump.h"
+
 #include <QTest>
 
 namespace {
@@ -53,24 +55,7 @@ void apply(TSettingsState& state, const QString& assignments) {
 
 // The value of a control as text, as apply() takes it.
 QString valueOf(const TSettingsState& state, const QString& name) {
-    const TControlDef* d = state.def(name);
-    switch (d->kind) {
-    case TControlKind::ckList:
-    case TControlKind::ckColumnList:
-        return QString::number(state.itemIndex(name));
-    case TControlKind::ckEditableList:
-        return state.itemIndex(name) >= 0
-                   ? u'#' + QString::number(state.itemIndex(name)) + u':' + state.text(name)
-                   : state.text(name);
-    case TControlKind::ckCheck:
-        return state.checked(name) ? S("1") : S("0");
-    case TControlKind::ckFraction:
-        return QString::number(state.fraction(name));
-    case TControlKind::ckMemo:
-        return state.lines(name).join(u'|');
-    default:
-        return QString::number(state.number(name));
-    }
+    return TestSupport::stateValue(state, name);
 }
 
 } // namespace

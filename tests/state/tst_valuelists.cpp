@@ -4,19 +4,17 @@
 #include "base/state/SettingsState.h"
 #include "base/state/ValueLists.h"
 
+#include "TestFiles.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
+
+using TestSupport::writeFile;
 QString S(const char* s) {
     return QString::fromUtf8(s);
-}
-
-void writeFile(const QString& path, const QByteArray& data) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(data);
 }
 } // namespace
 
@@ -98,7 +96,7 @@ void TestValueLists::readTextList() {
     QFETCH(bool, detectBom);
     QFETCH(QStringList, items);
     const QString path = FDir.filePath(S("list.txt"));
-    writeFile(path, data);
+    QVERIFY(writeFile(path, data));
     QStringList read{S("old")};
     QVERIFY(ReadTextList(path, read, detectBom));
     QCOMPARE(read, items);
@@ -109,7 +107,7 @@ void TestValueLists::readTextList() {
 
 void TestValueLists::resolutionListFromFile() {
     const QString path = FDir.filePath(S("resolutions.txt"));
-    writeFile(path, "// my sizes\n[scaleW=1280]\n640 x 360\n\n75%\n");
+    QVERIFY(writeFile(path, "// my sizes\n[scaleW=1280]\n640 x 360\n\n75%\n"));
     TSettingsState state;
     QVERIFY(state.setItemIndex(S("cbResolution"), 5));
     LoadResolutionList(state, path, TAppStrings::english());
@@ -132,7 +130,7 @@ void TestValueLists::resolutionListWithoutFile() {
 
 void TestValueLists::affixList() {
     const QString path = FDir.filePath(S("FileNameSuffix.txt"));
-    writeFile(path, "//comment\n\n _<TIMESTAMP>\n-small\n");
+    QVERIFY(writeFile(path, "//comment\n\n _<TIMESTAMP>\n-small\n"));
     TSettingsState state;
     state.setText(S("cbOutputFileSuffix"), S("-small"));
     LoadFileNameAffixList(state, S("cbOutputFileSuffix"), path);
@@ -152,8 +150,8 @@ void TestValueLists::startUpLists() {
     ap.ResolutionTxt = data.filePath(S("resolutions.txt"));
     ap.FileNamePrefixTxt = data.filePath(S("FileNamePrefix.txt"));
     ap.FileNameSuffixTxt = data.filePath(S("FileNameSuffix.txt"));
-    writeFile(ap.FileNamePrefixTxt, "<YYYY>-\n");
-    writeFile(ap.ResolutionTxt, "[scaleH=1080]\n");
+    QVERIFY(writeFile(ap.FileNamePrefixTxt, "<YYYY>-\n"));
+    QVERIFY(writeFile(ap.ResolutionTxt, "[scaleH=1080]\n"));
     ap.ArrListOutputDirectories = {{true, S("/video/out")}, {false, S("/archive")}, {true, S("/tmp")}};
     TSettingsState state;
     state.setText(S("cbOutDir"), S("/home/me/Desktop"));

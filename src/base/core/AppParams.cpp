@@ -68,7 +68,8 @@ void seedFolder(const QString& from, const QString& to) {
         }
         QFile in(source.filePath(name));
         if (in.open(QIODevice::ReadOnly)) {
-            WriteFileAtomically(target, in.readAll());
+            // A shipped file that cannot be copied is read from its shipped place instead.
+            (void)WriteFileAtomically(target, in.readAll());
         }
     }
 }

@@ -48,13 +48,21 @@ TAppRoot ChooseAppRoot(const TAppRootInputs& in) {
         }
         return root;
     }
-    if (in.ProgramDirWritable || holdsShippedFolders(programDir)) {
+    if (holdsShippedFolders(programDir)) {
+        root.AppDir = programDir;
+        root.Portable = true;
+        return root;
+    }
+    // An installed tree wins over a writable program folder: installed under a prefix the user
+    // owns (~/.local, a test's temporary prefix) the program would otherwise write its settings
+    // into bin/ and never see the shipped files.
+    root.SharedDir = sharedDirFor(programDir);
+    if (root.SharedDir.isEmpty() && in.ProgramDirWritable) {
         root.AppDir = programDir;
         root.Portable = true;
         return root;
     }
     root.AppDir = TrimDirPath(in.UserDataDir);
-    root.SharedDir = sharedDirFor(programDir);
     return root;
 }
 

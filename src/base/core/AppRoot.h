@@ -22,9 +22,11 @@ struct TAppRootInputs {
 // give "/opt/app", "/" gives "" (the root joins as "" + "/tools").
 QString TrimDirPath(const QString& dir);
 
-// The portable root is the program folder when it is writable or carries any of the shipped
-// lang/, data/, profiles/ folders; otherwise the per-user data folder, with shipped files read
-// from <prefix>/share/vidarro beside the program's bin folder.
+// VIDARRO_HOME, when set, is the root. Otherwise the program folder is the (portable) root when it
+// carries any of the shipped lang/, data/, profiles/ folders, or when it is writable and not part
+// of an installed tree (the build tree). An installed program, one with <prefix>/share/vidarro
+// beside its bin folder, keeps its layout in the per-user data folder and reads shipped files
+// from that share folder; so does a read-only program folder with nothing shipped.
 TAppRoot ChooseAppRoot(const TAppRootInputs& in);
 
 // The same, with VIDARRO_HOME, $XDG_DATA_HOME and the file system of this machine.

@@ -173,8 +173,9 @@ TQepMemIniFile::TQepMemIniFile(const QString& fileName, TIniEncoding encoding, b
 }
 
 TQepMemIniFile::~TQepMemIniFile() {
+    // A destructor has nobody to tell; callers that care call UpdateFile themselves.
     if (FUpdateOnExit)
-        UpdateFile();
+        (void)UpdateFile();
 }
 
 void TQepMemIniFile::load(const QString& fileName, bool detect, TIniEncoding encoding) {
@@ -182,7 +183,6 @@ void TQepMemIniFile::load(const QString& fileName, bool detect, TIniEncoding enc
     FEncoding = encoding;
     auto fail = [&](const QString& reason) {
         FLoadError = QStringLiteral("Cannot read \"%1\": %2").arg(fileName, reason);
-        FLastError = FLoadError;
     };
     const QFileInfo info(fileName);
     if (fileName.isEmpty() || !info.exists())
@@ -547,23 +547,13 @@ QString TQepMemIniFile::ToText() const {
     return text;
 }
 
-bool TQepMemIniFile::UpdateFile() {
+TWriteResult TQepMemIniFile::UpdateFile() {
     // A file we could not read is not ours to replace with an empty document.
-    if (!FLoadError.isEmpty()) {
-        FLastError = FLoadError + QStringLiteral("; not written to keep it intact");
-        return false;
-    }
+    if (!FLoadError.isEmpty())
+        return TWriteResult::failure(FLoadError + QStringLiteral("; not written to keep it intact"));
     const QByteArray data = encode(ToText(), FEncoding);
     // Never write a file that the next load would refuse.
-    if (data.size() > kMaxIniFileSize) {
-        FLastError = QStringLiteral("Cannot write \"%1\": the settings are too large").arg(FFileName);
-        return false;
-    }
-    QString error;
-    if (!WriteFileAtomically(FFileName, data, &error)) {
-        FLastError = error;
-        return false;
-    }
-    FLastError.clear();
-    return true;
+    if (data.size() > kMaxIniFileSize)
+        return TWriteResult::cannotWrite(FFileName, QStringLiteral("the settings are too large"));
+    return WriteFileAtomically(FFileName, data);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/core/WriteResult.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -48,8 +50,8 @@ public:
     // file, larger than 8 MB); the document is then empty, every read returns its default and
     // UpdateFile refuses to replace the file.
     bool Loaded() const { return FLoadError.isEmpty(); }
-    // The reason of the last failure of loading or UpdateFile, naming the file; empty when none.
-    QString LastError() const { return FLastError; }
+    // Why the file could not be loaded, naming the file; empty when it was.
+    QString LoadError() const { return FLoadError; }
 
     // Document queries.
     // Replaces the whole document with `text`, read in the same dialect; for INI reports that
@@ -116,9 +118,9 @@ public:
     // The document as the file text (CR LF line ends), before encoding.
     QString ToText() const;
     // Writes the document to FileName in Encoding, atomically: on failure the old file is left
-    // as it was and false is returned (LastError says why). A document that would come to more
+    // as it was and the result says why. A document that would come to more
     // than 8 MB is not written, since it could not be loaded again.
-    bool UpdateFile();
+    TWriteResult UpdateFile();
 
 private:
     // One allocation per line keeps large files affordable: an entry is held as its written
@@ -150,7 +152,6 @@ private:
     QString FCurrentSection;
     bool FCaseSensitive = false;
     QString FLoadError;
-    QString FLastError;
     QList<TIniSection> FSections;
     QHash<QString, qsizetype> FSectionIndex; // folded name -> position in FSections
 };

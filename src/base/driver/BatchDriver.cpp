@@ -1,5 +1,6 @@
 #include "base/driver/BatchDriver.h"
 
+#include "base/core/FileIdentity.h"
 #include "base/core/Version.h"
 #include "base/driver/NoiseFilter.h"
 #include "base/driver/PassLogs.h"
@@ -10,7 +11,25 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
+
+enum class TReservation { Created, Taken, Failed };
+
+// Creates the output file empty, exclusively: the name is ours before FFmpeg writes it, and a
+// second program choosing the same name at the same moment gets Taken and picks another.
+TReservation reserveOutput(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                          0666);
+    if (fd >= 0) {
+        ::close(fd);
+        return TReservation::Created;
+    }
+    return errno == EEXIST ? TReservation::Taken : TReservation::Failed;
+}
 
 QString padded(const QString& text) {
     return u' ' + text + u' ';
@@ -61,6 +80,13 @@ TRunResult TBatchDriver::run(const TBatchDriverOptions& options) {
         return result;
     };
 
+    FRunOutputs.clear();
+    resetOutputTracking();
+    TRunContext context;
+    context.StopRequested = [this] { return pollStop(); };
+    context.IsTakenInRun = [this](const QString& path) { return FRunOutputs.contains(path); };
+    FHost.beginRun(context);
+
     try {
         const bool audioOnly = FHost.prepareRun();
         FObserver.setMainEnabled(false);
@@ -75,6 +101,12 @@ TRunResult TBatchDriver::run(const TBatchDriverOptions& options) {
         const bool batScript = batch && FScript.scriptKind() == TBatchScript::Kind::Bat;
         if (batScript && !TBatchScript::isBatSafe(FOptions.FFmpeg)) {
             FObserver.Warning(expand(Texts.UnsafeBatchName, FOptions.FFmpeg));
+            return endEarly();
+        }
+        // The script must never take the place of a file it is about to convert.
+        if (batch && FHost.isListedInput(FOptions.BatchFile)) {
+            FObserver.errorMessage(expand(Texts.ExportIsInput, FOptions.BatchFile));
+            result.bWriteFailed = true;
             return endEarly();
         }
         FScript.setFFmpeg(FOptions.FFmpeg);
@@ -115,10 +147,40 @@ TRunResult TBatchDriver::run(const TBatchDriverOptions& options) {
             if (!batch)
                 FObserver.setRowStatus(row, Texts.Converting);
 
-            const TRowNaming naming = FHost.nameOutput(row, chapter, Texts.Done);
+            TRowNaming naming;
+            bool createdOutput = false; // this row made the file; a failure removes it again
+            bool dirFailed = false;
+            for (int attempt = 0;; ++attempt) {
+                naming = FHost.nameOutput(row, chapter, Texts.Done);
+                if (naming.Outcome != TNamingOutcome::Named)
+                    break;
+                const QString outDir = QFileInfo(naming.OutputPath).absolutePath();
+                if (!QFileInfo(outDir).isDir())
+                    QDir().mkpath(outDir);
+                if (!QFileInfo(outDir).isDir()) {
+                    FObserver.Warning(expand(Texts.CantCreateDirectory, outDir));
+                    dirFailed = true;
+                    break;
+                }
+                if (batch)
+                    break;
+                // A link at the output name is replaced, never written through.
+                if (naming.ExistsRule == 1 && PathIsSymLink(naming.OutputPath))
+                    QFile::remove(naming.OutputPath);
+                if (PathEntryExists(naming.OutputPath))
+                    break; // overwriting an existing file the rule allows
+                const TReservation reserved = reserveOutput(naming.OutputPath);
+                if (reserved == TReservation::Created)
+                    createdOutput = true;
+                // Another program took the name in the meantime: name the row again.
+                if (reserved != TReservation::Taken || attempt >= 100)
+                    break;
+            }
+            if (dirFailed)
+                return endEarly();
             const QString output = naming.OutputPath;
             QString status = naming.Status;
-            if (naming.Error == QLatin1StringView("skip")) {
+            if (naming.Outcome == TNamingOutcome::Skip) {
                 if (!batch) {
                     FObserver.setRowStatus(row, status);
                     FObserver.rowFinished(row, status, input, output, true);
@@ -127,24 +189,34 @@ TRunResult TBatchDriver::run(const TBatchDriverOptions& options) {
                 FObserver.setOutputLabel(padded(output));
                 continue;
             }
-            if (!naming.Error.isEmpty()) {
+            if (naming.Outcome == TNamingOutcome::Error) {
                 if (naming.bShowWarning)
                     FObserver.Warning(naming.Error);
                 result.bQuitRequested = naming.bQuitAfterRun;
                 return endEarly();
             }
-
-            const QString outDir = QFileInfo(output).absolutePath();
-            if (!QFileInfo(outDir).isDir())
-                QDir().mkpath(outDir);
-            if (!QFileInfo(outDir).isDir()) {
-                FObserver.Warning(expand(Texts.CantCreateDirectory, outDir));
-                return endEarly();
+            if (naming.Outcome == TNamingOutcome::Refused) {
+                ++FErrorLog.ErrorCount;
+                FErrorLog.AddToErrorLog(TErrorLog::badOutputText(row, input,
+                                                                 QStringLiteral("not converted, \"") + output +
+                                                                     QStringLiteral("\" was written by an earlier "
+                                                                                    "file of this run"),
+                                                                 {}),
+                                        FErrorLog.ErrorCount);
+                FObserver.errorLogChanged(FErrorLog);
+                FObserver.setStatusLabel(padded(status), TConvertObserver::TStatusColor::Error);
+                FObserver.setOutputLabel(padded(output));
+                if (!batch) {
+                    FObserver.setRowStatus(row, status);
+                    FObserver.rowFinished(row, status, input, output, false);
+                }
+                continue;
             }
+            FRunOutputs.add(output);
 
             FObserver.setProgressBar(0);
             FObserver.setOutputLabel(padded(output));
-            FOutput.clear();
+            clearOutput();
             FObserver.SetMemoText(QString(), false);
             FObserver.setStatusLabel(padded(Texts.PleaseWait), TConvertObserver::TStatusColor::Normal);
             FObserver.processEvents();
@@ -165,6 +237,7 @@ TRunResult TBatchDriver::run(const TBatchDriverOptions& options) {
             }
 
             quint32 exitCode = 0;
+            bool outputBad = false; // FFmpeg ended with 0 but the output is unreadable or short
             FPos.bTwoPass = job.bTwoPass;
             FLastRowTwoPass = job.bTwoPass;
             FCurrentOutput = output;
@@ -173,7 +246,7 @@ TRunResult TBatchDriver::run(const TBatchDriverOptions& options) {
             if (!job.bTwoPass) {
                 FScript.addCommand(job.ParamsOnePass, job.ArgsOnePass);
                 if (!batch) {
-                    FOutput.clear();
+                    clearOutput();
                     FObserver.clearValueLabels();
                     if (FOptions.bKeepDates)
                         dates = TFileDates::Read(input);
@@ -181,10 +254,12 @@ TRunResult TBatchDriver::run(const TBatchDriverOptions& options) {
                     if (!stopFlag())
                         exitCode = runPass(job.ArgsOnePass, QString());
                     if (exitCode == 0) {
-                        if (FOptions.bSaveHtml && !stopFlag())
-                            saveHtmlReport(output);
+                        if (!stopFlag() && !checkOutput(row, input, output, job, naming.ExistsRule)) {
+                            status = errorStatus(exitCode);
+                            outputBad = true;
+                        }
                     } else {
-                        status = Texts.Error + QStringLiteral(" (") + QString::number(exitCode) + u')';
+                        status = errorStatus(exitCode);
                         failedPass(row, input, exitCode);
                     }
                 }
@@ -196,27 +271,30 @@ TRunResult TBatchDriver::run(const TBatchDriverOptions& options) {
                     FScript.addCommand(job.Params2ndPass, job.Args2ndPass);
                 } else {
                     FPos.Pass = 1;
-                    FOutput.clear();
+                    clearOutput();
                     FObserver.startElapsedClock();
                     if (!stopFlag())
                         exitCode = runPass(job.Args1stPass, FOptions.LogDir);
                     if (exitCode != 0) {
                         // The first pass has no status text of its own; it reads like a failed single pass.
-                        status = Texts.Error + QStringLiteral(" (") + QString::number(exitCode) + u')';
+                        status = errorStatus(exitCode);
                         failedPass(row, input, exitCode);
                     } else if (!stopFlag()) {
                         FPos.Pass = 2;
-                        FOutput.clear();
+                        clearOutput();
                         if (FOptions.bKeepDates)
                             dates = TFileDates::Read(input);
                         FObserver.startElapsedClock();
                         if (!stopFlag())
                             exitCode = runPass(job.Args2ndPass, FOptions.LogDir);
                         if (exitCode == 0) {
-                            if (FOptions.bSaveHtml && !stopFlag())
-                                saveHtmlReport(output);
+                            if (!stopFlag() && !checkOutput(row, input, output, job, naming.ExistsRule)) {
+                                status = errorStatus(exitCode);
+                                outputBad = true;
+                            }
                         } else {
-                            status = Texts.Error + QStringLiteral(" = ") + QString::number(exitCode);
+                            // Every failed run reads the same, "Error (N)", whatever its pass.
+                            status = errorStatus(exitCode);
                             failedPass(row, input, exitCode);
                         }
                     }
@@ -227,7 +305,7 @@ TRunResult TBatchDriver::run(const TBatchDriverOptions& options) {
                 FObserver.setProgressBar(100);
             else
                 status = Texts.Aborted;
-            const bool ok = !stopFlag() && exitCode == 0;
+            const bool ok = !stopFlag() && exitCode == 0 && !outputBad;
             FObserver.setStatusLabel(padded(status), ok ? TConvertObserver::TStatusColor::OK
                                                         : TConvertObserver::TStatusColor::Error);
             if (!batch)
@@ -235,6 +313,10 @@ TRunResult TBatchDriver::run(const TBatchDriverOptions& options) {
 
             const QFileInfo outInfo(output);
             if (!batch && outInfo.exists() && outInfo.isFile() && outInfo.size() == 0)
+                QFile::remove(output);
+            // A failed row leaves nothing that a later run could take for a finished file; an
+            // aborted one keeps the question of the clean-up.
+            else if (!batch && !ok && !stopFlag() && createdOutput)
                 QFile::remove(output);
             if (FOptions.bKeepDates && dates.bValid && !batch && QFileInfo::exists(output))
                 dates.applyTo(output);
@@ -246,10 +328,13 @@ TRunResult TBatchDriver::run(const TBatchDriverOptions& options) {
 
         FScript.finish();
         if (batch) {
-            QString error;
-            if (!FScript.write(FOptions.BatchFile, &error))
-                FObserver.errorMessage(error.isEmpty() ? expand(Texts.CannotWriteScript, FOptions.BatchFile)
-                                                       : error);
+            const TWriteResult written = FScript.write(FOptions.BatchFile);
+            if (!written) {
+                FObserver.errorMessage(written.message().isEmpty()
+                                           ? expand(Texts.CannotWriteScript, FOptions.BatchFile)
+                                           : written.message());
+                result.bWriteFailed = true;
+            }
         }
         FObserver.setAbortButton(false);
         cleanUp(result);
@@ -283,8 +368,7 @@ TRunResult TBatchDriver::run(const TBatchDriverOptions& options) {
 
 void TBatchDriver::cleanUp(TRunResult& result) {
     FObserver.stopElapsedClock();
-    ApplyNoiseFilter(FOutput);
-    FObserver.SetMemoText(FOutput.join(u'\n'), FOptions.bScrollToBottom);
+    showFilteredOutput();
     FScript.Clear();
     FRunning = false;
     FObserver.setMainEnabled(true);
@@ -308,8 +392,84 @@ void TBatchDriver::cleanUp(TRunResult& result) {
 }
 
 quint32 TBatchDriver::runPass(const QStringList& args, const QString& workDir) {
-    return RunConsoleAppArgs(FOptions.FFmpeg, args, FOutput, workDir, ConsoleShowHide,
-                             [this] { onConsoleLine(); });
+    TRunWatch watch;
+    watch.onLine = [this] { onConsoleLine(); };
+    // A silent FFmpeg must not keep a stop waiting: the stop is looked at on every tick too,
+    // and once it has timed out the runner ends FFmpeg itself.
+    watch.onTick = [this] {
+        checkStop();
+        return FStopTimedOut;
+    };
+    return RunConsoleAppWatched(FOptions.FFmpeg, args, FOutput, workDir, ConsoleShowHide, watch);
+}
+
+QString TBatchDriver::errorStatus(quint32 exitCode) const {
+    return Texts.Error + QStringLiteral(" (") + QString::number(exitCode) + u')';
+}
+
+bool TBatchDriver::pollStop() {
+    FObserver.processEvents();
+    return stopFlag();
+}
+
+void TBatchDriver::checkStop() {
+    FObserver.processEvents();
+    if (FStopRequested && !FStopTimedOut && FStopTimer.isValid() && FStopTimer.elapsed() >= StopTimeoutMs)
+        FStopTimedOut = true;
+    if (FStopTimedOut) {
+        if (sendToFFmpeg(QStringLiteral("q")))
+            QThread::msleep(500);
+        TerminateApp(FOptions.FFmpeg);
+    }
+}
+
+void TBatchDriver::clearOutput() {
+    FOutput.clear();
+    resetOutputTracking();
+}
+
+void TBatchDriver::resetOutputTracking() {
+    FFilteredCount = 0;
+    FMemoSynced = 0;
+    FScan.reset();
+    FHiddenScanDone = 0;
+    FSawHeaders = false;
+    FSawOverhead = false;
+    FLastHidden = -1;
+}
+
+bool TBatchDriver::checkOutput(int row, const QString& input, const QString& output, const TRowJob& job,
+                               int existsRule) {
+    qint64 expectedMs = job.DurationMs;
+    if (job.StartOffsetMs > 0 && job.EndOffsetMs < 0)
+        expectedMs = FHost.probedSeconds() * 1000 - job.StartOffsetMs;
+    const TOutputProbe probe = FHost.probeOutput(output);
+    if (stopFlag())
+        return true; // a stopped probe proves nothing; the row is aborted anyway
+    QString finding;
+    if (!probe.bReadable) {
+        finding = QStringLiteral("the output \"") + output + QStringLiteral("\" cannot be read");
+    } else if (expectedMs > 0) {
+        const qint64 missing = expectedMs - probe.DurationMs;
+        if (missing > 1000 && missing * 20 > expectedMs)
+            finding = QStringLiteral("the output \"") + output + QStringLiteral("\" lasts ") +
+                      QString::number(double(probe.DurationMs) / 1000.0, 'f', 1) +
+                      QStringLiteral(" s instead of ") + QString::number(double(expectedMs) / 1000.0, 'f', 1) +
+                      QStringLiteral(" s");
+    }
+    if (finding.isEmpty()) {
+        if (FOptions.bSaveHtml)
+            saveHtmlReport(output, probe.Values, existsRule);
+        return true;
+    }
+    const QString cause = TErrorLog::systemCause(FOutput);
+    if (!cause.isEmpty())
+        finding += QStringLiteral(" (") + cause + u')';
+    ++FErrorLog.ErrorCount;
+    showFilteredOutput();
+    FErrorLog.AddToErrorLog(TErrorLog::badOutputText(row, input, finding, FOutput), FErrorLog.ErrorCount);
+    FObserver.errorLogChanged(FErrorLog);
+    return false;
 }
 
 bool TBatchDriver::sendToFFmpeg(const QString& text) {
@@ -326,15 +486,28 @@ void TBatchDriver::failedPass(int row, const QString& input, quint32 exitCode) {
 void TBatchDriver::showFilteredOutput() {
     ApplyNoiseFilter(FOutput);
     FObserver.SetMemoText(FOutput.join(u'\n'), FOptions.bScrollToBottom);
+    resetOutputTracking();
 }
 
-void TBatchDriver::saveHtmlReport(const QString& output) {
-    THtmlReportValues values;
-    if (!FHost.reportValues(output, values))
+void TBatchDriver::saveHtmlReport(const QString& output, const THtmlReportValues& values, int existsRule) {
+    // The report follows the output's rule for existing files and never replaces an input or
+    // a file of this run.
+    QString report = HtmlReportPath(output);
+    const auto taken = [this](const QString& path) {
+        return FRunOutputs.contains(path) || FHost.isListedInput(path);
+    };
+    if (PathEntryExists(report) || taken(report)) {
+        if (existsRule == 2)
+            return;
+        if (existsRule != 1 || taken(report))
+            report = MakeUniqueFileName(report, QStringLiteral("_"), 3, taken);
+    }
+    if (report.isEmpty())
         return;
-    QString error;
-    if (!SaveHtmlReportFile(output, values, &error))
-        FObserver.Warning(error);
+    FRunOutputs.add(report);
+    const TWriteResult written = SaveHtmlReportFile(output, values, report);
+    if (!written)
+        FObserver.Warning(written.message());
 }
 
 void TBatchDriver::requestStop() {
@@ -349,19 +522,26 @@ void TBatchDriver::requestStop() {
 }
 
 void TBatchDriver::onConsoleLine() {
-    FObserver.processEvents();
-    if (FStopRequested && !FStopTimedOut && FStopTimer.isValid() && FStopTimer.elapsed() >= StopTimeoutMs)
-        FStopTimedOut = true;
-    if (FStopTimedOut) {
-        if (sendToFFmpeg(QStringLiteral("q")))
-            QThread::msleep(500);
-        TerminateApp(FOptions.FFmpeg);
-    }
+    checkStop();
 
+    // Each entry is filtered and read once: only the entries from the last one seen before
+    // (which a progress update may have overwritten) are new.
     const bool hidden = FObserver.hideEncoderOutput();
+    if (int(hidden) != FLastHidden || FOutput.size() + 1 < FFilteredCount) {
+        // Switching the filter on or off, or a list emptied behind our back: start over.
+        FFilteredCount = 0;
+        FMemoSynced = 0;
+        FScan.reset();
+        FHiddenScanDone = 0;
+        FSawHeaders = false;
+        FSawOverhead = false;
+        FLastHidden = int(hidden);
+    }
+    const qsizetype changedFrom = std::max<qsizetype>(0, FFilteredCount - 1);
     if (!hidden)
-        ApplyNoiseFilter(FOutput);
-    const TProgressValues values = ParseProgressLines(FOutput);
+        ApplyNoiseFilterFrom(FOutput, changedFrom);
+    FFilteredCount = FOutput.size();
+    const TProgressValues values = FScan.update(FOutput);
     if (values.bHalted)
         return;
 
@@ -380,11 +560,25 @@ void TBatchDriver::onConsoleLine() {
                              values.Size, values.Bitrate, values.Speed);
 
     if (hidden) {
-        const QString whole = FOutput.join(u'\n');
-        const bool finished = whole.contains(QLatin1StringView("global headers:")) &&
-                              whole.contains(QLatin1StringView("muxing overhead:"));
-        FObserver.SetMemoText(percent == 100 || finished ? whole : Texts.PleaseWait, false);
+        // FFmpeg's final statistics: both texts somewhere in the output. Entries before the
+        // last two are final and are looked at once.
+        const qsizetype stableEnd = std::max<qsizetype>(0, FOutput.size() - 2);
+        for (; FHiddenScanDone < stableEnd; ++FHiddenScanDone) {
+            const QString& line = FOutput.at(FHiddenScanDone);
+            FSawHeaders = FSawHeaders || line.contains(QLatin1StringView("global headers:"));
+            FSawOverhead = FSawOverhead || line.contains(QLatin1StringView("muxing overhead:"));
+        }
+        bool headers = FSawHeaders;
+        bool overhead = FSawOverhead;
+        for (qsizetype i = FHiddenScanDone; i < FOutput.size(); ++i) {
+            headers = headers || FOutput.at(i).contains(QLatin1StringView("global headers:"));
+            overhead = overhead || FOutput.at(i).contains(QLatin1StringView("muxing overhead:"));
+        }
+        FMemoSynced = 0;
+        FObserver.SetMemoText(percent == 100 || (headers && overhead) ? FOutput.join(u'\n') : Texts.PleaseWait,
+                              false);
     } else {
-        FObserver.SetMemoText(FOutput.join(u'\n'), FOptions.bScrollToBottom);
+        FObserver.updateMemo(FOutput, std::min(FMemoSynced, changedFrom), FOptions.bScrollToBottom);
+        FMemoSynced = FOutput.size();
     }
 }

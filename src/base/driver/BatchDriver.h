@@ -6,6 +6,7 @@
 #include "base/driver/ErrorLog.h"
 #include "base/driver/FileDates.h"
 #include "base/driver/ProgressParser.h"
+#include "base/driver/RunOutputs.h"
 
 #include <QElapsedTimer>
 
@@ -30,6 +31,8 @@ struct TDriverTexts {
     QString UnsafeBatchName =
         QStringLiteral("This file name cannot be written safely into a batch file:\n\n%s");
     QString CannotWriteScript = QStringLiteral("Cannot write file:\n\n%s");
+    QString ExportIsInput =
+        QStringLiteral("The script would replace a file of the list, so it was not written:\n\n%s");
     TProgressTexts Progress;
 };
 
@@ -55,6 +58,7 @@ struct TRunResult {
     bool bStopped = false;    // the user stopped it
     bool bStopTimedOut = false;
     bool bQuitRequested = false; // naming asked for the end of the program
+    bool bWriteFailed = false;   // the exported script could not be written
     int CheckedCount = 0;
     int ErrorCount = 0;
 };
@@ -101,8 +105,20 @@ private:
     quint32 runPass(const QStringList& args, const QString& workDir);
     bool sendToFFmpeg(const QString& text);
     void failedPass(int row, const QString& input, quint32 exitCode);
-    void saveHtmlReport(const QString& output);
+    // Probes an output FFmpeg ended with 0; false (with an error-log entry) when it is
+    // unreadable or shorter than the job by more than 5 % and 1 s. Writes the HTML report
+    // of a good one when asked to.
+    bool checkOutput(int row, const QString& input, const QString& output, const TRowJob& job, int existsRule);
+    void saveHtmlReport(const QString& output, const THtmlReportValues& values, int existsRule);
     void showFilteredOutput();
+    QString errorStatus(quint32 exitCode) const;
+    // Lets events run and carries out the forced stop once the stop request has timed out;
+    // called for every line and at least every 100 ms while FFmpeg is silent.
+    void checkStop();
+    // Lets events run; true when the run is to stop (ends probes at once).
+    bool pollStop();
+    void clearOutput();
+    void resetOutputTracking();
     QString expand(const QString& text, const QString& arg) const;
 
     TConvertHost& FHost;
@@ -119,4 +135,13 @@ private:
     bool FLastRowTwoPass = false;
     QString FCurrentOutput;
     QElapsedTimer FStopTimer;
+    TRunOutputs FRunOutputs;
+    // What the line handler has already done with the shared output list.
+    qsizetype FFilteredCount = 0; // entries filtered so far (the last of them may change)
+    qsizetype FMemoSynced = 0;    // leading entries the memo shows as they are
+    TProgressScan FScan;
+    qsizetype FHiddenScanDone = 0;
+    bool FSawHeaders = false;
+    bool FSawOverhead = false;
+    int FLastHidden = -1;
 };

@@ -61,15 +61,14 @@ QByteArray TBatchScript::fileBytes() const {
     return out;
 }
 
-bool TBatchScript::write(const QString& fileName, QString* error) const {
-    if (!WriteFileAtomically(fileName, fileBytes(), error))
-        return false;
-    if (FKind == Kind::Sh) {
+TWriteResult TBatchScript::write(const QString& fileName) const {
+    const TWriteResult written = WriteFileAtomically(fileName, fileBytes());
+    if (written && FKind == Kind::Sh) {
         QFile f(fileName);
         f.setPermissions(f.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser |
                          QFileDevice::ExeGroup | QFileDevice::ExeOther);
     }
-    return true;
+    return written;
 }
 
 QString TBatchScript::batEscape(const QString& text) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/core/WriteResult.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -32,7 +34,7 @@ public:
     // UTF-8 without BOM; CR LF for ".bat", LF for sh.
     QByteArray fileBytes() const;
     // Writes the file whole; the sh script gets the executable bits.
-    bool write(const QString& fileName, QString* error = nullptr) const;
+    TWriteResult write(const QString& fileName) const;
 
     // Text that the batch interpreter reads literally inside double quotes ("%" doubled).
     static QString batEscape(const QString& text);

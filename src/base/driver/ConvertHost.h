@@ -1,18 +1,38 @@
 #pragma once
 
 #include "base/driver/HtmlReport.h"
+#include "base/driver/OutputNaming.h"
 
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
+#include <functional>
+
 // The output name of one row and what naming asked for.
 struct TRowNaming {
     QString OutputPath;
-    QString Status;             // the success status naming left ("Done", "OK - Renamed", ...)
-    QString Error;              // empty, "skip" or a message
+    QString Status; // the success status naming left ("Done", "OK - Renamed", ...)
+    TNamingOutcome Outcome = TNamingOutcome::Named;
+    QString Error;              // the message of an Error outcome
     bool bShowWarning = true;   // show the message in a warning box
     bool bQuitAfterRun = false; // naming asked for the end of the program once the run stops
+    int ExistsRule = 0;         // 0 rename, 1 overwrite, 2 skip: also decides about the HTML report
+};
+
+// What a finished output turned out to be.
+struct TOutputProbe {
+    bool bReadable = false; // FFmpeg found at least one stream in it
+    qint64 DurationMs = 0;
+    THtmlReportValues Values; // for the HTML report
+};
+
+// What the driver hands the host for one run.
+struct TRunContext {
+    // Probes end at once when this answers true (asked at least every 100 ms).
+    std::function<bool()> StopRequested;
+    // An output path planned or produced by an earlier row of this run.
+    std::function<bool(const QString&)> IsTakenInRun;
 };
 
 // The command lines of one row, as text (shown, exported) and as argument vectors (run).
@@ -36,6 +56,9 @@ class TConvertHost {
 public:
     virtual ~TConvertHost() = default;
 
+    // Called at the start of every run, before any other call.
+    virtual void beginRun(const TRunContext& context) { FRun = context; }
+
     virtual int RowCount() const = 0;
     virtual bool isRowChecked(int row) const = 0;
     virtual QString rowInputPath(int row) const = 0;
@@ -48,6 +71,14 @@ public:
     virtual quint64 probedFrameCount() const = 0;
     virtual TRowNaming nameOutput(int row, bool isChapter, const QString& doneStatus) = 0;
     virtual TRowJob buildJob(int row, const QString& input, const QString& output) = 0;
-    // Probes a finished output for its HTML report; false when it cannot be read.
-    virtual bool reportValues(const QString& output, THtmlReportValues& values) = 0;
+    // Probes a finished output: whether it is whole, and the values of its HTML report.
+    virtual TOutputProbe probeOutput(const QString& output) = 0;
+    // True when `path` names an input of the list, however it is spelled.
+    virtual bool isListedInput(const QString& path) const {
+        (void)path;
+        return false;
+    }
+
+protected:
+    TRunContext FRun;
 };

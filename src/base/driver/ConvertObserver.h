@@ -35,6 +35,13 @@ public:
     // True: "Abort"; false: "Close".
     virtual void setAbortButton(bool abort) { (void)abort; }
     virtual void SetMemoText(const QString& text, bool scrollToBottom) { (void)text, (void)scrollToBottom; }
+    // The memo shows `lines` (joined by line breaks); the first `unchanged` of them are what it
+    // showed before, so a memo that keeps its text can append instead of starting over, which
+    // keeps a long output from costing time with the square of its length.
+    virtual void updateMemo(const QStringList& lines, qsizetype unchanged, bool scrollToBottom) {
+        (void)unchanged;
+        SetMemoText(lines.join(u'\n'), scrollToBottom);
+    }
     // The application title and the main window's caption.
     virtual void setMainTitle(const QString& title) { (void)title; }
     virtual void setProgressCaption(const QString& caption) { (void)caption; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/core/WriteResult.h"
+
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
@@ -29,8 +31,19 @@ public:
     static QStringList entryLines(const QString& entryText, int number, const QDateTime& now,
                                   const QLocale& locale = QLocale());
     // "File no <row+1> "<input>" is probably damaged!", "ExitCode: <code>", then FFmpeg's output.
+    // When FFmpeg named a cause that is not the input's fault (a full disk, a permission, a
+    // missing folder), the first line names that cause instead of blaming the input.
     static QString failedPassText(int rowIndex, const QString& inputPath, quint32 exitCode,
                                   const QStringList& output);
+    // The cause FFmpeg gave for a failure that is not the input's fault; empty when none.
+    static QString systemCause(const QStringList& output);
+    // A pass that ended with 0 but left an output that is unreadable or too short:
+    // "File no <row+1> "<input>": <finding>", "ExitCode: 0", then FFmpeg's output.
+    static QString badOutputText(int rowIndex, const QString& inputPath, const QString& finding,
+                                 const QStringList& output);
+
+    // Saves the text (CR LF line ends) to `fileName`, atomically.
+    TWriteResult saveToFile(const QString& fileName) const;
 
 private:
     QStringList FLines;

@@ -95,9 +95,11 @@ QStringList HtmlReportLines(const QString& outputPath, const THtmlReportValues& 
     return l;
 }
 
-bool SaveHtmlReportFile(const QString& outputPath, const THtmlReportValues& values, QString* error) {
+TWriteResult SaveHtmlReportFile(const QString& outputPath, const THtmlReportValues& values,
+                                const QString& reportPath) {
     QByteArray data("\xEF\xBB\xBF");
     for (const QString& line : HtmlReportLines(outputPath, values))
         data += line.toUtf8() + "\r\n";
-    return WriteFileAtomically(HtmlReportPath(outputPath), data, error);
+    return WriteFileAtomically(reportPath.isEmpty() ? HtmlReportPath(outputPath) : reportPath, data,
+                               LinkPolicy::Replace);
 }

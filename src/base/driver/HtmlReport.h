@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/core/WriteResult.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -29,5 +31,8 @@ QStringList HtmlReportLines(const QString& outputPath, const THtmlReportValues& 
 // The report file name: the output path with the extension ".html".
 QString HtmlReportPath(const QString& outputPath);
 
-// Writes the report next to the output (UTF-8 with BOM, CR LF), replacing an older one whole.
-bool SaveHtmlReportFile(const QString& outputPath, const THtmlReportValues& values, QString* error = nullptr);
+// Writes the report (UTF-8 with BOM, CR LF) to `reportPath`, by default HtmlReportPath of the
+// output, replacing an older file whole; a symbolic link there is replaced, never written
+// through.
+TWriteResult SaveHtmlReportFile(const QString& outputPath, const THtmlReportValues& values,
+                                const QString& reportPath = {});

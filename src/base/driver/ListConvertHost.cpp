@@ -20,6 +20,21 @@ TListConvertHost::TListConvertHost(TFileListModel& list, const TSettingsState& s
     ClearVideoFileInfo(FInfo);
 }
 
+void TListConvertHost::beginRun(const TRunContext& context) {
+    TConvertHost::beginRun(context);
+    FInputIds.clear();
+    for (int row = 0; row < FList.rowCount(); ++row) {
+        const TFileIdentity id = TFileIdentity::of(FList.GetNgFullFileName(row));
+        if (id.bValid)
+            FInputIds.insert(id);
+    }
+}
+
+bool TListConvertHost::isListedInput(const QString& path) const {
+    const TFileIdentity id = TFileIdentity::of(path);
+    return id.bValid && FInputIds.contains(id);
+}
+
 int TListConvertHost::RowCount() const {
     return FList.rowCount();
 }
@@ -45,7 +60,7 @@ bool TListConvertHost::prepareRun() {
 }
 
 void TListConvertHost::probeInput(const QString& path) {
-    FInfo = GetVideoFileInfo(path, FApp.ffmpeg, FApp.MediaInfoDll);
+    FInfo = GetVideoFileInfo(path, FApp.ffmpeg, FApp.MediaInfoDll, FRun.StopRequested);
 }
 
 qint64 TListConvertHost::probedSeconds() const {
@@ -65,14 +80,17 @@ TRowNaming TListConvertHost::nameOutput(int row, bool isChapter, const QString& 
 
     TOutputNamingContext ctx =
         TOutputNamingContext::system(TOutputNamingSettings::fromState(FState), FApp.RunParams, FStrings);
-    ctx.IsListedInput = [this](const QString& path) { return FList.IsFileOnList(path); };
+    ctx.IsListedInput = [this](const QString& path) { return isListedInput(path); };
+    ctx.IsTakenInRun = FRun.IsTakenInRun;
     TRowNaming naming;
     naming.Status = doneStatus;
     TOutputNamingEffects effects;
     naming.OutputPath = GetOutputFileName(FList.row(row), GetExt(FState, true), isChapter, naming.Status,
                                           naming.Error, width, height, ctx, &effects);
+    naming.Outcome = effects.Outcome;
     naming.bShowWarning = effects.bShowWarning;
     naming.bQuitAfterRun = effects.bQuitAfterRun;
+    naming.ExistsRule = effects.ExistsRule;
     return naming;
 }
 
@@ -102,10 +120,14 @@ TRowJob TListConvertHost::buildJob(int row, const QString& input, const QString&
     return job;
 }
 
-bool TListConvertHost::reportValues(const QString& output, THtmlReportValues& v) {
-    if (!QFileInfo::exists(output))
-        return false;
-    const TVideoFileInfo info = GetVideoFileInfo(output, FApp.ffmpeg, FApp.MediaInfoDll);
+TOutputProbe TListConvertHost::probeOutput(const QString& output) {
+    TOutputProbe probe;
+    if (!QFileInfo(output).isFile())
+        return probe;
+    const TVideoFileInfo info = GetVideoFileInfo(output, FApp.ffmpeg, FApp.MediaInfoDll, FRun.StopRequested);
+    probe.bReadable = info.NumberOfVideoStreams + info.NumberOfAudioStreams > 0;
+    probe.DurationMs = qint64(info.Duration);
+    THtmlReportValues& v = probe.Values;
     v.SizeText = SizeToStr(QFileInfo(output).size(), QStringLiteral(" bytes"));
     v.DurationText = info.DurationStr;
     v.OverallBitrate = info.OverallBitrate;
@@ -115,5 +137,5 @@ bool TListConvertHost::reportValues(const QString& output, THtmlReportValues& v)
     v.Height = info.VideoStreams[0].Height;
     v.AudioCodec = info.AudioStreams[0].Codec;
     v.AudioBitrate = info.AudioStreams[0].Bitrate;
-    return true;
+    return probe;
 }

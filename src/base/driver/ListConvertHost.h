@@ -1,10 +1,13 @@
 #pragma once
 
 #include "base/builders/BuildEnvironment.h"
+#include "base/core/FileIdentity.h"
 #include "base/core/EncodingParams.h"
 #include "base/driver/ConvertHost.h"
 #include "base/driver/OutputNaming.h"
 #include "base/media/VideoFileInfo.h"
+
+#include <QSet>
 
 struct TAppParams;
 class TAppStrings;
@@ -19,6 +22,7 @@ public:
     TListConvertHost(TFileListModel& list, const TSettingsState& state, const TAppParams& app,
                      TEncodingParams& ep, TBuildEnvironment env, const TAppStrings* strings = nullptr);
 
+    void beginRun(const TRunContext& context) override;
     int RowCount() const override;
     bool isRowChecked(int row) const override;
     QString rowInputPath(int row) const override;
@@ -29,7 +33,8 @@ public:
     quint64 probedFrameCount() const override;
     TRowNaming nameOutput(int row, bool isChapter, const QString& doneStatus) override;
     TRowJob buildJob(int row, const QString& input, const QString& output) override;
-    bool reportValues(const QString& output, THtmlReportValues& values) override;
+    TOutputProbe probeOutput(const QString& output) override;
+    bool isListedInput(const QString& path) const override;
 
     // The probe of the current input.
     const TVideoFileInfo& currentFileInfo() const { return FInfo; }
@@ -42,4 +47,5 @@ private:
     TBuildEnvironment FEnv;
     const TAppStrings* FStrings;
     TVideoFileInfo FInfo;
+    QSet<TFileIdentity> FInputIds; // the listed inputs, by identity, taken at the start of a run
 };

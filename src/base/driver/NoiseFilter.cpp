@@ -1,5 +1,6 @@
 #include "base/driver/NoiseFilter.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -90,7 +91,11 @@ bool IsEncoderNoiseLine(const QString& line) {
 }
 
 void ApplyNoiseFilter(QStringList& lines) {
-    for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+    ApplyNoiseFilterFrom(lines, 0);
+}
+
+void ApplyNoiseFilterFrom(QStringList& lines, qsizetype from) {
+    for (qsizetype i = lines.size() - 1; i >= std::max<qsizetype>(0, from); --i) {
         if (IsEncoderNoiseLine(lines.at(i)))
             lines.removeAt(i);
     }

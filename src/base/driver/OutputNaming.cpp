@@ -1,6 +1,7 @@
 #include "base/driver/OutputNaming.h"
 
 #include "base/core/AppStrings.h"
+#include "base/core/FileIdentity.h"
 #include "base/core/PathUtils.h"
 #include "base/filelist/FileListRow.h"
 #include "base/state/SettingsState.h"
@@ -87,13 +88,10 @@ QString fitNameLength(const QString& path) {
     return path.left(start) + base + ext;
 }
 
+// The same file, however the two paths are spelled (links, hard links, "//", "..").
 bool sameFile(const QString& a, const QString& b) {
-    const QString ca = QFileInfo(a).canonicalFilePath();
-    const QString cb = QFileInfo(b).canonicalFilePath();
-    if (!ca.isEmpty() && !cb.isEmpty())
-        return ca == cb;
-    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) ==
-           QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+    const TFileIdentity ia = TFileIdentity::of(a);
+    return ia.bValid && ia == TFileIdentity::of(b);
 }
 
 } // namespace
@@ -151,17 +149,29 @@ QString ReplaceInvalidFileNameChars(const QString& text, const QString& replacem
     return out;
 }
 
-QString MakeUniqueFileName(const QString& fileName, const QString& separator, int digits) {
-    if (!QFileInfo::exists(fileName))
+QString MakeUniqueFileName(const QString& fileName, const QString& separator, int digits,
+                           const std::function<bool(const QString&)>& taken) {
+    const auto exists = [&](const QString& name) { return PathEntryExists(name) || (taken && taken(name)); };
+    if (!exists(fileName))
         return fileName;
     const QString base = removeExt(fileName);
     const QString ext = extractExt(fileName);
     for (int n = 1; n <= 100000; ++n) {
         const QString candidate = base + separator + u"%1"_s.arg(n, digits, 10, QChar(u'0')) + ext;
-        if (!QFileInfo::exists(candidate))
+        if (!exists(candidate))
             return candidate;
     }
     return {};
+}
+
+int OutputExistsRule(const TOutputNamingSettings& settings, const TRunParams& run) {
+    if (run.bOverwriteParams)
+        return run.Overwrite == opOverwrite ? 1 : run.Overwrite == opSkip ? 2 : 0;
+    return settings.OutputExists == 1 || settings.OutputExists == 2 ? settings.OutputExists : 0;
+}
+
+QString OutputTakenStatus(const TAppStrings* strings) {
+    return appText(strings, u"Main.OutputTakenInRun"_s, u"Error (written by an earlier file of this run)"_s);
 }
 
 void ProcessFileName(QString& fileName, int pictureWidth, int pictureHeight, const TOutputNamingSettings& s,
@@ -250,6 +260,7 @@ QString GetOutputFileName(const TFileListRow& row, const QString& extension, boo
             error.replace(u"%s"_s, dir);
             fx.bShowWarning = true;
             fx.bQuitAfterRun = true;
+            fx.Outcome = TNamingOutcome::Error;
             return {};
         }
         path = changeExt(joinPath(dir, inputName), extension);
@@ -299,22 +310,31 @@ QString GetOutputFileName(const TFileListRow& row, const QString& extension, boo
     if (path.startsWith(u'-'))
         path = u"./"_s + path;
 
-    if (QFileInfo::exists(path)) {
-        int rule = s.OutputExists;
-        if (run.bOverwriteParams)
-            rule = run.Overwrite == opOverwrite ? 1 : run.Overwrite == opSkip ? 2 : 0;
+    const int rule = OutputExistsRule(s, run);
+    fx.ExistsRule = rule;
+    const bool takenInRun = ctx.IsTakenInRun && ctx.IsTakenInRun(path);
+    if (takenInRun || PathEntryExists(path)) {
+        const QString renamed = appText(ctx.Strings, u"Main.OK_Renamed"_s, u"OK - Renamed"_s);
         if (rule == 2) {
             status = appText(ctx.Strings, u"Main.Skipped"_s, u"Skipped"_s);
-            error = u"skip"_s;
-            fx.bSkip = true;
+            fx.Outcome = TNamingOutcome::Skip;
         } else if (rule == 1) {
-            status = appText(ctx.Strings, u"Main.OK_Overwritten"_s, u"OK - Overwritten"_s);
-            // An input is never overwritten by an output: its own or another listed one.
-            if (sameFile(path, input) || (ctx.IsListedInput && ctx.IsListedInput(path)))
-                path = MakeUniqueFileName(path, u"_"_s, 3);
+            if (sameFile(path, input) || (ctx.IsListedInput && ctx.IsListedInput(path))) {
+                // An input is never overwritten by an output: its own or another listed one.
+                // The status says what happened: a new name, not an overwrite.
+                path = MakeUniqueFileName(path, u"_"_s, 3, ctx.IsTakenInRun);
+                status = renamed;
+            } else if (takenInRun) {
+                // Two rows of one run must not write one file: the later one would destroy the
+                // earlier one's result.
+                status = OutputTakenStatus(ctx.Strings);
+                fx.Outcome = TNamingOutcome::Refused;
+            } else {
+                status = appText(ctx.Strings, u"Main.OK_Overwritten"_s, u"OK - Overwritten"_s);
+            }
         } else {
-            path = MakeUniqueFileName(path, u"_"_s, 3);
-            status = appText(ctx.Strings, u"Main.OK_Renamed"_s, u"OK - Renamed"_s);
+            path = MakeUniqueFileName(path, u"_"_s, 3, ctx.IsTakenInRun);
+            status = renamed;
         }
     }
     return path;

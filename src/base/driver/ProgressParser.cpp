@@ -4,6 +4,8 @@
 #include "base/core/Version.h"
 #include "base/media/ProbeOutputParser.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kSeparator = QStringLiteral("  ::::  ");
@@ -14,67 +16,150 @@ QString twoDigits(qint64 v) {
 
 } // namespace
 
+namespace {
+
+enum ProgressField { FieldFrame = 1, FieldFps = 2, FieldSpeed = 4, FieldBitrate = 8, FieldSize = 16, FieldTime = 32 };
+
+// Reads one entry into `v`, setting only what the entry carries; returns those fields, or -1
+// for the entry that halts every display update.
+int parseProgressEntry(QString line, TProgressValues& v) {
+    if (line.startsWith(QLatin1StringView("Multiple frames in a packet from stream"), Qt::CaseInsensitive))
+        return -1;
+    int fields = 0;
+    const bool stats = line.contains(QLatin1StringView("time=")) && line.contains(QLatin1StringView("size="));
+    if (line.startsWith(QLatin1StringView("frame="), Qt::CaseInsensitive)) {
+        line = line.mid(6);
+        const qsizetype fpsAt = line.indexOf(QLatin1StringView("fps="));
+        if (fpsAt >= 0) {
+            bool ok = false;
+            const qint64 frame = line.left(fpsAt).trimmed().toLongLong(&ok);
+            if (ok) {
+                v.Frame = frame;
+                fields |= FieldFrame;
+            }
+            const QString rest = line.mid(fpsAt + 4).trimmed();
+            const qsizetype blank = rest.indexOf(u' ');
+            if (blank >= 0) {
+                v.Fps = rest.left(blank);
+                fields |= FieldFps;
+            }
+        }
+    }
+    if (!stats)
+        return fields;
+
+    const qsizetype speedAt = line.indexOf(QLatin1StringView("speed="));
+    if (speedAt >= 0) {
+        v.Speed = line.mid(speedAt + 6).trimmed();
+        fields |= FieldSpeed;
+    }
+
+    const qsizetype bitrateAt = line.indexOf(QLatin1StringView("bitrate="));
+    if (bitrateAt >= 0) {
+        QString bitrate = line.mid(bitrateAt + 8).trimmed();
+        const qsizetype kbits = bitrate.indexOf(QLatin1StringView("kbits/s"));
+        if (kbits >= 0)
+            bitrate = bitrate.left(kbits) + QStringLiteral(" kbits/s");
+        v.Bitrate = bitrate;
+        fields |= FieldBitrate;
+    }
+
+    const qsizetype timeAt = line.indexOf(QLatin1StringView("time="));
+    const QString beforeTime = line.left(timeAt);
+    const qsizetype sizeAt = beforeTime.indexOf(QLatin1StringView("size="));
+    if (sizeAt >= 0) {
+        QString size = beforeTime.mid(sizeAt + 5).trimmed();
+        const qsizetype kb = size.indexOf(QLatin1StringView("kB"));
+        QString number = size;
+        if (kb >= 0)
+            number.remove(kb, 2);
+        bool ok = false;
+        const qint64 n = number.toLongLong(&ok);
+        v.Size = ok ? SizeToStr(n * 1024, QStringLiteral(" bytes")) : size;
+        fields |= FieldSize;
+    }
+
+    const QString time = line.mid(timeAt + 5).trimmed();
+    const qsizetype blank = time.indexOf(u' ');
+    if (blank >= 0) {
+        v.Time = time.left(blank);
+        v.Elapsed = RoundHalfEven(TimeStrToSeconds(v.Time));
+        fields |= FieldTime;
+    }
+    return fields;
+}
+
+// Copies the fields of `from` that `into` does not have yet.
+void takeMissing(TProgressValues& into, int& have, const TProgressValues& from, int fields) {
+    const int take = fields & ~have;
+    if (take & FieldFrame)
+        into.Frame = from.Frame;
+    if (take & FieldFps)
+        into.Fps = from.Fps;
+    if (take & FieldSpeed)
+        into.Speed = from.Speed;
+    if (take & FieldBitrate)
+        into.Bitrate = from.Bitrate;
+    if (take & FieldSize)
+        into.Size = from.Size;
+    if (take & FieldTime) {
+        into.Time = from.Time;
+        into.Elapsed = from.Elapsed;
+    }
+    have |= take;
+}
+
+} // namespace
+
 TProgressValues ParseProgressLines(const QStringList& lines) {
     TProgressValues v;
     for (qsizetype i = lines.size() - 1; i >= 0; --i) {
-        QString line = lines.at(i);
-        if (line.startsWith(QLatin1StringView("Multiple frames in a packet from stream"),
-                            Qt::CaseInsensitive)) {
+        if (parseProgressEntry(lines.at(i), v) < 0) {
             v.bHalted = true;
             return v;
         }
-        const bool stats =
-            line.contains(QLatin1StringView("time=")) && line.contains(QLatin1StringView("size="));
-        if (line.startsWith(QLatin1StringView("frame="), Qt::CaseInsensitive)) {
-            line = line.mid(6);
-            const qsizetype fpsAt = line.indexOf(QLatin1StringView("fps="));
-            if (fpsAt >= 0) {
-                bool ok = false;
-                const qint64 frame = line.left(fpsAt).trimmed().toLongLong(&ok);
-                if (ok)
-                    v.Frame = frame;
-                const QString rest = line.mid(fpsAt + 4).trimmed();
-                const qsizetype blank = rest.indexOf(u' ');
-                if (blank >= 0)
-                    v.Fps = rest.left(blank);
-            }
-        }
-        if (!stats)
-            continue;
+    }
+    return v;
+}
 
-        const qsizetype speedAt = line.indexOf(QLatin1StringView("speed="));
-        if (speedAt >= 0)
-            v.Speed = line.mid(speedAt + 6).trimmed();
+void TProgressScan::reset() {
+    FDone = 0;
+    FStable = TProgressValues();
+    FStableFields = 0;
+    FHalted = false;
+}
 
-        const qsizetype bitrateAt = line.indexOf(QLatin1StringView("bitrate="));
-        if (bitrateAt >= 0) {
-            QString bitrate = line.mid(bitrateAt + 8).trimmed();
-            const qsizetype kbits = bitrate.indexOf(QLatin1StringView("kbits/s"));
-            if (kbits >= 0)
-                bitrate = bitrate.left(kbits) + QStringLiteral(" kbits/s");
-            v.Bitrate = bitrate;
+TProgressValues TProgressScan::update(const QStringList& lines) {
+    // The last two entries may still change (the last is overwritten by the next progress
+    // update, and the one before becomes the last when a filter drops the last); everything
+    // before them is final and is read once.
+    const qsizetype stableEnd = std::max<qsizetype>(0, lines.size() - 2);
+    if (stableEnd < FDone)
+        reset(); // the list was emptied or cut: read it again
+    for (; FDone < stableEnd; ++FDone) {
+        TProgressValues entry;
+        const int fields = parseProgressEntry(lines.at(FDone), entry);
+        if (fields < 0)
+            FHalted = true;
+        else
+            takeMissing(FStable, FStableFields, entry, fields);
+    }
+    TProgressValues v = FStable;
+    int have = FStableFields;
+    for (qsizetype i = FDone; i < lines.size(); ++i) {
+        TProgressValues entry;
+        const int fields = parseProgressEntry(lines.at(i), entry);
+        if (fields < 0 || FHalted) {
+            TProgressValues halted;
+            halted.bHalted = true;
+            return halted;
         }
-
-        const qsizetype timeAt = line.indexOf(QLatin1StringView("time="));
-        const QString beforeTime = line.left(timeAt);
-        const qsizetype sizeAt = beforeTime.indexOf(QLatin1StringView("size="));
-        if (sizeAt >= 0) {
-            QString size = beforeTime.mid(sizeAt + 5).trimmed();
-            const qsizetype kb = size.indexOf(QLatin1StringView("kB"));
-            QString number = size;
-            if (kb >= 0)
-                number.remove(kb, 2);
-            bool ok = false;
-            const qint64 n = number.toLongLong(&ok);
-            v.Size = ok ? SizeToStr(n * 1024, QStringLiteral(" bytes")) : size;
-        }
-
-        const QString time = line.mid(timeAt + 5).trimmed();
-        const qsizetype blank = time.indexOf(u' ');
-        if (blank >= 0) {
-            v.Time = time.left(blank);
-            v.Elapsed = RoundHalfEven(TimeStrToSeconds(v.Time));
-        }
+        takeMissing(v, have, entry, fields);
+    }
+    if (FHalted) {
+        TProgressValues halted;
+        halted.bHalted = true;
+        return halted;
     }
     return v;
 }

@@ -42,6 +42,22 @@ struct TProgressPosition {
 // Reads the list from the last entry to the first; the earliest qualifying entry wins.
 TProgressValues ParseProgressLines(const QStringList& lines);
 
+// ParseProgressLines for a list that grows while it is read: each entry is read once when it
+// has become final, so following a whole run costs time in proportion to its output. Between
+// two calls the list may gain entries at its end and change or lose its last entries; when it
+// is emptied or cut shorter, it is read again from the start.
+class TProgressScan {
+public:
+    void reset();
+    TProgressValues update(const QStringList& lines);
+
+private:
+    qsizetype FDone = 0; // entries read for good
+    TProgressValues FStable;
+    int FStableFields = 0;
+    bool FHalted = false;
+};
+
 // round(elapsed * 100 / total), halves to even, limited to 0..100; 0 when either is below 1.
 int ProgressPercent(qint64 elapsedSeconds, qint64 totalSeconds);
 

@@ -189,8 +189,8 @@ QByteArray TFileListModel::fileListText() const {
     return encoder.encode(text);
 }
 
-bool TFileListModel::saveFileList(const QString& listFile, QString* error) const {
-    return WriteFileAtomically(listFile, fileListText(), error);
+TWriteResult TFileListModel::saveFileList(const QString& listFile) const {
+    return WriteFileAtomically(listFile, fileListText());
 }
 
 void TFileListModel::checkAll(bool checked) {

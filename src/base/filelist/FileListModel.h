@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/core/WriteResult.h"
 #include "base/filelist/FileListRow.h"
 
 #include <QHash>
@@ -45,7 +46,7 @@ public:
     // Adds the files named in a list file. Returns false with `error` set when it cannot be read.
     bool LoadFileList(const QString& listFile, QString* error = nullptr);
     // Writes every row's full path, one per line with CR LF, atomically.
-    bool saveFileList(const QString& listFile, QString* error = nullptr) const;
+    TWriteResult saveFileList(const QString& listFile) const;
     QByteArray fileListText() const;
 
     // --- check marks, removal, numbering

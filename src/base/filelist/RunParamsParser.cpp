@@ -29,7 +29,24 @@ bool oneOf(const QString& up, std::initializer_list<const char16_t*> switches) {
 
 void ParseRunParams(const QStringList& args, TAppParams& ap, const TRunParamsActions& actions) {
     TRunParams& rp = ap.RunParams;
+    bool optionsEnded = false;
     for (const QString& raw : args) {
+        // After "--" every argument is a file, even one named like an option.
+        if (optionsEnded) {
+            if (isFile(raw)) {
+                if (raw.endsWith(u".lst"_s, Qt::CaseInsensitive)) {
+                    if (actions.LoadFileList)
+                        actions.LoadFileList(raw);
+                } else if (actions.AddFile) {
+                    actions.AddFile(raw);
+                }
+            }
+            continue;
+        }
+        if (raw == u"--"_s) {
+            optionsEnded = true;
+            continue;
+        }
         const QString arg = raw.trimmed();
         if (arg.isEmpty())
             continue;
@@ -114,12 +131,14 @@ void ParseRunParams(const QStringList& args, TAppParams& ap, const TRunParamsAct
                 rp.OutDir = TrimDirTrail(value);
             } else if (up.startsWith(u"-OUTFILE="_s)) {
                 rp.OutFile = value;
-            } else if (isFile(arg)) {
-                if (arg.endsWith(u".lst"_s, Qt::CaseInsensitive)) {
+            } else if (isFile(raw) || isFile(arg)) {
+                // Blanks at either end belong to a file name that exists with them.
+                const QString file = isFile(raw) ? raw : arg;
+                if (file.endsWith(u".lst"_s, Qt::CaseInsensitive)) {
                     if (actions.LoadFileList)
-                        actions.LoadFileList(arg);
+                        actions.LoadFileList(file);
                 } else if (actions.AddFile) {
-                    actions.AddFile(arg);
+                    actions.AddFile(file);
                 }
             }
         }
@@ -135,6 +154,11 @@ void ParseRunParams(const QStringList& args, TAppParams& ap, TSettingsState& sta
     a.LoadFileList = [&](const QString& f) { list.LoadFileList(f); };
     a.AddFile = [&](const QString& f) { list.AddToList(f, true); };
     ParseRunParams(args, ap, a);
+}
+
+qsizetype RunParamsOptionsEnd(const QStringList& args) {
+    const qsizetype at = args.indexOf(u"--"_s);
+    return at < 0 ? args.size() : at;
 }
 
 QString RunParamsUsage(const QString& programName) {
@@ -157,5 +181,7 @@ Options (letter case does not matter; values with blanks go in quotes):
   -ffmpeg=FILE, -ffplay=FILE, -mediainfo=FILE, -tools=DIR   tool locations
   --help                  show this text
   --version               show the program version
+  --                      end of the options: every argument after it is a file, even one
+                          whose name begins with "-" (for example from a shell pattern)
 )"_s;
 }

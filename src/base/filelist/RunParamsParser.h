@@ -30,3 +30,6 @@ void ParseRunParams(const QStringList& args, TAppParams& ap, TSettingsState& sta
 
 // The usage text printed for --help.
 QString RunParamsUsage(const QString& programName);
+
+// The number of arguments that are options: all of them, or those before "--".
+qsizetype RunParamsOptionsEnd(const QStringList& args);

@@ -8,7 +8,7 @@
 #include <QFileInfo>
 
 TVideoFileInfo GetVideoFileInfo(const QString& fileName, const QString& ffmpegExe,
-                                const QString& mediaInfoLibrary) {
+                                const QString& mediaInfoLibrary, const std::function<bool()>& cancelled) {
     TVideoFileInfo info;
     SetVideoFileInfoName(info, fileName);
     const QFileInfo file(fileName);
@@ -23,13 +23,18 @@ TVideoFileInfo GetVideoFileInfo(const QString& fileName, const QString& ffmpegEx
     QStringList output;
     try {
         // The absolute path keeps a name like "concat:..." from being read as a protocol.
-        RunConsoleAppArgs(exe, {QStringLiteral("-i"), file.absoluteFilePath()}, output, QString(),
-                          ConsoleShowHide);
+        TRunWatch watch;
+        watch.TimeLimitMs = ProbeTimeLimitMs;
+        watch.onTick = cancelled;
+        const quint32 code = RunConsoleAppWatched(exe, {QStringLiteral("-i"), file.absoluteFilePath()}, output,
+                                                  QString(), ConsoleShowHide, watch);
+        if (code == ProbeEndedCode)
+            return info; // stopped or out of time: nothing trustworthy was read
     } catch (const ERunnerError&) {
         return info; // an ffmpeg that cannot be started is treated like a missing one
     }
     ParseFFmpegProbeOutput(output, work);
-    if (!mediaInfoLibrary.isEmpty())
+    if (!mediaInfoLibrary.isEmpty() && file.isFile())
         FillFromMediaInfo(fileName, mediaInfoLibrary, work);
     EstimateSingleVideoStreamSize(work);
     ApplyAudioOnlyRule(work);

@@ -1,12 +1,14 @@
 #include "base/runner/ChildProcess.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcessEnvironment>
 
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 #ifdef Q_OS_LINUX
 #include <sys/prctl.h>
@@ -99,9 +101,36 @@ void TChildProcess::start(const QString& exe, const QStringList& args, const QSt
     }
 }
 
-void TChildProcess::readOutput(qsizetype blockSize, const std::function<void(QByteArrayView)>& feed) {
+void TChildProcess::kill() {
+    if (FProcess.state() != QProcess::NotRunning) {
+        FProcess.kill();
+        FProcess.waitForFinished(-1);
+    }
+}
+
+void TChildProcess::readOutput(qsizetype blockSize, const std::function<void(QByteArrayView)>& feed,
+                               const std::function<bool()>& tick) {
     QByteArray block(blockSize, Qt::Uninitialized);
+    QElapsedTimer sinceTick;
+    sinceTick.start();
     while (FReadFd >= 0) {
+        if (tick) {
+            // A silent child must not keep a stop request or a time limit waiting: the read
+            // waits on the pipe for one tick at most.
+            pollfd pfd = {FReadFd, POLLIN, 0};
+            const int ready = ::poll(&pfd, 1, TickMs);
+            if (ready < 0 && errno != EINTR)
+                break;
+            if (ready <= 0 || sinceTick.elapsed() >= TickMs) {
+                sinceTick.restart();
+                if (tick()) {
+                    kill();
+                    break;
+                }
+                if (ready <= 0)
+                    continue;
+            }
+        }
         const ssize_t n = ::read(FReadFd, block.data(), size_t(blockSize));
         if (n > 0)
             feed(QByteArrayView(block.constData(), n));

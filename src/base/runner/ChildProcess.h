@@ -23,9 +23,17 @@ public:
     // started without `mayShowWindows` gets no display to open windows on.
     void start(const QString& exe, const QStringList& args, const QString& workDir, bool mayShowWindows,
                ErrorOutput errorOutput);
+    // How long a read may wait for output before the caller is asked again.
+    static constexpr int TickMs = 100;
+
     // Hands the output to `feed` in blocks of at most `blockSize` bytes until the child has
-    // closed its output (normally by ending).
-    void readOutput(qsizetype blockSize, const std::function<void(QByteArrayView)>& feed);
+    // closed its output (normally by ending). `tick`, when given, is called at least every
+    // TickMs while the child is silent as well as between blocks; when it returns true the
+    // child is ended at once (SIGKILL) and reading stops.
+    void readOutput(qsizetype blockSize, const std::function<void(QByteArrayView)>& feed,
+                    const std::function<bool()>& tick = {});
+    // Ends the child at once.
+    void kill();
     // Waits up to `waitMs` for the child to end and returns its exit code; a child still running
     // then is ended and 259 returned. A child ended by a signal gives 128 + the signal number.
     quint32 finish(int waitMs);

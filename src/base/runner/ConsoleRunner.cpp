@@ -3,6 +3,8 @@
 #include "base/runner/ChildProcess.h"
 #include "base/runner/LineListSplitter.h"
 
+#include <QElapsedTimer>
+
 namespace {
 
 // The one active line-list run that SendToConsoleApp talks to.
@@ -22,17 +24,34 @@ private:
 
 } // namespace
 
-quint32 RunConsoleAppArgs(const QString& exe, const QStringList& args, QStringList& output,
-                          const QString& workDir, int showMode, const std::function<void()>& onLine) {
+quint32 RunConsoleAppWatched(const QString& exe, const QStringList& args, QStringList& output,
+                             const QString& workDir, int showMode, const TRunWatch& watch) {
     TChildProcess child;
     child.start(exe, args, workDir, showMode != ConsoleShowHide, TChildProcess::ErrorOutput::Merged);
     TActiveRunScope active(&child);
-    TLineListSplitter splitter(output, onLine);
-    child.readOutput(TLineListSplitter::ReadBufferSize,
-                     [&splitter](QByteArrayView bytes) { splitter.feed(bytes); });
+    TLineListSplitter splitter(output, watch.onLine);
+    QElapsedTimer clock;
+    clock.start();
+    std::function<bool()> tick;
+    if (watch.onTick || watch.TimeLimitMs > 0) {
+        tick = [&] {
+            if (watch.TimeLimitMs > 0 && clock.elapsed() >= watch.TimeLimitMs)
+                return true;
+            return watch.onTick && watch.onTick();
+        };
+    }
+    child.readOutput(
+        TLineListSplitter::ReadBufferSize, [&splitter](QByteArrayView bytes) { splitter.feed(bytes); }, tick);
     const quint32 code = child.finish(ConsoleAppWaitTime);
     splitter.finish();
     return code;
+}
+
+quint32 RunConsoleAppArgs(const QString& exe, const QStringList& args, QStringList& output,
+                          const QString& workDir, int showMode, const std::function<void()>& onLine) {
+    TRunWatch watch;
+    watch.onLine = onLine;
+    return RunConsoleAppWatched(exe, args, output, workDir, showMode, watch);
 }
 
 quint32 RunConsoleApp(const QString& exe, const QString& params, QStringList& output, const QString& workDir,

@@ -33,6 +33,27 @@ quint32 RunConsoleApp(const QString& exe, const QString& params, QStringList& ou
 quint32 RunConsoleAppArgs(const QString& exe, const QStringList& args, QStringList& output,
                           const QString& workDir, int showMode, const std::function<void()>& onLine = {});
 
+// What a run watches besides the output.
+struct TRunWatch {
+    // After every emitted line.
+    std::function<void()> onLine;
+    // At least every 100 ms while the child runs, whether or not it writes anything; true ends
+    // the child at once (a stop that must not wait for output).
+    std::function<bool()> onTick;
+    // The child is ended once it has run this long; 0 means no limit.
+    int TimeLimitMs = 0;
+};
+
+// How long a probe of one file may take: a pipe, a device or a file on a server that never
+// answers ends as a failed probe instead of holding the program.
+inline constexpr int ProbeTimeLimitMs = 30000;
+// The exit code of a child ended by its watch (128 + SIGKILL).
+inline constexpr quint32 ProbeEndedCode = 137;
+
+// RunConsoleAppArgs with a watch: a child ended by the tick or the time limit gives 137.
+quint32 RunConsoleAppWatched(const QString& exe, const QStringList& args, QStringList& output,
+                             const QString& workDir, int showMode, const TRunWatch& watch);
+
 // While a RunConsoleApp run is active, writes `text` to the child's standard input, one byte per
 // character, no line end. False when no run is active or the write failed.
 bool SendToConsoleApp(const QString& text);

@@ -524,7 +524,7 @@ void readProfile(TProfileIo& io, TSettingsState& s) {
 
 } // namespace
 
-bool SaveProfile(const TSettingsState& state, const QString& fileName, const QString& profileType,
+TWriteResult SaveProfile(const TSettingsState& state, const QString& fileName, const QString& profileType,
                  const QString& sortIndex, const TAppStrings* strings) {
     TQepMemIniFile ini(fileName);
     TProfileIo io(ini, strings ? *strings : TAppStrings::english());

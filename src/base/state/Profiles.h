@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/core/WriteResult.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -21,9 +23,9 @@ struct TProfileInfo {
 // sections MAIN, Video, Video_H264_x264, Video_H265_x265, Video_H264_Nvidia, Video_H265_Nvidia,
 // Video_Xvid, Video_Filters, Video_Filters_User, Audio, Additional, Additional_User. Keys that
 // an existing file has beyond these stay. profileType: "user" or "last"; sortIndex is written
-// only when not empty (user profiles: number of listed profiles − 1000). Returns false when the
-// file could not be written; the previous file is then untouched. Callers ignore failures.
-bool SaveProfile(const TSettingsState& state, const QString& fileName, const QString& profileType,
+// only when not empty (user profiles: number of listed profiles − 1000). A failure names the
+// file and the reason; the previous file is then untouched.
+TWriteResult SaveProfile(const TSettingsState& state, const QString& fileName, const QString& profileType,
                  const QString& sortIndex = {}, const TAppStrings* strings = nullptr);
 
 // Reads a profile into state, key by key; a missing key leaves its setting as it is, values

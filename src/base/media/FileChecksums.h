@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+#include <atomic>
+#include <functional>
+
+// Which checksums a pass over a file computes.
+struct TChecksumKinds {
+    bool Crc32 = true;
+    bool Md5 = true;
+    bool Sha256 = true;
+};
+
+// The checksums of one file. `Valid` only when the whole file was read; a cancelled or failed
+// pass leaves every value empty.
+struct TFileChecksums {
+    bool Valid = false;
+    bool Cancelled = false;
+    qint64 Size = 0;
+    quint32 Crc32 = 0; // the IEEE 802.3 CRC of zlib's crc32
+    QByteArray Md5;    // 16 bytes
+    QByteArray Sha256; // 32 bytes
+};
+
+// Called after every block with the bytes read so far and the file size.
+using TChecksumProgress = std::function<void(qint64 done, qint64 total)>;
+
+// Reads the file once and computes the asked checksums, MD5 on this thread and the others on a
+// second one. Stops soon after `cancel` becomes true. Files of any size: memory use is bounded.
+TFileChecksums ComputeFileChecksums(const QString& fileName, const TChecksumKinds& kinds = {},
+                                    const TChecksumProgress& progress = {},
+                                    const std::atomic<bool>* cancel = nullptr);
+
+// The CRC-32 of a memory block continued from `crc` (zlib's crc32, 0 to start).
+quint32 Crc32Update(quint32 crc, const char* data, qint64 size);
+
+// "1a 2b 3c 4d": 8 lower-case hexadecimal digits in pairs.
+QString GroupedCrc32(quint32 crc);
+// "$1A2B3C4D".
+QString DollarCrc32(quint32 crc);
+// Lower-case hexadecimal digits in groups of four separated by blanks.
+QString GroupedHex(const QByteArray& digest, int group = 4);
