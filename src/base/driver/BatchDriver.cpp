@@ -22,8 +22,8 @@ enum class TReservation { Created, Taken, Failed };
 // Creates the output file empty, exclusively: the name is ours before FFmpeg writes it, and a
 // second program choosing the same name at the same moment gets Taken and picks another.
 TReservation reserveOutput(const QString& path) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
-                          0666);
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd >= 0) {
         ::close(fd);
         return TReservation::Created;
@@ -197,12 +197,13 @@ TRunResult TBatchDriver::run(const TBatchDriverOptions& options) {
             }
             if (naming.Outcome == TNamingOutcome::Refused) {
                 ++FErrorLog.ErrorCount;
-                FErrorLog.AddToErrorLog(TErrorLog::badOutputText(row, input,
-                                                                 QStringLiteral("not converted, \"") + output +
-                                                                     QStringLiteral("\" was written by an earlier "
-                                                                                    "file of this run"),
-                                                                 {}),
-                                        FErrorLog.ErrorCount);
+                FErrorLog.AddToErrorLog(
+                    TErrorLog::badOutputText(row, input,
+                                             QStringLiteral("not converted, \"") + output +
+                                                 QStringLiteral("\" was written by an earlier "
+                                                                "file of this run"),
+                                             {}),
+                    FErrorLog.ErrorCount);
                 FObserver.errorLogChanged(FErrorLog);
                 FObserver.setStatusLabel(padded(status), TConvertObserver::TStatusColor::Error);
                 FObserver.setOutputLabel(padded(output));
@@ -454,8 +455,8 @@ bool TBatchDriver::checkOutput(int row, const QString& input, const QString& out
         if (missing > 1000 && missing * 20 > expectedMs)
             finding = QStringLiteral("the output \"") + output + QStringLiteral("\" lasts ") +
                       QString::number(double(probe.DurationMs) / 1000.0, 'f', 1) +
-                      QStringLiteral(" s instead of ") + QString::number(double(expectedMs) / 1000.0, 'f', 1) +
-                      QStringLiteral(" s");
+                      QStringLiteral(" s instead of ") +
+                      QString::number(double(expectedMs) / 1000.0, 'f', 1) + QStringLiteral(" s");
     }
     if (finding.isEmpty()) {
         if (FOptions.bSaveHtml)
@@ -575,8 +576,8 @@ void TBatchDriver::onConsoleLine() {
             overhead = overhead || FOutput.at(i).contains(QLatin1StringView("muxing overhead:"));
         }
         FMemoSynced = 0;
-        FObserver.SetMemoText(percent == 100 || (headers && overhead) ? FOutput.join(u'\n') : Texts.PleaseWait,
-                              false);
+        FObserver.SetMemoText(
+            percent == 100 || (headers && overhead) ? FOutput.join(u'\n') : Texts.PleaseWait, false);
     } else {
         FObserver.updateMemo(FOutput, std::min(FMemoSynced, changedFrom), FOptions.bScrollToBottom);
         FMemoSynced = FOutput.size();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/builders/BuildEnvironment.h"
-#include "base/core/FileIdentity.h"
 #include "base/core/EncodingParams.h"
+#include "base/core/FileIdentity.h"
 #include "base/driver/ConvertHost.h"
 #include "base/driver/OutputNaming.h"
 #include "base/media/VideoFileInfo.h"
