@@ -14,6 +14,7 @@ class TSettingsState;
 struct TRunParamsActions {
     std::function<void()> SetDefaultEncoderSettings;
     std::function<void(const QString& profileFile)> LoadProfile; // an existing file
+    std::function<void(const QString& name)> ProfileMissing;     // "-profile=" names no file
     std::function<void(bool checked)> SetSaveHtml;
     std::function<void(const QString& listFile)> LoadFileList; // an existing ".lst" file
     std::function<void(const QString& fileName)> AddFile;      // an existing file
@@ -26,7 +27,8 @@ void ParseRunParams(const QStringList& args, TAppParams& ap, const TRunParamsAct
 
 // The same acting on a settings state and a file list; profiles are loaded by `loadProfile`.
 void ParseRunParams(const QStringList& args, TAppParams& ap, TSettingsState& state, TFileListModel& list,
-                    const std::function<void(const QString&)>& loadProfile);
+                    const std::function<void(const QString&)>& loadProfile,
+                    const std::function<void(const QString&)>& profileMissing = {});
 
 // The usage text printed for --help.
 QString RunParamsUsage(const QString& programName);
