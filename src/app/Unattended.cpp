@@ -6,9 +6,11 @@
 #include "base/core/AppStrings.h"
 #include "base/driver/BatchDriver.h"
 #include "base/driver/ListConvertHost.h"
+#include "base/filelist/AnalysisPool.h"
 #include "base/filelist/ExtFileInfo.h"
 #include "base/filelist/FileListModel.h"
 #include "base/filelist/RunParamsParser.h"
+#include "base/media/ProbeCache.h"
 #include "base/runner/RunnerError.h"
 #include "base/session/AppSession.h"
 #include "base/session/DriverTexts.h"
@@ -67,7 +69,7 @@ bool WantsUnattendedRun(const QStringList& args, bool displayAvailable) {
 int RunUnattended(const QStringList& args) {
     QTextStream err(stderr);
     // Before anything that takes time: a stop during the start-up or the analysis is kept and
-    // ends the run before anything is converted.
+    // ends the run at the next check, before anything is half-written.
     struct sigaction action = {};
     action.sa_handler = onStopSignal;
     sigemptyset(&action.sa_mask);
@@ -101,13 +103,17 @@ int RunUnattended(const QStringList& args) {
     QStringList missingProfiles;
     ParseRunParams(
         programArgs, ap, state, list, [&](const QString& profile) { LoadProfile(state, profile, &strings); },
+        [&err](const QString& arg, TIgnoredArgument why) { err << IgnoredArgumentText(arg, why) << '\n'; },
         [&](const QString& name) { missingProfiles << name; });
+    err.flush();
     if (!missingProfiles.isEmpty()) {
         // Converting with other settings than the ones asked for would waste the whole run.
         for (const QString& name : missingProfiles)
             err << "Profile not found: " << name << '\n';
         return ueEndedEarly;
     }
+    if (gStopSignal != 0)
+        return ueFailed;
 
     const QString exportTo = exportFile(args);
     if (!ap.RunParams.bAutoConvert && exportTo.isEmpty()) {
@@ -122,22 +128,24 @@ int RunUnattended(const QStringList& args) {
     infoEnv.FFmpeg = ap.ffmpeg;
     infoEnv.FFprobe = ap.ffprobe;
     infoEnv.Strings = &strings;
-    UpdateRowsExtFileInfo(list, false, infoEnv);
-    if (gStopSignal != 0) {
-        err << "Stopped before converting.\n";
-        return ueFailed;
-    }
+    // Each file is probed once, on the pool: the conversion of the first row starts as soon as
+    // it is read, while the later ones are read during its encoding.
+    TProbeCache probes(ap.ffmpeg, ap.MediaInfoDll);
+    infoEnv.Probes = &probes;
+    TAnalysisPool analysis(list, infoEnv);
+    analysis.start(false);
 
     // The command line may have named other tools.
     session.refreshBuildEnvironment();
-    const TBuildEnvironment& env = session.buildEnvironment();
-
-    TListConvertHost host(list, state, ap, session.encodingParams(), env, &strings);
+    TListConvertHost host(list, state, ap, session.encodingParams(), session.buildEnvironment(), &strings);
+    host.setAnalysis(&analysis, &probes);
     TTerminalObserver observer(isatty(STDERR_FILENO) != 0, isatty(STDIN_FILENO) != 0);
     TBatchDriver driver(host, observer);
     driver.Texts = MakeDriverTexts(strings);
     observer.StopPending = [] { return gStopSignal != 0; };
     observer.OnStop = [&driver] { driver.requestStop(); };
+    // A row still being analysed is waited for; a stop during that wait is heard too.
+    list.onProcessEvents = [&observer] { observer.processEvents(); };
 
     TBatchDriverOptions options;
     options.FFmpeg = ap.ffmpeg;

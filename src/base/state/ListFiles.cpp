@@ -6,20 +6,18 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QString normalizedDir(QString value) {
-    if (value.endsWith(u'.'))
-        value.chop(1);
-    if (value.size() > 1 && value.endsWith(u'/'))
-        value.chop(1);
-    return value;
+QString NormalizeListDirectory(const QString& value) {
+    QString dir = value;
+    if (dir.endsWith(u'.'))
+        dir.chop(1);
+    if (dir.size() > 1 && dir.endsWith(u'/'))
+        dir.chop(1);
+    return dir;
 }
-
-} // namespace
 
 void LoadListFile(const QString& fileName, TListFileRecArray& list, bool directoryMode) {
     if (!QFileInfo(fileName).isFile())
@@ -28,54 +26,55 @@ void LoadListFile(const QString& fileName, TListFileRecArray& list, bool directo
     for (const QString& section : ini.ReadSections()) {
         if (section.trimmed().isEmpty())
             continue;
-        QString value = ini.ReadBoundString(section, u"Value"_s, QString());
+        TListFileRec rec;
+        rec.ItemValue = ini.ReadBoundString(section, u"Value"_s, {});
         if (directoryMode)
-            value = normalizedDir(value);
-        if (value.isEmpty())
+            rec.ItemValue = NormalizeListDirectory(rec.ItemValue);
+        if (rec.ItemValue.isEmpty())
             continue;
-        list.append({ini.ReadBool(section, u"Active"_s, true), value});
+        rec.Active = ini.ReadBool(section, u"Active"_s, true);
+        list.append(rec);
     }
 }
 
-TWriteResult SaveListFile(const QString& fileName, const TListFileRecArray& list, bool writeMarker,
-                          const QString& comment, bool directoryMode) {
-    // A document of its own, not the file: the old entries must not survive.
-    TQepMemIniFile ini(QString{});
-    QStringList head;
-    if (writeMarker)
-        head << u";Encoding: UTF-8"_s;
-    if (!comment.isEmpty())
-        for (const QString& line : comment.split(u'\n'))
-            head << u';' + line;
-    for (qsizetype i = 0; i < list.size(); ++i) {
-        const QString section = u"Item_%1"_s.arg(i + 1, 2, 10, QChar(u'0'));
-        ini.WriteBool(section, u"Active"_s, list.at(i).Active);
-        ini.WriteBoundString(section, u"Value"_s,
-                             directoryMode ? normalizedDir(list.at(i).ItemValue) : list.at(i).ItemValue);
-    }
+bool SaveListFile(const QString& fileName, const TListFileRecArray& list, bool writeMarker,
+                  const QString& comment, bool directoryMode) {
     QString text;
-    for (const QString& line : head)
-        text += line + u"\r\n"_s;
-    text += ini.ToText();
+    if (writeMarker)
+        text += u";Encoding: UTF-8\r\n"_s;
+    if (!comment.isEmpty()) {
+        QString lines = comment;
+        lines.replace(u"\r\n"_s, u"\n"_s);
+        for (const QString& line : lines.split(u'\n'))
+            text += u';' + line + u"\r\n"_s;
+    }
+    int number = 0;
+    for (const TListFileRec& rec : list) {
+        const QString value = directoryMode ? NormalizeListDirectory(rec.ItemValue) : rec.ItemValue;
+        if (value.isEmpty())
+            continue;
+        ++number;
+        text += u"[Item_"_s + QString::number(number).rightJustified(2, u'0') + u"]\r\n"_s;
+        text += u"Active="_s + (rec.Active ? u'1' : u'0') + u"\r\n"_s;
+        text += u"Value=["_s + value + u"]\r\n\r\n"_s;
+    }
     return WriteFileAtomically(fileName, QByteArray("\xEF\xBB\xBF") + text.toUtf8());
 }
 
 void RemoveDuplicateDirectories(TListFileRecArray& list) {
     if (list.isEmpty() || list.size() > 1000)
         return;
-    auto key = [](const TListFileRec& r) {
-        QString k = r.ItemValue.trimmed();
-        if (!k.endsWith(u'/'))
-            k += u'/';
-        return k; // file names are compared exactly on this system
-    };
+    QSet<QString> seen;
     TListFileRecArray kept;
-    for (qsizetype i = 0; i < list.size(); ++i) {
-        bool later = false;
-        for (qsizetype j = i + 1; j < list.size() && !later; ++j)
-            later = key(list.at(j)) == key(list.at(i));
-        if (!later)
-            kept.append(list.at(i));
+    for (qsizetype i = list.size() - 1; i >= 0; --i) {
+        QString key = list.at(i).ItemValue.trimmed();
+        if (!key.endsWith(u'/'))
+            key += u'/';
+        key = key.toUpper();
+        if (seen.contains(key))
+            continue;
+        seen.insert(key);
+        kept.prepend(list.at(i));
     }
     list = kept;
 }
@@ -84,9 +83,9 @@ void LoadListFiles(TAppParams& ap) {
     LoadListFile(ap.ListFile_Directories, ap.ArrListOutputDirectories, true);
 }
 
-TWriteResult SaveListFiles(const TAppParams& ap) {
+bool SaveListFiles(const TAppParams& ap) {
     if (!QDir().mkpath(ap.DataDir))
-        return TWriteResult::cannotWrite(ap.ListFile_Directories, u"the data folder cannot be created"_s);
+        return false;
     return SaveListFile(ap.ListFile_Directories, ap.ArrListOutputDirectories, true,
-                        u"\nList of directories\n"_s, true);
+                        QStringLiteral("\nList of directories\n"), true);
 }

@@ -1,27 +1,38 @@
 #pragma once
 
 #include "base/core/ListFileRec.h"
-#include "base/core/WriteResult.h"
 
 #include <QString>
 
-struct TAppParams;
+// List files: one INI section per entry with "Active" and a bounded "Value" (the output
+// directory list, "*.dirlist" exports).
 
-// Appends the entries of a list file (one section per entry with "Active" and a bounded
-// "Value"; section names do not matter, an empty value is skipped). In directory mode a value
-// loses a trailing "." and then a trailing separator. A missing file adds nothing.
+// A directory value as the lists keep it: a trailing "." and then a trailing separator removed
+// (the root folder stays "/").
+QString NormalizeListDirectory(const QString& value);
+
+// Appends the entries of fileName to list: every section with a non-blank name is one entry,
+// in file order; an empty value is skipped; "Active" defaults to true. directoryMode
+// normalizes each value. Nothing happens when the file does not exist.
 void LoadListFile(const QString& fileName, TListFileRecArray& list, bool directoryMode);
 
-// Writes a list file in UTF-8 with a mark: the marker line ";Encoding: UTF-8" when asked, the
-// comment as ";" lines when given, then Item_01, Item_02, ... (three digits from 100 on).
-TWriteResult SaveListFile(const QString& fileName, const TListFileRecArray& list, bool writeMarker,
-                          const QString& comment, bool directoryMode);
+// Writes list to fileName (UTF-8 with byte-order mark, CR LF, atomically): the marker line
+// ";Encoding: UTF-8" when writeMarker, then the comment (if not empty) as ";" + line for each of
+// its lines, then sections Item_01, Item_02 ... (Item_100 on from 100) with "Active" and
+// "Value" and an empty line after each. Entries with an empty value are left out. False when
+// the file cannot be written (the old file then stays).
+bool SaveListFile(const QString& fileName, const TListFileRecArray& list, bool writeMarker,
+                  const QString& comment, bool directoryMode);
 
-// Keeps the last of entries naming the same folder (trimmed, with a trailing separator); the
-// survivors keep their order. Lists of more than 1000 entries are left as they are.
+// Of entries naming the same directory (trimmed, trailing separator added, letter case ignored)
+// only the last one stays; the survivors keep their order. Lists of more than 1000 entries are
+// left as they are.
 void RemoveDuplicateDirectories(TListFileRecArray& list);
 
-// Start-up: directories.ini into ap.ArrListOutputDirectories.
+struct TAppParams;
+
+// Start-up: directories.ini, in directory mode, into ap.ArrListOutputDirectories.
 void LoadListFiles(TAppParams& ap);
-// Close: the data folder is created when missing, then directories.ini is written.
-TWriteResult SaveListFiles(const TAppParams& ap);
+// Close: creates the data folder when missing, then writes directories.ini with the marker and
+// the comment "List of directories" framed by ";" lines. False when it could not be written.
+bool SaveListFiles(const TAppParams& ap);

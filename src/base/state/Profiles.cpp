@@ -528,7 +528,7 @@ void readProfile(TProfileIo& io, TSettingsState& s) {
 } // namespace
 
 TWriteResult SaveProfile(const TSettingsState& state, const QString& fileName, const QString& profileType,
-                 const QString& sortIndex, const TAppStrings* strings) {
+                         const QString& sortIndex, const TAppStrings* strings) {
     TQepMemIniFile ini(fileName);
     TProfileIo io(ini, strings ? *strings : TAppStrings::english());
     writeProfile(io, state, fileName, profileType, sortIndex);
