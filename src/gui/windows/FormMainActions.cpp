@@ -331,9 +331,9 @@ void TFormMain::saveListFromDialog() {
     }
     if (file.isEmpty())
         return;
-    QString error;
-    if (!FList.saveFileList(file, &error))
-        showWarning(file + u"\n\n"_s + error);
+    const TWriteResult saved = FList.saveFileList(file);
+    if (!saved.ok())
+        showWarning(saved.message());
 }
 
 void TFormMain::dropPaths(const QStringList& paths) {
@@ -503,7 +503,7 @@ void TFormMain::closeEvent(QCloseEvent* event) {
     if (!FAp.BatPreview.isEmpty() && QFileInfo::exists(FAp.BatPreview))
         QFile::remove(FAp.BatPreview);
     if (!unattendedClose)
-        SaveProfile(FState, FAp.LastProfileFile, u"last"_s, QString(), &FStrings);
+        (void)SaveProfile(FState, FAp.LastProfileFile, u"last"_s, QString(), &FStrings);
     emit closingSecondaryWindows();
     if (FTray)
         FTray->hide();
