@@ -331,8 +331,7 @@ void TFormMain::saveListFromDialog() {
     }
     if (file.isEmpty())
         return;
-    const TWriteResult saved = FList.saveFileList(file);
-    if (!saved.ok())
+    if (const TWriteResult saved = FList.saveFileList(file); !saved)
         showWarning(saved.message());
 }
 
@@ -502,8 +501,10 @@ void TFormMain::closeEvent(QCloseEvent* event) {
         onSaveValueLists();
     if (!FAp.BatPreview.isEmpty() && QFileInfo::exists(FAp.BatPreview))
         QFile::remove(FAp.BatPreview);
-    if (!unattendedClose)
-        (void)SaveProfile(FState, FAp.LastProfileFile, u"last"_s, QString(), &FStrings);
+    if (!unattendedClose) {
+        // Closing goes on: a last session that cannot be kept must not hold the window open.
+        static_cast<void>(SaveProfile(FState, FAp.LastProfileFile, u"last"_s, QString(), &FStrings));
+    }
     emit closingSecondaryWindows();
     if (FTray)
         FTray->hide();
