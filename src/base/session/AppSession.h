@@ -32,7 +32,7 @@ struct TSessionHooks {
 // What the close order is to do.
 struct TSessionCloseResult {
     TWriteResult MainSettings;
-    bool ValueLists = true;
+    TWriteResult ValueLists;
     TWriteResult LastSession;
 };
 
