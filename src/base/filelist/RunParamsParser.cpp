@@ -99,8 +99,12 @@ void ParseRunParams(const QStringList& args, TAppParams& ap, const TRunParamsAct
                     file += u".ini"_s;
                 if (!QFileInfo::exists(file) && !file.contains(u'/') && !ap.ProfilesDir.isEmpty())
                     file = QDir(ap.ProfilesDir).filePath(file);
-                if (isFile(file) && actions.LoadProfile)
-                    actions.LoadProfile(file);
+                if (isFile(file)) {
+                    if (actions.LoadProfile)
+                        actions.LoadProfile(file);
+                } else if (actions.ProfileMissing) {
+                    actions.ProfileMissing(value);
+                }
             }
         } else if (oneOf(up, {u"-OVERWRITE=0", u"-OVERWRITE=FALSE", u"-OVERWRITE=RENAME"})) {
             rp.bOverwriteParams = true;
@@ -183,8 +187,10 @@ QString IgnoredArgumentText(const QString& arg, TIgnoredArgument reason) {
 
 void ParseRunParams(const QStringList& args, TAppParams& ap, TSettingsState& state, TFileListModel& list,
                     const std::function<void(const QString&)>& loadProfile,
-                    const std::function<void(const QString&, TIgnoredArgument)>& ignored) {
+                    const std::function<void(const QString&, TIgnoredArgument)>& ignored,
+                    const std::function<void(const QString&)>& profileMissing) {
     TRunParamsActions a;
+    a.ProfileMissing = profileMissing;
     a.SetDefaultEncoderSettings = [&] { SetDefaultParams(state); };
     a.LoadProfile = loadProfile;
     a.SetSaveHtml = [&](bool checked) { state.setChecked(u"chSaveHtml"_s, checked); };
