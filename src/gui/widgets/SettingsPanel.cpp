@@ -30,6 +30,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -205,7 +206,8 @@ void TSettingsPanel::createActions() {
                     return;
                 if (QFileInfo(file).suffix().isEmpty())
                     file += u".ini"_s;
-                saveProfileAs(file);
+                if (const TWriteResult saved = saveProfileAs(file); !saved)
+                    QMessageBox::warning(this, u"Vidarro"_s, saved.message());
             });
     connect(add("actLoadSelectedProfile", text("Main.actLoadSelectedProfile", "<-- Load")),
             &QAction::triggered, this, &TSettingsPanel::loadSelectedProfile);
@@ -651,8 +653,8 @@ void TSettingsPanel::loadSelectedProfile() {
     setVideoEncoderPanel(VideoEncoderPanelName(FState.itemIndex(u"cbVideoEncoder"_s)));
 }
 
-bool TSettingsPanel::saveProfileAs(const QString& fileName) {
-    const bool saved =
+TWriteResult TSettingsPanel::saveProfileAs(const QString& fileName) {
+    TWriteResult saved =
         SaveProfile(FState, fileName, u"user"_s, QString::number(FProfiles.size() - 1000), &FStrings);
     const QFileInfo info(fileName);
     if (info.absolutePath().compare(QDir(FAppParams.ProfilesDir).absolutePath(), Qt::CaseInsensitive) == 0) {
@@ -669,7 +671,7 @@ bool TSettingsPanel::saveProfileAs(const QString& fileName) {
     return saved;
 }
 
-bool TSettingsPanel::saveLastSession() const {
+TWriteResult TSettingsPanel::saveLastSession() const {
     return SaveProfile(FState, FAppParams.LastProfileFile, u"last"_s, {}, &FStrings);
 }
 

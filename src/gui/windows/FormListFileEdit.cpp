@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTableWidget>
@@ -92,7 +93,8 @@ TFormListFileEdit::TFormListFileEdit(const TAppStrings& strings, const QString& 
             return;
         if (QFileInfo(file).suffix().isEmpty())
             file += u".dirlist"_s;
-        exportList(file);
+        if (const TWriteResult written = exportList(file); !written)
+            QMessageBox::warning(this, u"Vidarro"_s, written.message());
     });
     add("actSelectAll", "ListFileEdit.actSelectAll", "Select all rows", [this] { FGrid->selectAll(); });
     add("actUnselectAll", "ListFileEdit.actUnselectAll", "Unselect all rows",
@@ -197,7 +199,7 @@ void TFormListFileEdit::importList(const QString& fileName) {
         appendRow(rec.Active, rec.ItemValue);
 }
 
-bool TFormListFileEdit::exportList(const QString& fileName) const {
+TWriteResult TFormListFileEdit::exportList(const QString& fileName) const {
     return SaveListFile(fileName, saveGridData(), true, {}, true);
 }
 
