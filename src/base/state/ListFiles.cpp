@@ -35,7 +35,7 @@ void LoadListFile(const QString& fileName, TListFileRecArray& list, bool directo
     }
 }
 
-bool SaveListFile(const QString& fileName, const TListFileRecArray& list, bool writeMarker,
+TWriteResult SaveListFile(const QString& fileName, const TListFileRecArray& list, bool writeMarker,
                   const QString& comment, bool directoryMode) {
     QString text;
     if (writeMarker)

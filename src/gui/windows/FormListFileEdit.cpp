@@ -198,7 +198,7 @@ void TFormListFileEdit::importList(const QString& fileName) {
 }
 
 bool TFormListFileEdit::exportList(const QString& fileName) const {
-    return SaveListFile(fileName, saveGridData(), true, {}, true);
+    return SaveListFile(fileName, saveGridData(), true, {}, true).ok();
 }
 
 void TFormListFileEdit::dragEnterEvent(QDragEnterEvent* event) {

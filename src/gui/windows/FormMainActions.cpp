@@ -331,9 +331,8 @@ void TFormMain::saveListFromDialog() {
     }
     if (file.isEmpty())
         return;
-    QString error;
-    if (!FList.saveFileList(file, &error))
-        showWarning(file + u"\n\n"_s + error);
+    if (const TWriteResult saved = FList.saveFileList(file); !saved)
+        showWarning(saved.message());
 }
 
 void TFormMain::dropPaths(const QStringList& paths) {
@@ -502,8 +501,10 @@ void TFormMain::closeEvent(QCloseEvent* event) {
         onSaveValueLists();
     if (!FAp.BatPreview.isEmpty() && QFileInfo::exists(FAp.BatPreview))
         QFile::remove(FAp.BatPreview);
-    if (!unattendedClose)
-        SaveProfile(FState, FAp.LastProfileFile, u"last"_s, QString(), &FStrings);
+    if (!unattendedClose) {
+        // Closing goes on: a last session that cannot be kept must not hold the window open.
+        static_cast<void>(SaveProfile(FState, FAp.LastProfileFile, u"last"_s, QString(), &FStrings));
+    }
     emit closingSecondaryWindows();
     if (FTray)
         FTray->hide();
