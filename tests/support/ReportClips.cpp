@@ -130,4 +130,13 @@ bool makeDamaged(const QString& path, QString* error) {
     return writeFile(path, bytes + noise);
 }
 
+bool makeAll(const QString& dir, TClipSet& clips, QString* error) {
+    clips.Mp4 = dir + QStringLiteral("/two audio.mp4");
+    clips.Mkv = dir + QStringLiteral("/chapters.mkv");
+    clips.AudioOnly = dir + QStringLiteral("/audio.m4a");
+    clips.Damaged = dir + QStringLiteral("/damaged.mp4");
+    return makeTwoAudioMp4(clips.Mp4, error) && makeChaptersSubtitlesMkv(clips.Mkv, error) &&
+           makeAudioOnly(clips.AudioOnly, error) && makeDamaged(clips.Damaged, error);
+}
+
 } // namespace ReportClips
