@@ -152,6 +152,9 @@ int RunUnattended(const QStringList& args) {
     ParseRunParams(programArgs, ap, state, list,
                    [&](const QString& profile) { LoadProfile(state, profile, &strings); });
 
+    for (const QString& name : list.unrepresentableNames())
+        err << "Skipped a file whose name is not valid text here: " << name << '\n';
+
     const QString exportTo = exportFile(args);
     if (!ap.RunParams.bAutoConvert && exportTo.isEmpty()) {
         err << "Nothing to do: give -autoconvert (or -export=FILE) with the files to convert.\n";

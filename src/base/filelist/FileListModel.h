@@ -34,6 +34,9 @@ public:
     void removeRow(int index);
 
     // --- adding
+    // Files met (in folders, lists or arguments) whose names the system's encoding cannot
+    // represent, so they could not be added; shown with replacement characters.
+    const QStringList& unrepresentableNames() const { return FUnrepresentableNames; }
     bool AddToList(const QString& fileName, bool checked = true);
     bool IsFileOnList(const QString& fileName) const;
     // Scans `folder` and adds its supported files. Returns the number of rows added.
@@ -73,6 +76,7 @@ public:
 
     // The key under which IsFileOnList finds a path: upper case by the user's locale.
     static QString normalizedName(const QString& fileName);
+    QStringList FUnrepresentableNames;
 
 private:
     // The adding loops without clearing the stop flag, so a drop of several paths ends at once.

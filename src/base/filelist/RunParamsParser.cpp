@@ -140,6 +140,8 @@ void ParseRunParams(const QStringList& args, TAppParams& ap, const TRunParamsAct
                 } else if (actions.AddFile) {
                     actions.AddFile(file);
                 }
+            } else if (raw.contains(QChar::ReplacementCharacter) && actions.AddFile) {
+                actions.AddFile(raw); // a name the system cannot represent: reported by the list
             }
         }
     }
