@@ -2,6 +2,9 @@
 
 #include "base/core/Version.h"
 #include "base/filelist/RunParamsParser.h"
+#ifdef VIDARRO_WITH_GUI
+#include "gui/MainWindowRun.h"
+#endif
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -20,6 +23,18 @@ bool hasSwitch(const QStringList& args, QLatin1StringView name) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+#ifdef VIDARRO_WITH_GUI
+    {
+        QStringList args;
+        for (int i = 1; i < argc; ++i)
+            args << QString::fromLocal8Bit(argv[i]);
+        const bool printsOnly = hasSwitch(args, QLatin1StringView("--version")) ||
+                                hasSwitch(args, QLatin1StringView("--help")) ||
+                                hasSwitch(args, QLatin1StringView("-h"));
+        if (!printsOnly && DisplayAvailable() && !WantsUnattendedRun(args, true))
+            return runMainWindow(argc, argv);
+    }
+#endif
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(appName());
     QTextStream out(stdout);

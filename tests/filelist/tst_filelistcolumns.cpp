@@ -1,6 +1,5 @@
 #include "base/filelist/FileListColumns.h"
 #include "base/filelist/FileListFooter.h"
-#include "base/filelist/FileListItemModel.h"
 #include "base/filelist/FileListModel.h"
 #include "base/filelist/GridInfo.h"
 #include "base/filelist/StreamItems.h"
@@ -167,29 +166,6 @@ private slots:
         QCOMPARE(gi.SelectedCount, 3);
         QCOMPARE(gi.SelectedCheckedCount, 2);
         QCOMPARE(gi.SelectedUncheckedCount, 1);
-    }
-
-    void itemModel() {
-        TFileListModel m;
-        TFileListItemModel model(m);
-        QCOMPARE(model.columnCount(), int(FileListColumnCount));
-        QCOMPARE(model.rowCount(), 0);
-        TFileListRow r;
-        r.FullFileName = r.FileName = u"a.mp4"_s;
-        r.Duration = 59600;
-        m.insertRow(0, r);
-        model.reset();
-        QCOMPARE(model.rowCount(), 1);
-        QCOMPARE(model.data(model.index(0, colDuration)).toString(), u"00:01:00"_s);
-        QCOMPARE(model.headerData(colDirectory, Qt::Horizontal).toString(), u" Directory"_s);
-        const QModelIndex check = model.index(0, colActive);
-        QCOMPARE(model.data(check, Qt::CheckStateRole).toInt(), int(Qt::Checked));
-        QVERIFY(model.flags(check) & Qt::ItemIsUserCheckable);
-        QVERIFY(!(model.flags(model.index(0, colFileName)) & Qt::ItemIsUserCheckable));
-        QVERIFY(model.setData(check, Qt::Unchecked, Qt::CheckStateRole));
-        QVERIFY(!m.row(0).bActive);
-        QVERIFY(!model.setData(model.index(0, colFileName), u"x"_s, Qt::EditRole));
-        QCOMPARE(m.row(0).FileName, u"a.mp4"_s);
     }
 
     void streamItems() {

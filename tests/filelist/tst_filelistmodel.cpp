@@ -63,7 +63,8 @@ private slots:
         QTest::newRow("upper case") << u"/v/movie.MKV"_s << true;
         QTest::newRow("partial download") << u"/v/movie.mkv.part"_s << false;
         QTest::newRow("dash extension") << u"rec.dvr-ms"_s << true;
-        QTest::newRow("last entry") << u"a.Caf"_s << true;
+        QTest::newRow("camcorder DV") << u"/v/tape.dv"_s << true;
+        QTest::newRow("last entry") << u"a.Dv"_s << true;
         QTest::newRow("no extension") << u"/v/movie"_s << false;
         QTest::newRow("dot only in folder") << u"/v/clip.mp4/movie"_s << false;
         QTest::newRow("text file") << u"notes.txt"_s << false;
@@ -76,11 +77,11 @@ private slots:
     }
 
     void dialogFilter() {
-        QCOMPARE(SupportedMediaExtensions().size(), 82);
+        QCOMPARE(SupportedMediaExtensions().size(), 83);
         const QString filter = MediaFileDialogFilter(u"Video and audio files"_s);
         QVERIFY(filter.startsWith(u"Video and audio files|*.webm;*.avi;"_s));
-        QVERIFY(filter.endsWith(u";*.opus;*.caf"_s));
-        QCOMPARE(filter.count(u"*."_s), 82);
+        QVERIFY(filter.endsWith(u";*.opus;*.caf;*.dv"_s));
+        QCOMPARE(filter.count(u"*."_s), 83);
     }
 
     void addToListSkipsDuplicatesMissingAndUnsupported() {
@@ -394,6 +395,80 @@ private slots:
                     true);
         QCOMPARE(steps, 1);
         QCOMPARE(m.rowCount(), 0);
+    }
+
+    // Every change is announced with its rows, "about to" before the rows change and the
+    // matching signal after, so a view can follow without a reset.
+    void signalsAnnounceChanges() {
+        TFileListModel m;
+        QStringList log;
+        const auto record = [&](const char* what) {
+            return [&log, what, &m](int first, int last) {
+                log << QString::fromLatin1(what) + u' ' + QString::number(first) + u'-' +
+                           QString::number(last) + u" n="_s + QString::number(m.rowCount());
+            };
+        };
+        connect(&m, &TFileListModel::rowsAboutToBeInserted, this, record("+?"));
+        connect(&m, &TFileListModel::rowsInserted, this, record("+"));
+        connect(&m, &TFileListModel::rowsAboutToBeRemoved, this, record("-?"));
+        connect(&m, &TFileListModel::rowsRemoved, this, record("-"));
+        connect(&m, &TFileListModel::rowsChanged, this, record("c"));
+        connect(&m, &TFileListModel::rowsAboutToBeMoved, this,
+                [&](int f, int l, int d) { log << u"m? %1-%2>%3"_s.arg(f).arg(l).arg(d); });
+        connect(&m, &TFileListModel::rowsMoved, this,
+                [&](int f, int l, int d) { log << u"m %1-%2>%3"_s.arg(f).arg(l).arg(d); });
+        connect(&m, &TFileListModel::aboutToBeReset, this, [&] { log << u"r?"_s; });
+        connect(&m, &TFileListModel::wasReset, this, [&] { log << u"r n=%1"_s.arg(m.rowCount()); });
+
+        for (const char* n : {"a.mkv", "b.mkv", "c.mkv", "d.mkv"})
+            QVERIFY(m.AddToList(touch(FDir->filePath(QString::fromLatin1(n)))));
+        QVERIFY(!m.AddToList(FDir->filePath(u"a.mkv"_s))); // a duplicate announces nothing
+        QCOMPARE(log.mid(0, 4),
+                 (QStringList{u"+? 0-0 n=0"_s, u"+ 0-0 n=1"_s, u"+? 1-1 n=1"_s, u"+ 1-1 n=2"_s}));
+        QCOMPARE(log.size(), 8);
+        log.clear();
+
+        m.setChecked({1, 2}, false);
+        QCOMPARE(log, QStringList{u"c 1-2 n=4"_s});
+        log.clear();
+        // Two runs of checked rows: each removed on its own, from the end; then renumbered.
+        m.removeChecked();
+        QCOMPARE(log, (QStringList{u"-? 3-3 n=4"_s, u"- 3-3 n=3"_s, u"-? 0-0 n=3"_s, u"- 0-0 n=2"_s,
+                                   u"c 0-1 n=2"_s}));
+        QCOMPARE(names(m), (QStringList{u"b.mkv"_s, u"c.mkv"_s}));
+        log.clear();
+
+        QVERIFY(m.moveRows(1, 1, 0));
+        QCOMPARE(log, (QStringList{u"m? 1-1>0"_s, u"m 1-1>0"_s}));
+        QCOMPARE(names(m), (QStringList{u"c.mkv"_s, u"b.mkv"_s}));
+        QVERIFY(!m.moveRows(0, 0, 1)); // to where it already is
+        QVERIFY(m.moveRows(0, 0, 2));
+        QCOMPARE(names(m), (QStringList{u"b.mkv"_s, u"c.mkv"_s}));
+        log.clear();
+
+        m.invertChecks();
+        m.checkAll(true);
+        QCOMPARE(log, (QStringList{u"c 0-1 n=2"_s, u"c 0-1 n=2"_s}));
+        log.clear();
+        m.Clear();
+        QCOMPARE(log, (QStringList{u"r?"_s, u"r n=0"_s}));
+        // An empty list announces no change of no rows.
+        log.clear();
+        m.checkAll(true);
+        m.RenumNg();
+        QVERIFY(log.isEmpty());
+    }
+
+    void sortRowsReportsNewPlaces() {
+        TFileListModel m;
+        for (const char* n : {"b.mkv", "c.mkv", "a.mkv"})
+            QVERIFY(m.AddToList(touch(FDir->filePath(QString::fromLatin1(n)))));
+        const QList<int> places =
+            m.sortRows([](const TFileListRow& x, const TFileListRow& y) { return x.FileName < y.FileName; });
+        QCOMPARE(names(m), (QStringList{u"a.mkv"_s, u"b.mkv"_s, u"c.mkv"_s}));
+        QCOMPARE(places, (QList<int>{1, 2, 0}));
+        QCOMPARE(numbers(m), (QList<int>{3, 1, 2})); // numbers stay until renumbered
+        QVERIFY(m.IsFileOnList(FDir->filePath(u"c.mkv"_s)));
     }
 
     void accessorsOnInvalidRows() {

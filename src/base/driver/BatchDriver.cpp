@@ -114,11 +114,7 @@ TRunResult TBatchDriver::run(const TBatchDriverOptions& options) {
         FObserver.setAbortButton(true);
         FObserver.SetMemoText(QString(), false);
 
-        int checked = 0;
-        for (int row = 0; row < FHost.RowCount(); ++row) {
-            if (FHost.isRowChecked(row))
-                ++checked;
-        }
+        const int checked = countChecked();
         result.CheckedCount = checked;
         if (checked == 0)
             return endEarly();
@@ -129,6 +125,9 @@ TRunResult TBatchDriver::run(const TBatchDriverOptions& options) {
 
         int fileNo = 0;
         for (int row = 0; row < FHost.RowCount(); ++row) {
+            // A file whose analysis ends now may have become chapter rows: the count follows.
+            if (FHost.awaitRow(row))
+                FPos.FileCount = countChecked();
             if (!FHost.isRowChecked(row))
                 continue;
             FObserver.repaintPause(150);
@@ -365,6 +364,15 @@ TRunResult TBatchDriver::run(const TBatchDriverOptions& options) {
             cleanUp(result);
         throw;
     }
+}
+
+int TBatchDriver::countChecked() const {
+    int checked = 0;
+    for (int row = 0; row < FHost.RowCount(); ++row) {
+        if (FHost.isRowChecked(row))
+            ++checked;
+    }
+    return checked;
 }
 
 void TBatchDriver::cleanUp(TRunResult& result) {

@@ -101,6 +101,7 @@ public:
 
 private:
     bool stopFlag() const { return FStopRequested || FStopTimedOut; }
+    int countChecked() const;
     void cleanUp(TRunResult& result);
     quint32 runPass(const QStringList& args, const QString& workDir);
     bool sendToFFmpeg(const QString& text);

@@ -33,18 +33,75 @@ void TFileListModel::indexRemove(const TFileListRow& row) {
         FNames.erase(it);
 }
 
-void TFileListModel::insertRow(int index, const TFileListRow& row) {
-    index = std::clamp(index, 0, rowCount());
-    FRows.insert(index, row);
-    FRows[index].No = rowCount();
-    indexAdd(row);
+void TFileListModel::notifyRowsChanged(int first, int last) {
+    first = std::max(first, 0);
+    last = std::min(last, rowCount() - 1);
+    if (first <= last)
+        emit rowsChanged(first, last);
 }
 
-void TFileListModel::removeRow(int index) {
+void TFileListModel::setRow(int index, const TFileListRow& row) {
     if (!IsValidRowIndex(index))
         return;
     indexRemove(FRows[index]);
-    FRows.removeAt(index);
+    FRows[index] = row;
+    indexAdd(row);
+    emit rowsChanged(index, index);
+}
+
+void TFileListModel::insertRow(int index, const TFileListRow& row) {
+    index = std::clamp(index, 0, rowCount());
+    emit rowsAboutToBeInserted(index, index);
+    FRows.insert(index, row);
+    FRows[index].No = rowCount();
+    indexAdd(row);
+    emit rowsInserted(index, index);
+}
+
+void TFileListModel::removeRow(int index) {
+    if (IsValidRowIndex(index))
+        removeRange(index, index);
+}
+
+void TFileListModel::removeRange(int first, int last) {
+    emit rowsAboutToBeRemoved(first, last);
+    for (int i = first; i <= last; ++i)
+        indexRemove(FRows[i]);
+    FRows.remove(first, last - first + 1);
+    emit rowsRemoved(first, last);
+}
+
+bool TFileListModel::moveRows(int first, int last, int destination) {
+    if (!IsValidRowIndex(first) || !IsValidRowIndex(last) || first > last || destination < 0 ||
+        destination > rowCount() || (destination >= first && destination <= last + 1))
+        return false;
+    emit rowsAboutToBeMoved(first, last, destination);
+    const QList<TFileListRow> moved = FRows.mid(first, last - first + 1);
+    FRows.remove(first, moved.size());
+    const int at = destination > last ? destination - int(moved.size()) : destination;
+    for (qsizetype i = 0; i < moved.size(); ++i)
+        FRows.insert(at + i, moved[i]);
+    emit rowsMoved(first, last, destination);
+    return true;
+}
+
+QList<int>
+TFileListModel::sortRows(const std::function<bool(const TFileListRow&, const TFileListRow&)>& less) {
+    emit aboutToBeReset();
+    QList<int> order(rowCount());
+    for (int i = 0; i < rowCount(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return less(FRows[a], FRows[b]); });
+    QList<TFileListRow> sorted;
+    sorted.reserve(FRows.size());
+    QList<int> newIndex(rowCount());
+    for (int i = 0; i < rowCount(); ++i) {
+        sorted.append(std::move(FRows[order[i]]));
+        newIndex[order[i]] = i;
+    }
+    FRows = std::move(sorted);
+    emit wasReset();
+    return newIndex;
 }
 
 bool TFileListModel::IsFileOnList(const QString& fileName) const {
@@ -73,8 +130,11 @@ bool TFileListModel::AddToList(const QString& fileName, bool checked) {
     row.Directory = slash <= 0 ? u"/"_s : full.left(slash);
     row.FullFileName = full;
     row.No = rowCount() + 1;
+    const int at = rowCount();
+    emit rowsAboutToBeInserted(at, at);
     FRows.append(std::move(row));
     ++FNames[std::move(key)];
+    emit rowsInserted(at, at);
     return true;
 }
 
@@ -210,17 +270,26 @@ TWriteResult TFileListModel::saveFileList(const QString& listFile) const {
 void TFileListModel::checkAll(bool checked) {
     for (TFileListRow& r : FRows)
         r.bActive = checked;
+    notifyRowsChanged(0, rowCount() - 1);
 }
 
 void TFileListModel::setChecked(const QList<int>& rows, bool checked) {
-    for (int i : rows)
-        if (IsValidRowIndex(i))
+    int first = rowCount();
+    int last = -1;
+    for (int i : rows) {
+        if (IsValidRowIndex(i)) {
             FRows[i].bActive = checked;
+            first = std::min(first, i);
+            last = std::max(last, i);
+        }
+    }
+    notifyRowsChanged(first, last);
 }
 
 void TFileListModel::invertChecks() {
     for (TFileListRow& r : FRows)
         r.bActive = !r.bActive;
+    notifyRowsChanged(0, rowCount() - 1);
 }
 
 void TFileListModel::removeChecked() {
@@ -228,26 +297,33 @@ void TFileListModel::removeChecked() {
         Clear();
         return;
     }
-    QList<TFileListRow> kept;
-    kept.reserve(FRows.size());
-    for (const TFileListRow& r : std::as_const(FRows)) {
-        if (r.bActive)
-            indexRemove(r);
-        else
-            kept.append(r);
+    // From the end, one run of neighbouring checked rows at a time, so a view keeps its
+    // selection and position on the rows that stay.
+    int i = rowCount() - 1;
+    while (i >= 0) {
+        if (!FRows[i].bActive) {
+            --i;
+            continue;
+        }
+        const int last = i;
+        while (i >= 0 && FRows[i].bActive)
+            --i;
+        removeRange(i + 1, last);
     }
-    FRows = std::move(kept);
     RenumNg();
 }
 
 void TFileListModel::Clear() {
+    emit aboutToBeReset();
     FRows.clear();
     FNames.clear();
+    emit wasReset();
 }
 
 void TFileListModel::RenumNg() {
     for (int i = 0; i < rowCount(); ++i)
         FRows[i].No = i + 1;
+    notifyRowsChanged(0, rowCount() - 1);
 }
 
 QString TFileListModel::GetNgFullFileName(int row) const {

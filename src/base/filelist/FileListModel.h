@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -14,8 +15,15 @@
 
 // The ordered rows of the file list and every operation on them that needs no window. A view
 // shows the rows; long adding loops report through the hooks so the interface stays alive.
-class TFileListModel {
+//
+// Every change is announced, so a view follows the list without resetting: each "about to"
+// signal comes before the rows change, the matching one right after. Rows changed in place
+// through rowRef() are announced with notifyRowsChanged().
+class TFileListModel : public QObject {
+    Q_OBJECT
 public:
+    explicit TFileListModel(QObject* parent = nullptr) : QObject(parent) {}
+
     // Called before the 1st, 11th, 21st ... file of a folder add: let the interface breathe,
     // scroll to the end, recalculate the footer.
     std::function<void()> onAddProgress;
@@ -27,11 +35,21 @@ public:
     bool IsValidRowIndex(int row) const { return row >= 0 && row < rowCount(); }
     const TFileListRow& row(int index) const { return FRows.at(index); }
     const QList<TFileListRow>& rows() const { return FRows; }
-    // Changes a row in place; the file-name fields must not be changed through it.
+    // Changes a row in place; the file-name fields must not be changed through it. Call
+    // notifyRowsChanged() when done.
     TFileListRow& rowRef(int index) { return FRows[index]; }
+    void notifyRowsChanged(int first, int last);
+    // Replaces a row (its file name may differ) and announces it.
+    void setRow(int index, const TFileListRow& row);
     // Inserts a (chapter) row at `index`; its colNo is the row count afterwards.
     void insertRow(int index, const TFileListRow& row);
     void removeRow(int index);
+    // Moves rows first..last so that they stand before the row `destination` had (as
+    // QAbstractItemModel::moveRows counts it). False when the move is not possible.
+    bool moveRows(int first, int last, int destination);
+    // Puts the rows in the stable order of `less`, announced as a reset. Returns, for each old
+    // row index, its new index.
+    QList<int> sortRows(const std::function<bool(const TFileListRow&, const TFileListRow&)>& less);
 
     // --- adding
     // Files met (in folders, lists or arguments) whose names the system's encoding cannot
@@ -78,12 +96,25 @@ public:
     static QString normalizedName(const QString& fileName);
     QStringList FUnrepresentableNames;
 
+signals:
+    void rowsAboutToBeInserted(int first, int last);
+    void rowsInserted(int first, int last);
+    void rowsAboutToBeRemoved(int first, int last);
+    void rowsRemoved(int first, int last);
+    void rowsChanged(int first, int last);
+    void rowsAboutToBeMoved(int first, int last, int destination);
+    void rowsMoved(int first, int last, int destination);
+    // Everything may have changed (cleared, sorted).
+    void aboutToBeReset();
+    void wasReset();
+
 private:
     // The adding loops without clearing the stop flag, so a drop of several paths ends at once.
     int addFolderFiles(const QString& folder);
     bool readFileList(const QString& listFile, QString* error);
     void indexAdd(const TFileListRow& row);
     void indexRemove(const TFileListRow& row);
+    void removeRange(int first, int last);
 
     QList<TFileListRow> FRows;
     QHash<QString, int> FNames; // normalized full path -> number of rows that yield it

@@ -1,0 +1,119 @@
+// Adds 2 000 clips with the quick analysis to the main window (offscreen) and prints the longest
+// stall of the event loop (the largest gap of a 10 ms timer) and the time until every row is
+// analysed, against the headless add and analysis of the same files in this process.
+#include "base/core/AppParams.h"
+#include "base/core/AppStrings.h"
+#include "base/core/ToolLocators.h"
+#include "base/filelist/ExtFileInfo.h"
+#include "base/filelist/FileListModel.h"
+#include "base/state/SettingsState.h"
+#include "gui/models/ListAdder.h"
+#include "gui/windows/FormMain.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
+
+    QTemporaryDir dir;
+    const QString clips = dir.filePath(u"clips"_s);
+    QDir().mkpath(clips);
+    const QString first = clips + u"/clip0000.mp4"_s;
+    QProcess ffmpeg;
+    ffmpeg.start(u"ffmpeg"_s, {u"-hide_banner"_s,
+                               u"-nostdin"_s,
+                               u"-v"_s,
+                               u"error"_s,
+                               u"-y"_s,
+                               u"-f"_s,
+                               u"lavfi"_s,
+                               u"-i"_s,
+                               u"testsrc2=size=160x120:rate=25:duration=1"_s,
+                               u"-f"_s,
+                               u"lavfi"_s,
+                               u"-i"_s,
+                               u"sine=duration=1"_s,
+                               u"-c:v"_s,
+                               u"libx264"_s,
+                               u"-preset"_s,
+                               u"ultrafast"_s,
+                               u"-c:a"_s,
+                               u"aac"_s,
+                               u"-shortest"_s,
+                               first});
+    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0) {
+        out << "ffmpeg could not make the sample clip\n";
+        return 1;
+    }
+    QStringList files{first};
+    for (int i = 1; i < count; ++i) {
+        files << clips + u"/clip%1.mp4"_s.arg(i, 4, 10, QChar(u'0'));
+        QFile::copy(first, files.last());
+    }
+
+    TAppParams ap;
+    InitAppParams(ap, dir.path());
+    ap.IniName = dir.filePath(u"vidmill.ini"_s);
+    ap.MediaInfoDll = FindSystemMediaInfoLibrary();
+    ap.FileAnalysis = faQuick;
+    TAppStrings strings;
+
+    // Headless: the same adding and analysis on this thread.
+    QElapsedTimer timer;
+    timer.start();
+    {
+        TFileListModel list;
+        list.addFolder(clips);
+        TExtInfoEnv env;
+        env.Analysis = faQuick;
+        env.MediaInfoLibrary = ap.MediaInfoDll;
+        env.Strings = &strings;
+        UpdateRowsExtFileInfo(list, false, env);
+    }
+    const qint64 headless = timer.elapsed();
+
+    TSettingsState state(strings);
+    TFileListModel list;
+    TFormMain window(ap, strings, state, list);
+    window.show();
+    QElapsedTimer gap;
+    qint64 longest = 0;
+    QTimer tick;
+    tick.setInterval(10);
+    QObject::connect(&tick, &QTimer::timeout, [&] { longest = std::max(longest, gap.restart()); });
+    QEventLoop loop;
+    QObject::connect(&window.adder(), &TListAdder::finished, &loop, &QEventLoop::quit);
+    timer.restart();
+    gap.start();
+    tick.start();
+    window.adder().addFolder(clips);
+    loop.exec();
+    tick.stop();
+    const qint64 windowed = timer.elapsed();
+    int analysed = 0;
+    for (const TFileListRow& r : list.rows())
+        analysed += r.StatusInt == 1 && r.Duration > 0 ? 1 : 0;
+
+    out << "clips: " << count << ", rows analysed in the window: " << analysed << '\n';
+    out << "headless add + quick analysis: " << headless << " ms\n";
+    out << "window add + quick analysis:   " << windowed << " ms\n";
+    out << "ratio window / headless: "
+        << QString::number(double(windowed) / double(std::max<qint64>(headless, 1)), 'f', 2)
+        << " (goal <= 1.30)\n";
+    out << "longest event-loop stall: " << longest << " ms (goal <= 100)\n";
+    return analysed == count ? 0 : 1;
+}

@@ -1,0 +1,211 @@
+#include "gui/models/ListAdder.h"
+
+#include "base/core/Numbers.h"
+#include "base/filelist/FileListModel.h"
+#include "gui/models/ListAdderWorker.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// Rows handed to the worker at once: enough to hide the round trip, few enough that a cancel
+// has little to wait for.
+constexpr int kMaxInFlight = 4;
+} // namespace
+
+TListAdder::TListAdder(TFileListModel& list, QObject* parent)
+    : QObject(parent), FList(list), FGeneration(std::make_shared<std::atomic<quint64>>(1)) {
+    qRegisterMetaType<TFileListRow>();
+    qRegisterMetaType<QList<TFileListRow>>();
+    FWorker = new TListAdderWorker(FGeneration);
+    FWorker->moveToThread(&FThread);
+    connect(&FThread, &QThread::finished, FWorker, &QObject::deleteLater);
+    connect(FWorker, &TListAdderWorker::pathsFound, this, &TListAdder::onPathsFound);
+    connect(FWorker, &TListAdderWorker::scanDone, this, &TListAdder::onScanDone);
+    connect(FWorker, &TListAdderWorker::analysed, this, &TListAdder::onAnalysed);
+    FThread.setObjectName(u"ListAdder"_s);
+    FThread.start();
+}
+
+TListAdder::~TListAdder() {
+    cancel();
+    FThread.quit();
+    FThread.wait();
+}
+
+void TListAdder::addFiles(const QStringList& files) {
+    FList.setStop(false);
+    for (const QString& f : files) {
+        if (FList.stopRequested())
+            break;
+        FList.AddToList(f, true);
+    }
+    emit rowsAdded();
+    startAnalysis();
+}
+
+void TListAdder::addFolder(const QString& folder) {
+    FList.setStop(false);
+    ++FPendingJobs;
+    const quint64 gen = FGeneration->load();
+    emit progress(folder);
+    QMetaObject::invokeMethod(FWorker, [w = FWorker, gen, folder] {
+        w->scan(gen, TListAdderWorker::TScanKind::Folder, {folder}, true);
+    });
+}
+
+void TListAdder::drop(const QStringList& paths, bool dragAcceptDirectories) {
+    FList.setStop(false);
+    ++FPendingJobs;
+    const quint64 gen = FGeneration->load();
+    QMetaObject::invokeMethod(FWorker, [w = FWorker, gen, paths, dragAcceptDirectories] {
+        w->scan(gen, TListAdderWorker::TScanKind::Drop, paths, dragAcceptDirectories);
+    });
+}
+
+void TListAdder::loadFileList(const QString& listFile) {
+    FList.setStop(false);
+    ++FPendingJobs;
+    const quint64 gen = FGeneration->load();
+    emit progress(listFile);
+    QMetaObject::invokeMethod(FWorker, [w = FWorker, gen, listFile] {
+        w->scan(gen, TListAdderWorker::TScanKind::ListFile, {listFile}, false);
+    });
+}
+
+void TListAdder::cancel() {
+    ++*FGeneration;
+    FList.setStop(true);
+    FPendingJobs = 0;
+    FInFlight = 0;
+    FAnalysing = false;
+    FCursor = 0;
+    FAnalysisDone = 0;
+    FAnalysisTotal = 0;
+    emit progress(QString());
+}
+
+void TListAdder::onPathsFound(quint64 generation, const QStringList& paths) {
+    if (generation != FGeneration->load())
+        return;
+    for (const QString& p : paths) {
+        if (FList.stopRequested())
+            break;
+        FList.AddToList(p, true);
+    }
+    if (!paths.isEmpty())
+        emit progress(paths.constLast());
+    emit rowsAdded();
+}
+
+void TListAdder::onScanDone(quint64 generation, const QString& folder, const QString& error, bool renumber) {
+    if (generation != FGeneration->load())
+        return;
+    --FPendingJobs;
+    if (!folder.isEmpty())
+        emit initialFolder(folder);
+    if (!error.isEmpty())
+        emit warning(error);
+    if (renumber)
+        FList.RenumNg();
+    emit rowsAdded();
+    startAnalysis();
+}
+
+void TListAdder::startAnalysis() {
+    if (FPendingJobs > 0)
+        return; // the scan still running ends with it
+    if (!FAnalysing) {
+        FAnalysing = true;
+        FCursor = 0;
+        FAnalysisDone = 0;
+        FAnalysisTotal = 0;
+    }
+    int waiting = 0;
+    for (int i = FCursor; i < FList.rowCount(); ++i) {
+        const TFileListRow& r = FList.row(i);
+        if (!r.isChapter() && r.StatusInt != 1)
+            ++waiting;
+    }
+    FAnalysisTotal = FAnalysisDone + FInFlight + waiting;
+    dispatchAnalysis();
+    checkFinished();
+}
+
+void TListAdder::dispatchAnalysis() {
+    const quint64 gen = FGeneration->load();
+    while (FInFlight < kMaxInFlight) {
+        while (FCursor < FList.rowCount() &&
+               (FList.row(FCursor).isChapter() || FList.row(FCursor).StatusInt == 1))
+            ++FCursor;
+        if (FCursor >= FList.rowCount())
+            break;
+        // Marked at once, so a second sweep or a new drop does not hand it out twice.
+        FList.rowRef(FCursor).StatusInt = 1;
+        const TFileListRow row = FList.row(FCursor);
+        ++FInFlight;
+        const int done = FAnalysisDone + FInFlight;
+        emit progress(u"Getting detailed information... "_s + GroupThousands(done) + u" / "_s +
+                      GroupThousands(std::max(FAnalysisTotal, done)) + u"   "_s + row.FullFileName);
+        QMetaObject::invokeMethod(FWorker, [w = FWorker, gen, hint = FCursor, row, env = FEnv] {
+            w->analyse(gen, hint, row, env);
+        });
+        ++FCursor;
+    }
+    if (FInFlight == 0)
+        FAnalysing = false;
+}
+
+int TListAdder::findRow(int hint, const QString& path) const {
+    // Rows may have moved since the job left (chapters inserted above, rows removed or dragged).
+    const auto matches = [&](int i) {
+        return FList.IsValidRowIndex(i) && !FList.row(i).isChapter() && FList.row(i).FullFileName == path;
+    };
+    for (int d = 0; d < FList.rowCount(); ++d) {
+        if (matches(hint + d))
+            return hint + d;
+        if (d > 0 && matches(hint - d))
+            return hint - d;
+        if (hint + d >= FList.rowCount() && hint - d < 0)
+            break;
+    }
+    return -1;
+}
+
+void TListAdder::onAnalysed(quint64 generation, int rowHint, const QString& path,
+                            const QList<TFileListRow>& rows) {
+    if (generation != FGeneration->load())
+        return;
+    --FInFlight;
+    ++FAnalysisDone;
+    const int at = findRow(rowHint, path);
+    if (at >= 0 && !rows.isEmpty()) {
+        const TFileListRow& shown = FList.row(at);
+        TFileListRow r = rows.first();
+        r.No = shown.No;
+        // A check mark set while the file was read stays, unless the file was split.
+        if (r.Menu == 0)
+            r.bActive = shown.bActive;
+        if (r.StatusInt == 1 && FEnv.IconIndex)
+            r.Icon = FEnv.IconIndex(path);
+        FList.setRow(at, r);
+        const int chapterIcon = FEnv.IconIndex && rows.size() > 1 ? FEnv.IconIndex(u".CHAPTER"_s) : -1;
+        for (qsizetype i = 1; i < rows.size(); ++i) {
+            TFileListRow c = rows[i];
+            c.Icon = chapterIcon;
+            FList.insertRow(at + int(i), c);
+        }
+        if (at < FCursor)
+            FCursor += int(rows.size()) - 1;
+        emit rowsAnalysed();
+    }
+    dispatchAnalysis();
+    checkFinished();
+}
+
+void TListAdder::checkFinished() {
+    if (busy())
+        return;
+    FAnalysing = false;
+    emit progress(QString());
+    emit finished();
+}

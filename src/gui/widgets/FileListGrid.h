@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QTableView>
+
+// The file list's grid: a multi-select table whose header opens the column menu on a right
+// click, whose icon cells report clicks, and whose rows can be dragged by the row indicator
+// when row moving is allowed (the list itself is reordered, not only the view).
+class TFileListGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit TFileListGrid(QWidget* parent = nullptr);
+
+    void setRowMovingAllowed(bool allowed);
+    bool rowMovingAllowed() const { return FRowMoving; }
+    // Rows of the grid's selection, ascending.
+    QList<int> selectedRowIndexes() const;
+
+signals:
+    void headerMenuRequested(const QPoint& globalPos);
+    void iconClicked(int row);
+    // A row was dragged from `from` to stand at `to` (both view positions).
+    void rowMoveRequested(int from, int to);
+
+private:
+    bool FRowMoving = false;
+};

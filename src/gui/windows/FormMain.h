@@ -1,0 +1,197 @@
+#pragma once
+
+#include "base/filelist/FileListFooter.h"
+
+#include <QHash>
+#include <QIcon>
+#include <QList>
+#include <QMainWindow>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QSplitter;
+class QSystemTrayIcon;
+class QToolBar;
+class QToolButton;
+class TAppStrings;
+class TFileListGrid;
+class TFileListItemModel;
+class TFileListModel;
+class TGridFooter;
+class TListAdder;
+class TQepMemIniFile;
+class TSettingsState;
+struct TAppParams;
+
+// The main window: menu bar, main toolbar, the file list with its toolbar and information line,
+// a place for the settings panel on the right, and the tray icon. It works on the program's
+// objects, which it does not own.
+class TFormMain : public QMainWindow {
+    Q_OBJECT
+public:
+    TFormMain(TAppParams& ap, TAppStrings& strings, TSettingsState& state, TFileListModel& list,
+              QWidget* parent = nullptr);
+    ~TFormMain() override;
+
+    // --- commands
+    QAction* action(const QString& name) const { return FActions.value(name); }
+    QList<QAction*> actions() const { return FActions.values(); }
+    QMenu* columnsMenu() const { return FColumnsMenu; }
+    QMenu* listContextMenu() const { return FListMenu; }
+    QMenu* trayMenu() const { return FTrayMenu; }
+
+    // --- control state
+    void InitControls();
+    // Refreshes the controls once, 250 ms after the first of a burst of changes.
+    void requestInitControls();
+    bool initControlsPending() const { return FInitTimer.isActive(); }
+    bool changeSuppressed() const { return FChanging; }
+    void setChangeSuppressed(bool on) { FChanging = on; }
+    void setConverting(bool on);
+    bool converting() const { return FConverting; }
+    void setPreviewRunning(bool on) { FPreviewRunning = on; }
+    bool previewRunning() const { return FPreviewRunning; }
+
+    // --- the file list
+    TFileListGrid* grid() const { return FGrid; }
+    TFileListItemModel* itemModel() const { return FModel; }
+    TGridFooter* footer() const { return FFooter; }
+    QLabel* infoLabel() const { return FInfoLabel; }
+    TListAdder& adder() const { return *FAdder; }
+    QWidget* settingsPanelPlace() const { return FRightPanel; }
+    // The dropped paths, as a drop on the window handles them.
+    void dropPaths(const QStringList& paths);
+    void CalcFooter();
+    const TFileListFooter& footerValues() const { return FFooterValues; }
+    // The grid row whose file the window follows (-1 none): set 500 ms after a selection.
+    int selectedRow() const { return FSelectedRow; }
+    bool selectionTimerActive() const { return FSelTimer.isActive(); }
+
+    // --- dialogs' starting folders
+    void UpdateInitialFolders(const QString& folder);
+    QString initialFolder() const { return FDirOpenFiles; }
+
+    // --- settings file
+    void LoadSettingsFromIni();
+    void SaveSettingsToIni();
+    void writeColumns(TQepMemIniFile& ini) const;
+    void readColumns(const TQepMemIniFile& ini);
+    bool escExit() const { return FEscExit; }
+
+    // --- window-level switches
+    void setStayOnTop(bool on);
+    bool stayOnTop() const { return FStayOnTop; }
+    void setGridLines(bool on);
+    void setRowIndicator(bool on);
+    void setGridFooter(bool on);
+    void setRowMoving(bool on);
+    void setColumnMoving(bool on);
+
+    // Saves the value lists at close (their editor lives elsewhere).
+    std::function<void()> onSaveValueLists;
+    // Dialogs that a test or script answers instead of a person.
+    std::function<QStringList()> chooseFiles;
+    std::function<QString()> chooseFolder;
+    std::function<QString()> chooseListToLoad;
+    std::function<QString()> chooseListToSave;
+
+signals:
+    // A command whose window or work belongs to another part of the program (convert, preview,
+    // options, file information ...): the action's name.
+    void commandTriggered(const QString& name, int startPercent);
+    // The selected row changed and its file should be followed (stream lists, info windows).
+    void selectedRowChanged(int row);
+    // The preview player must end before the window can close.
+    void closePreviewRequested();
+    // The secondary windows are to close (the main window is closing).
+    void closingSecondaryWindows();
+    void stayOnTopChanged(bool on);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void createActions();
+    QAction* addAction(const QString& name, const QString& textKey, const QString& themeIcon,
+                       const QString& fallbackIcon, const QKeySequence& shortcut = {});
+    void createMenus();
+    void createToolbars();
+    void createCentralArea();
+    void createTray();
+    void connectActions();
+    void applyTexts();
+    QString text(const QString& key) const;
+    QMenu* makeStartFromMenu(const QString& command);
+    void buildColumnsMenu(QMenu* menu);
+    void InitColVisibleActions();
+
+    void addFilesFromDialog();
+    void addFolderFromDialog();
+    void loadListFromDialog();
+    void saveListFromDialog();
+    void exploreDirectory();
+    void showFileProperties();
+    void openRowFile(int row);
+    void ngUpdateSelectedRowFileInfo();
+    void showHideMainWindow();
+    void minimizeToTray();
+    void showWarning(const QString& text);
+    int iconIndexFor(const QString& fileName);
+
+    TAppParams& FAp;
+    TAppStrings& FStrings;
+    TSettingsState& FState;
+    TFileListModel& FList;
+
+    QHash<QString, QAction*> FActions;
+    QList<QAction*> FColumnActions; // index = column
+    QMenu* FColumnsMenu = nullptr;
+    QMenu* FListMenu = nullptr;
+    QMenu* FTrayMenu = nullptr;
+    QHash<QString, QMenu*> FMenus;
+    QToolBar* FMainToolbar = nullptr;
+    QToolBar* FListToolbar = nullptr;
+    QToolButton* FAddFolderButton = nullptr;
+    TFileListGrid* FGrid = nullptr;
+    TFileListItemModel* FModel = nullptr;
+    TGridFooter* FFooter = nullptr;
+    QLabel* FInfoLabel = nullptr;
+    QSplitter* FSplitter = nullptr;
+    QWidget* FRightPanel = nullptr;
+    QSystemTrayIcon* FTray = nullptr;
+    TListAdder* FAdder = nullptr;
+
+    QTimer FInitTimer;
+    QTimer FSelTimer;
+    QTimer FPreviewCloseTimer;
+    int FPendingSelectedRow = -1;
+    int FSelectedRow = -1;
+
+    bool FChanging = false;
+    bool FConverting = false;
+    bool FPreviewRunning = false;
+    bool FEscExit = false;
+    bool FStayOnTop = false;
+    bool FGridFooterOn = true;
+    bool FRowIndicatorOn = true;
+    bool FGridLinesOn = true;
+
+    QString FDirOpenFiles;
+    QString FDirFolder;
+    QString FDirBat;
+    QString FDirListOpen;
+    QString FDirListSave;
+
+    QList<QIcon> FIcons;
+    QHash<QString, int> FIconIndexes;
+    TFileListFooter FFooterValues;
+};
