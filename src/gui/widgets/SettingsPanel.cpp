@@ -206,7 +206,8 @@ void TSettingsPanel::createActions() {
                     return;
                 if (QFileInfo(file).suffix().isEmpty())
                     file += u".ini"_s;
-                if (const TWriteResult saved = saveProfileAs(file); !saved)
+                const TWriteResult saved = saveProfileAs(file);
+                if (!saved)
                     QMessageBox::warning(this, u"Vidarro"_s, saved.message());
             });
     connect(add("actLoadSelectedProfile", text("Main.actLoadSelectedProfile", "<-- Load")),
@@ -664,7 +665,7 @@ void TSettingsPanel::loadSelectedProfile() {
 }
 
 TWriteResult TSettingsPanel::saveProfileAs(const QString& fileName) {
-    TWriteResult saved =
+    const TWriteResult saved =
         SaveProfile(FState, fileName, u"user"_s, QString::number(FProfiles.size() - 1000), &FStrings);
     const QFileInfo info(fileName);
     if (info.absolutePath().compare(QDir(FAppParams.ProfilesDir).absolutePath(), Qt::CaseInsensitive) == 0) {

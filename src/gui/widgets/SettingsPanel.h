@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/builders/EncoderAvailability.h"
+#include "base/core/WriteResult.h"
 #include "base/state/Profiles.h"
 #include "gui/widgets/ListColors.h"
 

@@ -93,7 +93,8 @@ TFormListFileEdit::TFormListFileEdit(const TAppStrings& strings, const QString& 
             return;
         if (QFileInfo(file).suffix().isEmpty())
             file += u".dirlist"_s;
-        if (const TWriteResult written = exportList(file); !written)
+        const TWriteResult written = exportList(file);
+        if (!written)
             QMessageBox::warning(this, u"Vidarro"_s, written.message());
     });
     add("actSelectAll", "DirectoryList.actSelectAll", "Select all rows", [this] { FGrid->selectAll(); });

@@ -331,8 +331,9 @@ void TFormMain::saveListFromDialog() {
     }
     if (file.isEmpty())
         return;
-    if (const TWriteResult saved = FList.saveFileList(file); !saved)
-        showWarning(saved.message());
+    const TWriteResult written = FList.saveFileList(file);
+    if (!written)
+        showWarning(written.message());
 }
 
 void TFormMain::dropPaths(const QStringList& paths) {
@@ -502,8 +503,10 @@ void TFormMain::closeEvent(QCloseEvent* event) {
     if (!FAp.BatPreview.isEmpty() && QFileInfo::exists(FAp.BatPreview))
         QFile::remove(FAp.BatPreview);
     if (!unattendedClose) {
-        // Closing goes on: a last session that cannot be kept must not hold the window open.
-        static_cast<void>(SaveProfile(FState, FAp.LastProfileFile, u"last"_s, QString(), &FStrings));
+        const TWriteResult written =
+            SaveProfile(FState, FAp.LastProfileFile, u"last"_s, QString(), &FStrings);
+        if (!written)
+            showWarning(written.message());
     }
     emit closingSecondaryWindows();
     if (FTray)

@@ -172,7 +172,9 @@ void TFormMain::SaveSettingsToIni() {
     ini.WriteBool(kMain, u"SplitChapters"_s, FAp.SplitChapters);
     writeColumns(ini);
     ini.SetEncoding(TIniEncoding::Utf8);
-    static_cast<void>(ini.UpdateFile()); // closing goes on; the old file stays whole
+    const TWriteResult written = ini.UpdateFile();
+    if (!written)
+        showWarning(written.message());
 }
 
 void TFormMain::setGridLines(bool on) {
