@@ -90,8 +90,15 @@ int main(int argc, char* argv[]) {
     TFileListModel list;
     TFormMain window(ap, strings, state, list);
     window.show();
+    // The first showing (polish, fonts, icons) is not part of adding.
+    {
+        QEventLoop settle;
+        QTimer::singleShot(500, &settle, &QEventLoop::quit);
+        settle.exec();
+    }
     QElapsedTimer gap;
     qint64 longest = 0;
+    qint64 longestAt = 0;
     QTimer tick;
     tick.setInterval(10);
     QObject::connect(&tick, &QTimer::timeout, [&] { longest = std::max(longest, gap.restart()); });
@@ -114,6 +121,6 @@ int main(int argc, char* argv[]) {
     out << "ratio window / headless: "
         << QString::number(double(windowed) / double(std::max<qint64>(headless, 1)), 'f', 2)
         << " (goal <= 1.30)\n";
-    out << "longest event-loop stall: " << longest << " ms (goal <= 100)\n";
+    out << "longest event-loop stall: " << longest << " ms at " << longestAt << " ms (goal <= 100)\n";
     return analysed == count ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "gui/models/ListAdder.h"
 
+#include "base/core/AppStrings.h"
 #include "base/core/Numbers.h"
 #include "base/filelist/FileListModel.h"
 #include "gui/models/ListAdderWorker.h"
@@ -93,7 +94,7 @@ void TListAdder::onPathsFound(quint64 generation, const QStringList& paths) {
         FList.AddToList(p, true);
     }
     if (!paths.isEmpty())
-        emit progress(paths.constLast());
+        showProgress(paths.constLast());
     emit rowsAdded();
 }
 
@@ -144,8 +145,9 @@ void TListAdder::dispatchAnalysis() {
         const TFileListRow row = FList.row(FCursor);
         ++FInFlight;
         const int done = FAnalysisDone + FInFlight;
-        emit progress(u"Getting detailed information... "_s + GroupThousands(done) + u" / "_s +
-                      GroupThousands(std::max(FAnalysisTotal, done)) + u"   "_s + row.FullFileName);
+        showProgress((FEnv.Strings ? FEnv.Strings->text(u"Main.GettingDetailedInfo"_s) : QString()) +
+                     GroupThousands(done) + u" / "_s + GroupThousands(std::max(FAnalysisTotal, done)) +
+                     u"   "_s + row.FullFileName);
         QMetaObject::invokeMethod(FWorker, [w = FWorker, gen, hint = FCursor, row, env = FEnv] {
             w->analyse(gen, hint, row, env);
         });
@@ -172,7 +174,7 @@ int TListAdder::findRow(int hint, const QString& path) const {
 }
 
 void TListAdder::onAnalysed(quint64 generation, int rowHint, const QString& path,
-                            const QList<TFileListRow>& rows) {
+                            const QList<TFileListRow>& rows, const QString& fileType) {
     if (generation != FGeneration->load())
         return;
     --FInFlight;
@@ -186,7 +188,7 @@ void TListAdder::onAnalysed(quint64 generation, int rowHint, const QString& path
         if (r.Menu == 0)
             r.bActive = shown.bActive;
         if (r.StatusInt == 1 && FEnv.IconIndex)
-            r.Icon = FEnv.IconIndex(path);
+            r.Icon = FEnv.IconIndex(fileType);
         FList.setRow(at, r);
         const int chapterIcon = FEnv.IconIndex && rows.size() > 1 ? FEnv.IconIndex(u".CHAPTER"_s) : -1;
         for (qsizetype i = 1; i < rows.size(); ++i) {
@@ -200,6 +202,13 @@ void TListAdder::onAnalysed(quint64 generation, int rowHint, const QString& path
     }
     dispatchAnalysis();
     checkFinished();
+}
+
+void TListAdder::showProgress(const QString& text) {
+    if (FSinceProgress.isValid() && FSinceProgress.elapsed() < 50)
+        return;
+    FSinceProgress.start();
+    emit progress(text);
 }
 
 void TListAdder::checkFinished() {

@@ -3,6 +3,7 @@
 #include "base/filelist/ExtFileInfo.h"
 #include "base/filelist/FileListRow.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -25,7 +26,8 @@ public:
     explicit TListAdder(TFileListModel& list, QObject* parent = nullptr);
     ~TListAdder() override;
 
-    // Depth, tools and texts of the analysis; IconIndex is called on the GUI thread.
+    // Depth, tools and texts of the analysis. IconIndex is called on the GUI thread with the
+    // file's MIME type name (".CHAPTER" for chapter rows) instead of its path.
     void setAnalysisEnv(const TExtInfoEnv& env) { FEnv = env; }
     const TExtInfoEnv& analysisEnv() const { return FEnv; }
 
@@ -60,10 +62,14 @@ signals:
 private:
     void onPathsFound(quint64 generation, const QStringList& paths);
     void onScanDone(quint64 generation, const QString& folder, const QString& error, bool renumber);
-    void onAnalysed(quint64 generation, int rowHint, const QString& path, const QList<TFileListRow>& rows);
+    void onAnalysed(quint64 generation, int rowHint, const QString& path, const QList<TFileListRow>& rows,
+                    const QString& fileType);
     void dispatchAnalysis();
     int findRow(int hint, const QString& path) const;
     void checkFinished();
+    // The information line changes at most every 50 ms: relaying it out for every file costs more
+    // than the reading of a small file.
+    void showProgress(const QString& text);
 
     TFileListModel& FList;
     TExtInfoEnv FEnv;
@@ -76,4 +82,5 @@ private:
     int FAnalysisDone = 0;
     int FAnalysisTotal = 0;
     bool FAnalysing = false;
+    QElapsedTimer FSinceProgress;
 };

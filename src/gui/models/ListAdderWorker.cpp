@@ -3,6 +3,7 @@
 #include "base/filelist/FileListModel.h"
 
 #include <QElapsedTimer>
+#include <QMimeDatabase>
 
 using namespace Qt::StringLiterals;
 
@@ -69,5 +70,7 @@ void TListAdderWorker::analyse(quint64 generation, int rowHint, const TFileListR
     workerEnv.IconIndex = nullptr;
     workerEnv.onProgress = nullptr;
     UpdateRowExtFileInfo(one, 0, workerEnv);
-    emit analysed(generation, rowHint, row.FullFileName, one.rows());
+    static const QMimeDatabase types;
+    const QString fileType = types.mimeTypeForFile(row.FullFileName, QMimeDatabase::MatchExtension).name();
+    emit analysed(generation, rowHint, row.FullFileName, one.rows(), fileType);
 }

@@ -26,7 +26,10 @@ public:
 signals:
     void pathsFound(quint64 generation, const QStringList& paths);
     void scanDone(quint64 generation, const QString& initialFolder, const QString& error, bool renumber);
-    void analysed(quint64 generation, int rowHint, const QString& path, const QList<TFileListRow>& rows);
+    // `fileType` names the file's type (its MIME type), so the window finds its icon without
+    // reading the type database itself.
+    void analysed(quint64 generation, int rowHint, const QString& path, const QList<TFileListRow>& rows,
+                  const QString& fileType);
 
 private:
     bool current(quint64 generation) const { return FGeneration->load() == generation; }

@@ -331,9 +331,9 @@ void TFormMain::saveListFromDialog() {
     }
     if (file.isEmpty())
         return;
-    QString error;
-    if (!FList.saveFileList(file, &error))
-        showWarning(file + u"\n\n"_s + error);
+    const TWriteResult written = FList.saveFileList(file);
+    if (!written)
+        showWarning(written.message());
 }
 
 void TFormMain::dropPaths(const QStringList& paths) {
@@ -367,25 +367,23 @@ void TFormMain::dropEvent(QDropEvent* event) {
     dropPaths(paths);
 }
 
-int TFormMain::iconIndexFor(const QString& fileName) {
-    static const QMimeDatabase mimes;
-    QString key;
+int TFormMain::iconIndexFor(const QString& fileType) {
+    const auto it = FIconIndexes.constFind(fileType);
+    if (it != FIconIndexes.cend())
+        return it.value();
     QIcon icon;
-    if (fileName == u".CHAPTER"_s) {
-        key = fileName;
+    if (fileType == u".CHAPTER"_s) {
         icon = QIcon(u":/icons/chapter.svg"_s);
     } else {
-        const QMimeType type = mimes.mimeTypeForFile(fileName, QMimeDatabase::MatchExtension);
-        key = type.name();
+        // The theme's picture of the type, else of its family ("video-x-generic").
+        static const QMimeDatabase types;
+        const QMimeType type = types.mimeTypeForName(fileType);
         icon = QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName()));
         if (icon.isNull())
             icon = QIcon(u":/icons/media.svg"_s);
     }
-    const auto it = FIconIndexes.constFind(key);
-    if (it != FIconIndexes.cend())
-        return it.value();
     FIcons.append(icon);
-    FIconIndexes.insert(key, int(FIcons.size()) - 1);
+    FIconIndexes.insert(fileType, int(FIcons.size()) - 1);
     return int(FIcons.size()) - 1;
 }
 
@@ -502,8 +500,8 @@ void TFormMain::closeEvent(QCloseEvent* event) {
         onSaveValueLists();
     if (!FAp.BatPreview.isEmpty() && QFileInfo::exists(FAp.BatPreview))
         QFile::remove(FAp.BatPreview);
-    if (!unattendedClose)
-        SaveProfile(FState, FAp.LastProfileFile, u"last"_s, QString(), &FStrings);
+    if (!unattendedClose) // a failure is ignored: the window closes anyway
+        static_cast<void>(SaveProfile(FState, FAp.LastProfileFile, u"last"_s, QString(), &FStrings));
     emit closingSecondaryWindows();
     if (FTray)
         FTray->hide();
