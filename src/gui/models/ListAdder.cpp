@@ -10,27 +10,38 @@ using namespace Qt::StringLiterals;
 namespace {
 // Rows handed to the worker at once: enough to hide the round trip, few enough that a cancel
 // has little to wait for.
-constexpr int kMaxInFlight = 4;
+constexpr int kInFlightPerWorker = 3;
+// Reading a file's properties is mostly waiting for the disk and the library, so two workers
+// keep a two-core machine busy without starving the window.
+constexpr int kWorkers = 2;
 } // namespace
 
 TListAdder::TListAdder(TFileListModel& list, QObject* parent)
     : QObject(parent), FList(list), FGeneration(std::make_shared<std::atomic<quint64>>(1)) {
     qRegisterMetaType<TFileListRow>();
     qRegisterMetaType<QList<TFileListRow>>();
-    FWorker = new TListAdderWorker(FGeneration);
-    FWorker->moveToThread(&FThread);
-    connect(&FThread, &QThread::finished, FWorker, &QObject::deleteLater);
-    connect(FWorker, &TListAdderWorker::pathsFound, this, &TListAdder::onPathsFound);
-    connect(FWorker, &TListAdderWorker::scanDone, this, &TListAdder::onScanDone);
-    connect(FWorker, &TListAdderWorker::analysed, this, &TListAdder::onAnalysed);
-    FThread.setObjectName(u"ListAdder"_s);
-    FThread.start();
+    for (int i = 0; i < kWorkers; ++i) {
+        auto thread = std::make_unique<QThread>();
+        auto* worker = new TListAdderWorker(FGeneration);
+        worker->moveToThread(thread.get());
+        connect(thread.get(), &QThread::finished, worker, &QObject::deleteLater);
+        connect(worker, &TListAdderWorker::pathsFound, this, &TListAdder::onPathsFound);
+        connect(worker, &TListAdderWorker::scanDone, this, &TListAdder::onScanDone);
+        connect(worker, &TListAdderWorker::analysed, this, &TListAdder::onAnalysed);
+        thread->setObjectName(u"ListAdder%1"_s.arg(i));
+        thread->start();
+        FWorkers.push_back(worker);
+        FThreads.push_back(std::move(thread));
+    }
+    FWorker = FWorkers.front();
 }
 
 TListAdder::~TListAdder() {
     cancel();
-    FThread.quit();
-    FThread.wait();
+    for (const auto& thread : FThreads) {
+        thread->quit();
+        thread->wait();
+    }
 }
 
 void TListAdder::addFiles(const QStringList& files) {
@@ -134,7 +145,7 @@ void TListAdder::startAnalysis() {
 
 void TListAdder::dispatchAnalysis() {
     const quint64 gen = FGeneration->load();
-    while (FInFlight < kMaxInFlight) {
+    while (FInFlight < kInFlightPerWorker * int(FWorkers.size())) {
         while (FCursor < FList.rowCount() &&
                (FList.row(FCursor).isChapter() || FList.row(FCursor).StatusInt == 1))
             ++FCursor;
@@ -148,9 +159,9 @@ void TListAdder::dispatchAnalysis() {
         showProgress((FEnv.Strings ? FEnv.Strings->text(u"Main.GettingDetailedInfo"_s) : QString()) +
                      GroupThousands(done) + u" / "_s + GroupThousands(std::max(FAnalysisTotal, done)) +
                      u"   "_s + row.FullFileName);
-        QMetaObject::invokeMethod(FWorker, [w = FWorker, gen, hint = FCursor, row, env = FEnv] {
-            w->analyse(gen, hint, row, env);
-        });
+        TListAdderWorker* worker = FWorkers[FNextAnalyser++ % FWorkers.size()];
+        QMetaObject::invokeMethod(
+            worker, [w = worker, gen, hint = FCursor, row, env = FEnv] { w->analyse(gen, hint, row, env); });
         ++FCursor;
     }
     if (FInFlight == 0)

@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
 class TFileListModel;
 class TListAdderWorker;
@@ -27,7 +28,8 @@ public:
     ~TListAdder() override;
 
     // Depth, tools and texts of the analysis. IconIndex is called on the GUI thread with the
-    // file's MIME type name (".CHAPTER" for chapter rows) instead of its path.
+    // file's type instead of its path: the MIME type name, its icon name and its generic icon
+    // name joined by tabs (".CHAPTER" for chapter rows).
     void setAnalysisEnv(const TExtInfoEnv& env) { FEnv = env; }
     const TExtInfoEnv& analysisEnv() const { return FEnv; }
 
@@ -73,8 +75,11 @@ private:
 
     TFileListModel& FList;
     TExtInfoEnv FEnv;
-    QThread FThread;
-    TListAdderWorker* FWorker = nullptr;
+    // Worker 0 scans; the analysis is shared by all of them (the files are read independently).
+    std::vector<std::unique_ptr<QThread>> FThreads;
+    std::vector<TListAdderWorker*> FWorkers;
+    TListAdderWorker* FWorker = nullptr; // the scanning one
+    std::size_t FNextAnalyser = 0;
     std::shared_ptr<std::atomic<quint64>> FGeneration;
     int FPendingJobs = 0;
     int FInFlight = 0;

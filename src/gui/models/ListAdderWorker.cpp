@@ -31,7 +31,7 @@ void TListAdderWorker::scan(quint64 generation, TScanKind kind, const QStringLis
     const auto poll = [&] {
         if (!current(generation))
             found.setStop(true);
-        else if (found.rowCount() - flushed >= 500 || sinceFlush.elapsed() >= 100)
+        else if (found.rowCount() - flushed >= 100 || sinceFlush.elapsed() >= 50)
             flush();
     };
     found.onAddProgress = poll;
@@ -71,6 +71,7 @@ void TListAdderWorker::analyse(quint64 generation, int rowHint, const TFileListR
     workerEnv.onProgress = nullptr;
     UpdateRowExtFileInfo(one, 0, workerEnv);
     static const QMimeDatabase types;
-    const QString fileType = types.mimeTypeForFile(row.FullFileName, QMimeDatabase::MatchExtension).name();
+    const QMimeType type = types.mimeTypeForFile(row.FullFileName, QMimeDatabase::MatchExtension);
+    const QString fileType = type.name() + u'\t' + type.iconName() + u'\t' + type.genericIconName();
     emit analysed(generation, rowHint, row.FullFileName, one.rows(), fileType);
 }

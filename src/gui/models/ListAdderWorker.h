@@ -26,8 +26,8 @@ public:
 signals:
     void pathsFound(quint64 generation, const QStringList& paths);
     void scanDone(quint64 generation, const QString& initialFolder, const QString& error, bool renumber);
-    // `fileType` names the file's type (its MIME type), so the window finds its icon without
-    // reading the type database itself.
+    // `fileType` is the file's MIME type name, its icon name and its generic icon name joined by
+    // tabs, so the window finds the icon without reading the type database itself.
     void analysed(quint64 generation, int rowHint, const QString& path, const QList<TFileListRow>& rows,
                   const QString& fileType);
 

@@ -29,7 +29,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QMimeDatabase>
 #include <QSystemTrayIcon>
 #include <QToolBar>
 #include <QToolButton>
@@ -376,9 +375,8 @@ int TFormMain::iconIndexFor(const QString& fileType) {
         icon = QIcon(u":/icons/chapter.svg"_s);
     } else {
         // The theme's picture of the type, else of its family ("video-x-generic").
-        static const QMimeDatabase types;
-        const QMimeType type = types.mimeTypeForName(fileType);
-        icon = QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName()));
+        const QStringList names = fileType.split(u'\t');
+        icon = QIcon::fromTheme(names.value(1), QIcon::fromTheme(names.value(2)));
         if (icon.isNull())
             icon = QIcon(u":/icons/media.svg"_s);
     }
