@@ -1,10 +1,18 @@
 // Feeds recorded-like FFmpeg output through the driver's line handler (noise filter, progress
 // parsing, texts) the way the console runner fills the shared list, with the encoder output
 // hidden and shown, and prints the time per line after 1 000 and after 100 000 lines.
+// Then converts a clip with 8 000 metadata tags (FFmpeg prints every one of them, twice) once
+// with the line handler and once with FFmpeg alone, and prints the ratio (goal: at most 1.2).
 #include "NoRowsConvertHost.h"
 #include "base/driver/BatchDriver.h"
 
+#include "base/runner/ConsoleRunner.h"
+
+#include <algorithm>
+
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 namespace {
@@ -15,7 +23,23 @@ public:
     bool hidden = false;
     QString memo, status, time;
     int bar = 0;
-    void SetMemoText(const QString& text, bool) override { memo = text; }
+    void SetMemoText(const QString& text, bool) override {
+        memo = text;
+        lineEnds.clear();
+    }
+    // A text area that keeps its text: cut back to what is unchanged, append the rest.
+    void updateMemo(const QStringList& lines, qsizetype unchanged, bool) override {
+        unchanged = std::min(unchanged, lineEnds.size());
+        lineEnds.resize(unchanged);
+        memo.truncate(unchanged == 0 ? 0 : lineEnds.last());
+        for (qsizetype i = unchanged; i < lines.size(); ++i) {
+            if (i > 0)
+                memo += u'\n';
+            memo += lines.at(i);
+            lineEnds.append(memo.size());
+        }
+    }
+    QList<qsizetype> lineEnds; // where each shown line ends in the memo
     void setStatusLabel(const QString& text, TStatusColor) override { status = text; }
     void setValueLabels(const QString& t, const QString&, const QString&, const QString&) override {
         time = t;
@@ -100,10 +124,70 @@ double run(const QList<Line>& lines, int count, bool hidden) {
     return double(timer.nsecsElapsed()) / count;
 }
 
+// Milliseconds of one conversion of `clip`, with the driver's line handler or with nothing but
+// the runner's line list.
+double convertMs(const QString& clip, const QString& out, bool handler) {
+    const QStringList args = {
+        QStringLiteral("-y"),   QStringLiteral("-i"),   clip, QStringLiteral("-c:v"), QStringLiteral("mpeg4"),
+        QStringLiteral("-c:a"), QStringLiteral("copy"), out};
+    TNoRowsConvertHost host;
+    KeepingObserver observer;
+    TBatchDriver driver(host, observer);
+    driver.setProgressTotal(1);
+    QElapsedTimer timer;
+    timer.start();
+    if (handler) {
+        RunConsoleAppArgs(QStringLiteral("ffmpeg"), args, driver.Output(), QString(), ConsoleShowHide,
+                          [&driver] { driver.onConsoleLine(); });
+    } else {
+        QStringList output;
+        RunConsoleAppArgs(QStringLiteral("ffmpeg"), args, output, QString(), ConsoleShowHide, [] {});
+    }
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// FFmpeg's output of a clip whose container carries 8 000 tags.
+void manyTags(QTextStream& out) {
+    QTemporaryDir dir;
+    const QString meta = dir.filePath(QStringLiteral("tags.txt"));
+    const QString clip = dir.filePath(QStringLiteral("tags.mkv"));
+    {
+        QFile f(meta);
+        if (!f.open(QIODevice::WriteOnly))
+            return;
+        f.write(";FFMETADATA1\n");
+        for (int i = 0; i < 8000; ++i)
+            f.write(QStringLiteral("tag%1=value number %1\n").arg(i).toUtf8());
+    }
+    QStringList made;
+    const quint32 code =
+        RunConsoleAppArgs(QStringLiteral("ffmpeg"),
+                          {QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+                           QStringLiteral("-i"), QStringLiteral("testsrc=size=64x48:rate=10:duration=1"),
+                           QStringLiteral("-i"), meta, QStringLiteral("-map_metadata"), QStringLiteral("1"),
+                           QStringLiteral("-c:v"), QStringLiteral("mpeg4"), clip},
+                          made, QString(), ConsoleShowHide);
+    if (code != 0) {
+        out << "could not make the clip with 8 000 tags\n";
+        return;
+    }
+    const QString target = dir.filePath(QStringLiteral("out.mkv"));
+    convertMs(clip, target, false); // warm the caches
+    double alone = 0, handled = 0;
+    for (int i = 0; i < 3; ++i) {
+        alone += convertMs(clip, target, false);
+        handled += convertMs(clip, target, true);
+    }
+    out << "8 000 tags: FFmpeg alone (runner only) " << QString::number(alone / 3, 'f', 0)
+        << " ms, with the line handler " << QString::number(handled / 3, 'f', 0) << " ms, ratio "
+        << QString::number(handled / alone, 'f', 2) << " (goal 1.2 at most)\n";
+}
+
 } // namespace
 
 int main() {
     QTextStream out(stdout);
+    manyTags(out);
     const QList<Line> lines = recording(100000);
     for (const bool hidden : {true, false}) {
         const double small = run(lines, 1000, hidden);

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Converts 20 five-second clips twice with the same settings: once by running the exported sh
-# script (FFmpeg alone), once by the unattended run of Vidarro; prints both times and the ratio.
+# Converts the same clips twice with the same settings: once by running the exported sh script
+# (FFmpeg alone), once by the unattended run of Vidarro. Two batches: 20 clips of 5 s and
+# 4 clips of 60 s (320x240). Each side runs twice and its faster run counts; prints wall and
+# CPU time (user + system of the program and its children) and both ratios per batch.
 # Usage: bench/driver/run.sh [build dir]   (the vidarro target is built there)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -9,27 +11,60 @@ generator=()
 if command -v ninja >/dev/null 2>&1; then generator=(-G Ninja); fi
 cmake -S . -B "$build_dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVIDARRO_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build_dir" --target vidarro >/dev/null
-vidarro="$build_dir/src/app/vidarro"
+vidarro="$(cd "$build_dir" && pwd)/src/app/vidarro"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/vidarro-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 export VIDARRO_HOME="$work/home"
-mkdir -p "$VIDARRO_HOME" "$work/clips"
-for i in $(seq -w 1 20); do
-    ffmpeg -hide_banner -nostdin -v error -y -f lavfi -i "testsrc2=size=320x240:rate=25:duration=5" \
-        -f lavfi -i "sine=duration=5" -c:v libx264 -preset ultrafast -c:a aac -shortest "$work/clips/clip$i.mp4"
-done
-clips=("$work/clips"/clip*.mp4)
+mkdir -p "$VIDARRO_HOME"
 
-"$vidarro" -autoconvert -nogui -outdir="$work/script-out" -export="$work/convert.sh" "${clips[@]}" 2>/dev/null
+# Runs a command; prints "wall cpu" in seconds. CPU is what the shell's children used, read
+# from the shell's own `times` before and after.
+measure() {
+    (
+        cpu() { times | awk 'NR == 2 { split($1, u, /[ms]/); split($2, s, /[ms]/); printf "%.3f", u[1] * 60 + u[2] + s[1] * 60 + s[2] }'; }
+        c0=$(cpu)
+        t0=$(date +%s.%N)
+        "$@" >/dev/null 2>&1
+        t1=$(date +%s.%N)
+        c1=$(cpu)
+        awk -v t0="$t0" -v t1="$t1" -v c0="$c0" -v c1="$c1" 'BEGIN { printf "%.3f %.3f\n", t1 - t0, c1 - c0 }'
+    )
+}
 
-now() { date +%s.%N; }
-t0=$(now)
-sh "$work/convert.sh" >/dev/null 2>&1
-t1=$(now)
-"$vidarro" -autoconvert -nogui -outdir="$work/script-out" -overwrite=overwrite "${clips[@]}" >/dev/null 2>&1
-t2=$(now)
+# The smaller of two "wall cpu" pairs, each value on its own.
+best() {
+    awk -v a="$1" -v b="$2" 'BEGIN { split(a, x, " "); split(b, y, " ");
+        printf "%.3f %.3f\n", (x[1] < y[1] ? x[1] : y[1]), (x[2] < y[2] ? x[2] : y[2]) }'
+}
 
-awk -v t0="$t0" -v t1="$t1" -v t2="$t2" 'BEGIN {
-    s = t1 - t0; v = t2 - t1
-    printf "exported script: %.2f s\nunattended run:  %.2f s\nratio (run / script): %.2f\n", s, v, v / s }'
+batch() {
+    local count=$1 seconds=$2
+    local dir="$work/${count}x${seconds}"
+    mkdir -p "$dir/clips"
+    for i in $(seq -w 1 "$count"); do
+        ffmpeg -hide_banner -nostdin -v error -y \
+            -f lavfi -i "testsrc2=size=320x240:rate=25:duration=$seconds" \
+            -f lavfi -i "sine=duration=$seconds" -c:v libx264 -preset ultrafast -c:a aac -shortest \
+            "$dir/clips/clip$i.mp4"
+    done
+    local clips=("$dir/clips"/clip*.mp4)
+    "$vidarro" -autoconvert -nogui -outdir="$dir/out" -export="$dir/convert.sh" "${clips[@]}" 2>/dev/null
+
+    local s1 s2 v1 v2
+    s1=$(measure sh "$dir/convert.sh")
+    v1=$(measure "$vidarro" -autoconvert -nogui -outdir="$dir/out" -overwrite=overwrite "${clips[@]}")
+    s2=$(measure sh "$dir/convert.sh")
+    v2=$(measure "$vidarro" -autoconvert -nogui -outdir="$dir/out" -overwrite=overwrite "${clips[@]}")
+    local script run
+    script=$(best "$s1" "$s2")
+    run=$(best "$v1" "$v2")
+    awk -v name="$count x $seconds s" -v s="$script" -v v="$run" 'BEGIN {
+        split(s, a, " "); split(v, b, " ")
+        printf "%s: exported script %.2f s wall, %.2f s CPU; unattended run %.2f s wall, %.2f s CPU\n",
+            name, a[1], a[2], b[1], b[2]
+        printf "%s: ratio (run / script) wall %.3f, CPU %.3f\n", name, b[1] / a[1], b[2] / a[2] }'
+}
+
+batch 20 5
+batch 4 60

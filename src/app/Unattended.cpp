@@ -10,9 +10,11 @@
 #include "base/core/ToolLocators.h"
 #include "base/driver/BatchDriver.h"
 #include "base/driver/ListConvertHost.h"
+#include "base/filelist/AnalysisPool.h"
 #include "base/filelist/ExtFileInfo.h"
 #include "base/filelist/FileListModel.h"
 #include "base/filelist/RunParamsParser.h"
+#include "base/media/ProbeCache.h"
 #include "base/runner/RunnerError.h"
 #include "base/state/IniFileHelper.h"
 #include "base/state/Profiles.h"
@@ -149,8 +151,10 @@ int RunUnattended(const QStringList& args) {
         programArgs << arg;
     }
     TFileListModel list;
-    ParseRunParams(programArgs, ap, state, list,
-                   [&](const QString& profile) { LoadProfile(state, profile, &strings); });
+    ParseRunParams(
+        programArgs, ap, state, list, [&](const QString& profile) { LoadProfile(state, profile, &strings); },
+        [&err](const QString& arg, TIgnoredArgument why) { err << IgnoredArgumentText(arg, why) << '\n'; });
+    err.flush();
 
     const QString exportTo = exportFile(args);
     if (!ap.RunParams.bAutoConvert && exportTo.isEmpty()) {
@@ -165,7 +169,12 @@ int RunUnattended(const QStringList& args) {
     infoEnv.FFmpeg = ap.ffmpeg;
     infoEnv.FFprobe = ap.ffprobe;
     infoEnv.Strings = &strings;
-    UpdateRowsExtFileInfo(list, false, infoEnv);
+    // Each file is probed once, on the pool: the conversion of the first row starts as soon as
+    // it is read, while the later ones are read during its encoding.
+    TProbeCache probes(ap.ffmpeg, ap.MediaInfoDll);
+    infoEnv.Probes = &probes;
+    TAnalysisPool analysis(list, infoEnv);
+    analysis.start(false);
 
     TBuildEnvironment env = DefaultBuildEnvironment();
     env.FFmpegPath = ap.ffmpeg;
@@ -178,6 +187,7 @@ int RunUnattended(const QStringList& args) {
 
     TEncodingParams ep;
     TListConvertHost host(list, state, ap, ep, env, &strings);
+    host.setAnalysis(&analysis, &probes);
     TTerminalObserver observer(isatty(STDERR_FILENO) != 0, isatty(STDIN_FILENO) != 0);
     TBatchDriver driver(host, observer);
 
@@ -190,6 +200,8 @@ int RunUnattended(const QStringList& args) {
     sigaction(SIGTERM, &action, nullptr);
     observer.StopPending = [] { return gStopSignal != 0; };
     observer.OnStop = [&driver] { driver.requestStop(); };
+    // A row still being analysed is waited for; a stop during that wait is heard too.
+    list.onProcessEvents = [&observer] { observer.processEvents(); };
 
     TBatchDriverOptions options;
     options.FFmpeg = ap.ffmpeg;

@@ -52,7 +52,9 @@ int main(int argc, char* argv[]) {
     }
     // The windows are not part of this build yet: every conversion runs without them.
     if (WantsUnattendedRun(args, DisplayAvailable()) || hasSwitch(args, QLatin1StringView("-autoconvert")) ||
-        args.first(RunParamsOptionsEnd(args)).join(u' ').contains(QLatin1StringView("-export="), Qt::CaseInsensitive))
+        args.first(RunParamsOptionsEnd(args))
+            .join(u' ')
+            .contains(QLatin1StringView("-export="), Qt::CaseInsensitive))
         return RunUnattended(args);
     out << appFullVersion() << "\n\n"
         << RunParamsUsage(QFileInfo(QCoreApplication::applicationFilePath()).fileName());

@@ -74,7 +74,8 @@ void TestBuildersCommandLines::onePass_data() {
         << QStringList{u"chDontCopyMetadata+"_s, u"chDontCopyChapters+"_s, u"cbVideoEncoder#5"_s,
                        u"cbAudioCodec#3"_s}
         << u"out.mp4"_s
-        << u"-y  -i Qin.aviQ -c:v copy -map 0:0 -c:a copy -map 0:1   -map_metadata -1 -map_chapters -1  -f mp4 Qout.mp4Q"_s;
+        << u"-y  -fflags +genpts -i Qin.aviQ -c:v copy -map 0:0 -c:a copy -map 0:1   -map_metadata -1 -map_chapters -1  "_s
+           u"-f mp4 Qout.mp4Q"_s;
     QTest::newRow("m4v is mp4") << QStringList{u"cbOutputFormat#1"_s, u"cbVideoEncoder#6"_s,
                                                u"cbAudioCodec#3"_s}
                                 << u"out.m4v"_s
@@ -89,7 +90,7 @@ void TestBuildersCommandLines::onePass_data() {
            u"-threads 4 -map 0:0 -an   -f mp4 Qout.mp4Q"_s;
     QTest::newRow("cuda decoder with video copy")
         << QStringList{u"cbVideoDecoder#2"_s, u"cbVideoEncoder#5"_s, u"cbAudioCodec#4"_s} << u"out.mp4"_s
-        << u"-y  -i Qin.aviQ -c:v copy -map 0:0 -an   -f mp4 Qout.mp4Q"_s;
+        << u"-y  -fflags +genpts -i Qin.aviQ -c:v copy -map 0:0 -an   -f mp4 Qout.mp4Q"_s;
     QTest::newRow("filters between audio and metadata")
         << QStringList{u"chFlipHorizontal+"_s, u"chDontCopyChapters+"_s, u"cbAudioCodec#4"_s,
                        u"meParams|-metadata title=x"_s}

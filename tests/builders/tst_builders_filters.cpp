@@ -81,6 +81,11 @@ void TestBuildersFilters::chain_data() {
                                        << 1080 << u"Progressive"_s << u"-vf eq=gamma=1.2,hqdn3d"_s;
     QTest::newRow("interlaced source at auto")
         << QStringList{} << 1920 << 1080 << u"  INTERLACED "_s << u"-vf yadif"_s;
+    QTest::newRow("MBAFF source at auto") << QStringList{} << 1920 << 1080 << u"MBAFF"_s << u"-vf yadif"_s;
+    QTest::newRow("PAFF source at auto") << QStringList{} << 1920 << 1080 << u" paff"_s << u"-vf yadif"_s;
+    QTest::newRow("mixed scan type at auto stays") << QStringList{} << 1920 << 1080 << u"Mixed"_s << u""_s;
+    QTest::newRow("MBAFF source kept original")
+        << QStringList{u"cbInterlacing#2"_s} << 1920 << 1080 << u"MBAFF"_s << u""_s;
     QTest::newRow("interlacing keep original")
         << QStringList{u"cbInterlacing#2"_s} << 1920 << 1080 << u"Interlaced"_s << u""_s;
     QTest::newRow("deinterlace forced")

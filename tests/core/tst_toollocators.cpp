@@ -56,6 +56,8 @@ class TestToolLocators : public QObject {
 private slots:
     void findByVerFile_data();
     void findByVerFile();
+    void verFileNameInAnyCase_data();
+    void verFileNameInAnyCase();
     void unknownToolName();
     void linkLoopsAndClutterEnd();
     void unreadableFolderIsSkipped();
@@ -139,6 +141,31 @@ void TestToolLocators::findByVerFile() {
     const QString build = tool == u"mediainfo" ? u"22.03.0.0"_qs : kBuild.toLower();
     const QString found = FindToolByVerFile(root + u"/app/"_qs, tool, u"64"_qs, build);
     QCOMPARE(found, expected.isEmpty() ? QString() : root + u'/' + expected);
+}
+
+void TestToolLocators::verFileNameInAnyCase_data() {
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("verFile");
+    QTest::addColumn<QString>("build");
+    QTest::newRow("FFmpeg.ver") << u"ffmpeg"_qs << u"FFmpeg.ver"_qs << kBuild;
+    QTest::newRow("FFMPEG.VER") << u"ffmpeg"_qs << u"FFMPEG.VER"_qs << kBuild;
+    QTest::newRow("Ffprobe.Ver") << u"ffprobe"_qs << u"Ffprobe.Ver"_qs << kBuild;
+    QTest::newRow("mediainfo.ver") << u"MediaInfo"_qs << u"mediainfo.ver"_qs << u"22.03.0.0"_qs;
+}
+
+void TestToolLocators::verFileNameInAnyCase() {
+    QFETCH(QString, tool);
+    QFETCH(QString, verFile);
+    QFETCH(QString, build);
+    QTemporaryDir tmp;
+    const QString bin = tmp.path() + u"/_common/pkg/bin"_qs;
+    QVERIFY(writeVer(bin, verFile, tool, u"64"_qs, build));
+    const TToolKind kind = tool == u"ffmpeg"    ? TToolKind::FFmpeg
+                           : tool == u"ffprobe" ? TToolKind::FFprobe
+                                                : TToolKind::MediaInfo;
+    QVERIFY(makeTool(bin + u'/' + ToolFileName(kind)));
+    QCOMPARE(FindToolByVerFile(tmp.path() + u"/app"_qs, tool, u"64"_qs, build),
+             bin + u'/' + ToolFileName(kind));
 }
 
 void TestToolLocators::unknownToolName() {

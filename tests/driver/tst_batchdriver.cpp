@@ -38,7 +38,7 @@ public:
     QList<Row> rows;
     QString logDir;
     int probes = 0;
-    int existsRule = 0;      // the rule naming reports for every row
+    int existsRule = 0;       // the rule naming reports for every row
     qint64 durationMs = 2000; // the length every job expects
 
     int RowCount() const override { return int(rows.size()); }
@@ -504,7 +504,8 @@ void TestBatchDriver::htmlAndKeptDates() {
 void TestBatchDriver::silentFFmpegIgnoringStopIsEnded() {
     // Prints nothing, ignores "q" and the usual signals: only the forced stop can end it, and it
     // must come without any output line to trigger it.
-    const QString fake = fakeFFmpeg(QStringLiteral("silent.sh"), "trap '' INT TERM\nwhile :; do sleep 0.2; done\n");
+    const QString fake =
+        fakeFFmpeg(QStringLiteral("silent.sh"), "trap '' INT TERM\nwhile :; do sleep 0.2; done\n");
     Host host;
     host.rows = {{FClip, path(QStringLiteral("silent.mp4"))}};
     Observer obs;
@@ -525,9 +526,9 @@ void TestBatchDriver::silentFFmpegIgnoringStopIsEnded() {
 
 void TestBatchDriver::failedRowRemovesOutputItCreated() {
     // Writes part of the output, then fails, as FFmpeg does when the disk fills or the input breaks.
-    const QString fake = fakeFFmpeg(QStringLiteral("partial.sh"),
-                                    "for last; do :; done\nprintf 'half a file' > \"$last\"\n"
-                                    "echo 'Conversion failed!'\nexit 1\n");
+    const QString fake =
+        fakeFFmpeg(QStringLiteral("partial.sh"), "for last; do :; done\nprintf 'half a file' > \"$last\"\n"
+                                                 "echo 'Conversion failed!'\nexit 1\n");
     const QString fresh = path(QStringLiteral("fresh.mp4"));
     const QString existing = path(QStringLiteral("existing.mp4"));
     QVERIFY(QFile::copy(FClip, existing));
@@ -549,7 +550,8 @@ void TestBatchDriver::failedRowRemovesOutputItCreated() {
 
 void TestBatchDriver::secondPassFailureReadsLikeAnyFailure() {
     const QString fake =
-        fakeFFmpeg(QStringLiteral("pass2.sh"), "case \" $* \" in *\" -pass 2 \"*) echo 'pass 2 failed'; exit 3;; esac\n");
+        fakeFFmpeg(QStringLiteral("pass2.sh"),
+                   "case \" $* \" in *\" -pass 2 \"*) echo 'pass 2 failed'; exit 3;; esac\n");
     Host host;
     host.rows = {{FClip, path(QStringLiteral("p2.mp4")), true, true}};
     Observer obs;
@@ -566,8 +568,8 @@ void TestBatchDriver::badOutputOfCleanExitIsAnError_data() {
     QTest::addColumn<QString>("finding");
     QTest::addColumn<bool>("error");
     // A 1 s clip where the job expects 6 s: what a cut-off input or a full disk leaves.
-    QTest::newRow("much too short") << QByteArray() << qint64(6000) << QStringLiteral("lasts 1.0 s instead of 6.0 s")
-                                    << true;
+    QTest::newRow("much too short") << QByteArray() << qint64(6000)
+                                    << QStringLiteral("lasts 1.0 s instead of 6.0 s") << true;
     // Within 1 s of the expected length: fine.
     QTest::newRow("short by a second") << QByteArray() << qint64(2000) << QString() << false;
     QTest::newRow("unreadable") << QByteArray("for last; do :; done\nprintf 'not a video' > \"$last\"\n")
@@ -579,7 +581,8 @@ void TestBatchDriver::badOutputOfCleanExitIsAnError() {
     QFETCH(qint64, durationMs);
     QFETCH(QString, finding);
     QFETCH(bool, error);
-    const QString out = path(QStringLiteral("checked-%1.mp4").arg(QString::fromLatin1(QTest::currentDataTag())));
+    const QString out =
+        path(QStringLiteral("checked-%1.mp4").arg(QString::fromLatin1(QTest::currentDataTag())));
     Host host;
     host.rows = {{FClip, out}};
     host.durationMs = durationMs;
@@ -623,7 +626,7 @@ void TestBatchDriver::fullDiskIsAnErrorNamingTheCause() {
 
 void TestBatchDriver::htmlReportFollowsNamingRule_data() {
     QTest::addColumn<int>("rule");
-    QTest::addColumn<bool>("link"); // the existing report name is a link to a file elsewhere
+    QTest::addColumn<bool>("link");         // the existing report name is a link to a file elsewhere
     QTest::addColumn<QString>("newReport"); // where the report goes; empty: nowhere
     QTest::newRow("rename") << 0 << false << QStringLiteral("_001.html");
     QTest::newRow("skip") << 2 << false << QString();
@@ -636,7 +639,8 @@ void TestBatchDriver::htmlReportFollowsNamingRule() {
     QFETCH(bool, link);
     QFETCH(QString, newReport);
     QTemporaryDir elsewhere;
-    const QString base = path(QStringLiteral("report-%1").arg(QString::fromLatin1(QTest::currentDataTag())).replace(u' ', u'-'));
+    const QString base = path(
+        QStringLiteral("report-%1").arg(QString::fromLatin1(QTest::currentDataTag())).replace(u' ', u'-'));
     const QString existing = base + QStringLiteral(".html");
     const QString victim = elsewhere.filePath(QStringLiteral("victim.html"));
     {

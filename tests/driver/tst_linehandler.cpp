@@ -1,11 +1,37 @@
 #include "NoRowsConvertHost.h"
 #include "base/driver/BatchDriver.h"
+#include "base/driver/NoiseFilter.h"
 
 #include <QTest>
 
 // The driver's line handler on lines as the runner leaves them in the shared list: what the
 // progress window would show.
 namespace {
+
+// The sequence of entries the runner leaves: a new entry, or the last one overwritten.
+struct Step {
+    QString text;
+    bool overwrite;
+};
+
+// A memo that keeps its text and only appends what changed, as a window's text area would.
+class AppendingWindow : public TConvertObserver {
+public:
+    QStringList shown;
+    bool hidden = false;
+    QString memo;
+    qsizetype kept = 0; // lines kept by the last update
+    bool hideEncoderOutput() const override { return hidden; }
+    void SetMemoText(const QString& text, bool) override {
+        memo = text;
+        shown.clear();
+    }
+    void updateMemo(const QStringList& lines, qsizetype unchanged, bool) override {
+        kept = unchanged;
+        shown = shown.mid(0, unchanged) + lines.mid(unchanged);
+        memo = shown.join(u'\n');
+    }
+};
 
 class Window : public TConvertObserver {
 public:
@@ -47,6 +73,8 @@ private slots:
     void hiddenOutput_data();
     void hiddenOutput();
     void multipleFramesFreezesDisplay();
+    void eachLineHandledOnceMatchesWholeList_data();
+    void eachLineHandledOnceMatchesWholeList();
 };
 
 static void setUp(TBatchDriver& driver, qint64 total) {
@@ -151,6 +179,78 @@ void TestLineHandler::multipleFramesFreezesDisplay() {
     QCOMPARE(w.bar, -1);
     QVERIFY(w.speed.isEmpty());
     QCOMPARE(w.memo, QStringLiteral("untouched"));
+}
+
+void TestLineHandler::eachLineHandledOnceMatchesWholeList_data() {
+    QTest::addColumn<QList<Step>>("steps");
+    const QString progress =
+        QStringLiteral("frame= %1 fps= 48 q=28.0 size=    %2kB time=00:00:%3.00 bitrate= "
+                       "419.4kbits/s speed=1.92x");
+    QList<Step> tags;
+    tags << Step{QStringLiteral("ffmpeg version 5.1"), false}
+         << Step{QStringLiteral("  libavutil 57"), false};
+    for (int i = 0; i < 300; ++i)
+        tags << Step{QStringLiteral("    tag%1         : value %1").arg(i), false};
+    for (int s = 1; s <= 9; ++s)
+        tags << Step{progress.arg(s * 25).arg(s * 10).arg(s, 2, 10, QChar(u'0')), s > 1};
+    tags << Step{QString(), true} << Step{QStringLiteral("[out] muxing overhead: 1%"), false};
+    QTest::newRow("tags then progress") << tags;
+
+    // Noise and empty entries that the filter drops between progress updates, and a line
+    // that overwrites a dropped entry's neighbour.
+    QList<Step> mixed;
+    for (int i = 0; i < 60; ++i) {
+        mixed << Step{progress.arg(i).arg(i).arg(i % 60, 2, 10, QChar(u'0')), i % 3 != 0};
+        if (i % 7 == 0)
+            mixed << Step{QStringLiteral("Past duration 0.99 too large"), false};
+        if (i % 11 == 0)
+            mixed << Step{QString(), false} << Step{QStringLiteral("[aac] warning %1").arg(i), true};
+    }
+    QTest::newRow("progress with noise") << mixed;
+}
+
+void TestLineHandler::eachLineHandledOnceMatchesWholeList() {
+    QFETCH(QList<Step>, steps);
+    for (const bool hidden : {false, true}) {
+        TNoRowsConvertHost host;
+        AppendingWindow window;
+        window.hidden = hidden;
+        TBatchDriver driver(host, window);
+        driver.setProgressTotal(10);
+        // The same list, handled the old way: filtered and read whole after every line.
+        QStringList reference;
+        TProgressScan scan; // follows the list like the handler does
+        for (const Step& step : steps) {
+            QStringList& list = driver.Output();
+            if (step.overwrite && !list.isEmpty())
+                list.last() = step.text;
+            else
+                list.append(step.text);
+            if (step.overwrite && !reference.isEmpty())
+                reference.last() = step.text;
+            else
+                reference.append(step.text);
+            driver.onConsoleLine();
+            if (!hidden)
+                ApplyNoiseFilter(reference);
+            QCOMPARE(list, reference);
+            const TProgressValues whole = ParseProgressLines(reference);
+            const TProgressValues scanned = scan.update(reference);
+            QCOMPARE(scanned.bHalted, whole.bHalted);
+            QCOMPARE(scanned.Time, whole.Time);
+            QCOMPARE(scanned.Elapsed, whole.Elapsed);
+            QCOMPARE(scanned.Frame, whole.Frame);
+            QCOMPARE(scanned.Fps, whole.Fps);
+            QCOMPARE(scanned.Size, whole.Size);
+            QCOMPARE(scanned.Bitrate, whole.Bitrate);
+            QCOMPARE(scanned.Speed, whole.Speed);
+            if (!hidden) {
+                QCOMPARE(window.memo, reference.join(u'\n'));
+                // Only the end of the memo was redone.
+                QVERIFY(window.kept >= window.shown.size() - 2);
+            }
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLineHandler)

@@ -195,7 +195,8 @@ private slots:
         QTest::newRow("overwrite keeps input")
             << 1 << false << 0 << u"name_001.mp4"_s << u"OK - Renamed"_s << false;
         QTest::newRow("skip") << 2 << false << 0 << u"name.mp4"_s << u"Skipped"_s << true;
-        QTest::newRow("command line wins") << 0 << true << int(opSkip) << u"name.mp4"_s << u"Skipped"_s << true;
+        QTest::newRow("command line wins")
+            << 0 << true << int(opSkip) << u"name.mp4"_s << u"Skipped"_s << true;
         QTest::newRow("command line rename")
             << 2 << true << int(opRename) << u"name_001.mp4"_s << u"OK - Renamed"_s << false;
     }

@@ -1,7 +1,10 @@
+#include "base/core/Numbers.h"
 #include "base/core/ToolLocators.h"
+#include "base/filelist/AnalysisPool.h"
 #include "base/filelist/ExtFileInfo.h"
 #include "base/filelist/FileListColumns.h"
 #include "base/filelist/FileListModel.h"
+#include "base/media/ProbeCache.h"
 #include "base/media/VideoFileInfo.h"
 
 #include "TestMedia.h"
@@ -301,6 +304,93 @@ private slots:
         m.rowRef(0).Video.clear();
         UpdateRowsExtFileInfo(m, true, env);
         QVERIFY(!m.row(0).Video.isEmpty());
+    }
+
+    void poolAppliesInListOrderOnRequest() {
+        TFileListModel m;
+        QVERIFY(m.AddToList(FChaptered));
+        QVERIFY(m.AddToList(FOneChapter));
+        QVERIFY(m.AddToList(FClip));
+        TExtInfoEnv env = FEnv;
+        env.Analysis = faFull;
+        env.bSplitChapters = true;
+        QStringList progress;
+        env.onProgress = [&](const QString& t) { progress << t; };
+        TAnalysisPool pool(m, env, 2);
+        pool.start(false);
+        QCOMPARE(pool.total(), 3);
+
+        // Row 0 is read and put in with its chapter rows; the later files wait for their turn
+        // in the list even when a worker has already read them.
+        QVERIFY(pool.applyUpTo(0));
+        QCOMPARE(m.rowCount(), 6);
+        QCOMPARE(m.row(0).Menu, 1);
+        QVERIFY(m.IsChapterRow(3));
+        QCOMPARE(m.row(4).StatusInt, -1);
+        QCOMPARE(m.row(5).StatusInt, -1);
+        QCOMPARE(progress, QStringList{u"Getting detailed information... 1 / 3"_s});
+
+        // The chapter rows are not files of their own: nothing more up to row 3.
+        QVERIFY(!pool.applyUpTo(3));
+        QCOMPARE(m.row(4).StatusInt, -1);
+        QVERIFY(!pool.applyUpTo(4));
+        QCOMPARE(m.row(4).StatusInt, 1);
+        QCOMPARE(m.row(5).StatusInt, -1);
+        QVERIFY(pool.pending());
+        pool.applyAll();
+        QVERIFY(!pool.pending());
+        QCOMPARE(m.row(5).StatusInt, 1);
+        QCOMPARE(m.row(5).VideoResolution, u"320 x 240"_s);
+        QCOMPARE(progress.size(), 3);
+    }
+
+    void poolKeepsProbesForTheConversion() {
+        const QString copy = FDir.filePath(u"probed once.mp4"_s);
+        QVERIFY(QFile::copy(FClip, copy));
+        TFileListModel m;
+        QVERIFY(m.AddToList(copy));
+        QVERIFY(m.AddToList(FChaptered));
+        TProbeCache probes(FEnv.FFmpeg, FEnv.MediaInfoLibrary);
+        TExtInfoEnv env = FEnv;
+        env.Analysis = faQuick;
+        env.Probes = &probes;
+        UpdateRowsExtFileInfo(m, false, env);
+        QCOMPARE(probes.size(), 2);
+        const std::shared_ptr<const TVideoFileInfo> kept = probes.find(copy);
+        QVERIFY(kept);
+        // The full probe of the conversion (FFmpeg's stream lines and MediaInfo's values), and the
+        // columns show it.
+        QVERIFY(kept->StreamsStr[0].StreamExists);
+        QVERIFY(!kept->MediaInfoFull_Text.isEmpty());
+        QCOMPARE(m.row(0).VideoWidth, kept->VideoStreams[0].Width);
+        QCOMPARE(qint64(m.row(0).Duration), RoundHalfEven(kept->Duration));
+        QCOMPARE(probes.probe(copy), kept);
+
+        // A file changed since its probe is probed again.
+        {
+            QFile f(copy);
+            QVERIFY(f.open(QIODevice::Append));
+            f.write("x");
+        }
+        QVERIFY(!probes.find(copy));
+        const std::shared_ptr<const TVideoFileInfo> again = probes.probe(copy);
+        QVERIFY(again && again != kept);
+        QCOMPARE(again->FileSize, kept->FileSize + 1);
+        probes.remove(copy);
+        QVERIFY(!probes.find(copy));
+    }
+
+    void poolStopsWithTheList() {
+        TFileListModel m;
+        QVERIFY(m.AddToList(FClip));
+        QVERIFY(m.AddToList(FOneChapter));
+        TAnalysisPool pool(m, FEnv, 1);
+        pool.start(false);
+        m.setStop(true);
+        QVERIFY(!pool.applyUpTo(1));
+        QVERIFY(!pool.pending());
+        QCOMPARE(m.row(0).StatusInt, -1);
+        QCOMPARE(m.row(1).StatusInt, -1);
     }
 
 private:

@@ -60,7 +60,8 @@ private slots:
         QTest::newRow("upper case") << u"/v/movie.MKV"_s << true;
         QTest::newRow("partial download") << u"/v/movie.mkv.part"_s << false;
         QTest::newRow("dash extension") << u"rec.dvr-ms"_s << true;
-        QTest::newRow("last entry") << u"a.Caf"_s << true;
+        QTest::newRow("camcorder DV") << u"/v/tape.dv"_s << true;
+        QTest::newRow("last entry") << u"a.Dv"_s << true;
         QTest::newRow("no extension") << u"/v/movie"_s << false;
         QTest::newRow("dot only in folder") << u"/v/clip.mp4/movie"_s << false;
         QTest::newRow("text file") << u"notes.txt"_s << false;
@@ -73,11 +74,11 @@ private slots:
     }
 
     void dialogFilter() {
-        QCOMPARE(SupportedMediaExtensions().size(), 82);
+        QCOMPARE(SupportedMediaExtensions().size(), 83);
         const QString filter = MediaFileDialogFilter(u"Video and audio files"_s);
         QVERIFY(filter.startsWith(u"Video and audio files|*.webm;*.avi;"_s));
-        QVERIFY(filter.endsWith(u";*.opus;*.caf"_s));
-        QCOMPARE(filter.count(u"*."_s), 82);
+        QVERIFY(filter.endsWith(u";*.opus;*.caf;*.dv"_s));
+        QCOMPARE(filter.count(u"*."_s), 83);
     }
 
     void addToListSkipsDuplicatesMissingAndUnsupported() {

@@ -227,6 +227,67 @@ private slots:
         QCOMPARE(ap.RunParams, TRunParams{});
     }
 
+    void relativePathsFromWorkingFolder() {
+        const QString work = FRoot + u"/work"_s;
+        touch(work + u"/bin/ffmpeg"_s);
+        touch(work + u"/bin/ffplay"_s);
+        touch(work + u"/lib/mi.so"_s);
+        touch(work + u"/Tools/FFmpeg/"_s + ToolFileName(TToolKind::FFmpeg));
+        touch(work + u"/v/a.mp4"_s);
+        touch(work + u"/v/b.mkv"_s);
+        touch(work + u"/lists/files.lst"_s, "v/b.mkv\r\n./v/../v/a.mp4\r\n");
+        QVERIFY(QDir::setCurrent(work));
+        TAppParams ap;
+        TSettingsState state;
+        TFileListModel list;
+        ParseRunParams({u"-outdir=out/"_s, u"-outfile=sub/../sub/x.mkv"_s, u"-ffmpeg=bin/ffmpeg"_s,
+                        u"-ffplay=./bin/ffplay"_s, u"-mediainfo=lib/mi.so"_s, u"-export=run.sh"_s,
+                        u"lists/files.lst"_s, u"v/a.mp4"_s},
+                       ap, state, list, {});
+        QCOMPARE(ap.RunParams.OutDir, work + u"/out"_s);
+        QCOMPARE(ap.RunParams.OutFile, work + u"/sub/x.mkv"_s);
+        QCOMPARE(ap.ffmpeg, work + u"/bin/ffmpeg"_s);
+        QCOMPARE(ap.ffplay, work + u"/bin/ffplay"_s);
+        QCOMPARE(ap.MediaInfoDll, work + u"/lib/mi.so"_s);
+        QCOMPARE(ap.RunParams.ExportFile, work + u"/run.sh"_s);
+        // List entries are taken from the working folder too, like the command line's files.
+        QCOMPARE(list.rowCount(), 2);
+        QCOMPARE(list.GetNgFullFileName(0), work + u"/v/b.mkv"_s);
+        QCOMPARE(list.GetNgFullFileName(1), work + u"/v/a.mp4"_s);
+
+        ParseRunParams({u"-tools=Tools/."_s, u"-outfile=x.mkv"_s}, ap, state, list, {});
+        QCOMPARE(ap.ToolsDir, work + u"/Tools"_s);
+        QCOMPARE(ap.ffmpeg, work + u"/Tools/FFmpeg/"_s + ToolFileName(TToolKind::FFmpeg));
+        // A bare name is left for naming: it goes into the output folder or beside the input.
+        QCOMPARE(ap.RunParams.OutFile, u"x.mkv"_s);
+
+        // Nothing of it depends on the folder the program is in later.
+        QVERIFY(QDir::setCurrent(FRoot));
+        QCOMPARE(ap.ToolsDir, work + u"/Tools"_s);
+    }
+
+    void ignoredArguments() {
+        touch(FRoot + u"/v/a.mp4"_s);
+        touch(FRoot + u"/v/tape.dv"_s);
+        touch(FRoot + u"/v/notes.txt"_s);
+        TAppParams ap;
+        TSettingsState state;
+        TFileListModel list;
+        QStringList lines;
+        ParseRunParams({u"v"_s, u"v/*.mp4"_s, u"v/missing.mkv"_s, u"v/notes.txt"_s, u"-html"_s, u"-html=0"_s,
+                        u"-autoconvert"_s, u"-outdri=x"_s, u"v/tape.dv"_s, u"v/a.mp4"_s, u"v/a.mp4"_s},
+                       ap, state, list, {}, [&](const QString& arg, TIgnoredArgument why) {
+                           lines << IgnoredArgumentText(arg, why);
+                       });
+        QCOMPARE(lines, (QStringList{u"Ignored \"v\": a folder, not a file"_s,
+                                     u"Ignored \"v/*.mp4\": no such file"_s,
+                                     u"Ignored \"v/missing.mkv\": no such file"_s,
+                                     u"Ignored \"v/notes.txt\": not a supported media file type"_s,
+                                     u"Ignored \"-outdri=x\": unknown option"_s}));
+        QCOMPARE(list.rowCount(), 2);
+        QCOMPARE(list.row(0).FileName, u"tape.dv"_s);
+    }
+
 private:
     std::unique_ptr<QTemporaryDir> FDir;
     QString FRoot;

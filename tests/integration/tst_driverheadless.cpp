@@ -43,6 +43,13 @@ private slots:
     void exportMatchesConversion();
     void earlyEnds_data();
     void earlyEnds();
+    void relativePathsFromWorkingFolder();
+    void relativeToolInExportedScript();
+    void ignoredArgumentsAreNamed();
+    void onlyInputIgnored();
+    void mbaffDeinterlacedAtAuto();
+    void programStreamCopiedIntoMkv();
+    void eachFileProbedOnce();
 
 private:
     RunOutput run(const QStringList& args, const std::function<void(QProcess&)>& whileRunning = {},
@@ -392,6 +399,187 @@ void TestDriverHeadless::earlyEnds() {
     QVERIFY(r.rows.isEmpty());
     if (!message.isEmpty())
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
+}
+
+void TestDriverHeadless::relativePathsFromWorkingFolder() {
+    // The program runs in FWork; FFmpeg runs elsewhere (the two passes in their log folder), so
+    // every relative name must reach it as an absolute one.
+    clip(QStringLiteral("in.mp4"));
+    const QString profile = makeProfile(false);
+    RunOutput r = run(
+        {QStringLiteral("-profile=") + profile, QStringLiteral("-outdir=out/"), QStringLiteral("in.mp4")});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(r.rows, QStringList{QStringLiteral("Done\t") + FWork + QStringLiteral("/in.mp4\t") + FWork +
+                                 QStringLiteral("/out/in.mp4")});
+    QVERIFY(QFileInfo(FWork + QStringLiteral("/out/in.mp4")).size() > 0);
+
+    r = run({QStringLiteral("-outfile=sub/../sub/x.mkv"), QStringLiteral("./in.mp4")});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(r.rows, QStringList{QStringLiteral("Done\t") + FWork + QStringLiteral("/in.mp4\t") + FWork +
+                                 QStringLiteral("/sub/x.mkv")});
+    QVERIFY(QFileInfo(FWork + QStringLiteral("/sub/x.mkv")).size() > 0);
+}
+
+void TestDriverHeadless::relativeToolInExportedScript() {
+    const QString in = clip(QStringLiteral("in.mp4"));
+    QVERIFY(QDir().mkpath(FWork + QStringLiteral("/bin")));
+    QVERIFY(QFile::link(TestMedia::ffmpeg(), FWork + QStringLiteral("/bin/ffmpeg")));
+    const RunOutput r = run({QStringLiteral("-ffmpeg=bin/ffmpeg"), QStringLiteral("-export=run.sh"),
+                             QStringLiteral("-outdir=out"), in});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QFile f(FWork + QStringLiteral("/run.sh"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString script = QString::fromUtf8(f.readAll());
+    QVERIFY2(script.contains(QStringLiteral("ffmpeg='") + FWork + QStringLiteral("/bin/ffmpeg'")),
+             qPrintable(script));
+    QVERIFY2(script.contains(FWork + QStringLiteral("/out/in.mp4")), qPrintable(script));
+}
+
+void TestDriverHeadless::ignoredArgumentsAreNamed() {
+    const QString good = clip(QStringLiteral("good.mp4"));
+    const QString dv = FWork + QStringLiteral("/tape.dv");
+    QVERIFY(TestMedia::runFFmpeg(
+        {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+         QStringLiteral("testsrc2=size=720x576:rate=25:duration=0.4"), QStringLiteral("-f"),
+         QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=duration=0.4:sample_rate=48000"),
+         QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-c:v"),
+         QStringLiteral("dvvideo"), QStringLiteral("-c:a"), QStringLiteral("pcm_s16le"),
+         QStringLiteral("-ac"), QStringLiteral("2"), QStringLiteral("-shortest"), dv}));
+    QVERIFY(QDir().mkpath(FWork + QStringLiteral("/folder")));
+    QFile notes(FWork + QStringLiteral("/notes.txt"));
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.close();
+    const QString outDir = FWork + QStringLiteral("/out");
+    const RunOutput r = run({QStringLiteral("-outdir=") + outDir, QStringLiteral("folder"),
+                             QStringLiteral("notes.txt"), QStringLiteral("missing.mp4"), dv, good});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QVERIFY2(r.err.contains(QStringLiteral("Ignored \"folder\": a folder, not a file\n")), qPrintable(r.err));
+    QVERIFY2(r.err.contains(QStringLiteral("Ignored \"notes.txt\": not a supported media file type\n")),
+             qPrintable(r.err));
+    QVERIFY2(r.err.contains(QStringLiteral("Ignored \"missing.mp4\": no such file\n")), qPrintable(r.err));
+    QCOMPARE(r.err.count(QStringLiteral("Ignored ")), 3);
+    QCOMPARE(r.rows,
+             QStringList({QStringLiteral("Done\t") + dv + u'\t' + outDir + QStringLiteral("/tape.mp4"),
+                          QStringLiteral("Done\t") + good + u'\t' + outDir + QStringLiteral("/good.mp4")}));
+}
+
+void TestDriverHeadless::onlyInputIgnored() {
+    const RunOutput r = run({FWork + QStringLiteral("/gone.mkv")});
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY(r.rows.isEmpty());
+    QVERIFY2(r.err.startsWith(QStringLiteral("Ignored \"") + FWork +
+                              QStringLiteral("/gone.mkv\": no such file\n")),
+             qPrintable(r.err));
+}
+
+void TestDriverHeadless::mbaffDeinterlacedAtAuto() {
+    // Interlaced H.264 as camcorders write it: the real MediaInfo names its scan type "MBAFF".
+    const QString mbaff = FWork + QStringLiteral("/camcorder.mp4");
+    QVERIFY(TestMedia::runFFmpeg(
+        {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+         QStringLiteral("testsrc2=size=320x240:rate=25:duration=1"), QStringLiteral("-c:v"),
+         QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("ultrafast"),
+         QStringLiteral("-flags"), QStringLiteral("+ilme+ildct"), QStringLiteral("-x264opts"),
+         QStringLiteral("tff=1"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), mbaff}));
+    const QString progressive = clip(QStringLiteral("progressive.mp4"));
+    const RunOutput r =
+        run({QStringLiteral("-export=run.sh"), QStringLiteral("-outdir=out"), mbaff, progressive});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QFile f(FWork + QStringLiteral("/run.sh"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QStringList commands;
+    for (const QString& line : QString::fromUtf8(f.readAll()).split(u'\n'))
+        if (line.startsWith(QStringLiteral("\"$ffmpeg\"")))
+            commands << line;
+    QCOMPARE(commands.size(), 2);
+    QVERIFY2(commands.at(0).contains(QStringLiteral("'-vf' 'yadif'")), qPrintable(commands.at(0)));
+    QVERIFY2(!commands.at(1).contains(QStringLiteral("yadif")), qPrintable(commands.at(1)));
+}
+
+void TestDriverHeadless::programStreamCopiedIntoMkv() {
+    // An MPEG program stream whose video packets do not all carry a time stamp, as DVD and
+    // broadcast recordings are: every second video packet header loses its PTS and DTS.
+    const QString ps = FWork + QStringLiteral("/recording.mpg");
+    QVERIFY(TestMedia::runFFmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                  QStringLiteral("testsrc2=size=720x576:rate=25:duration=1"),
+                                  QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                  QStringLiteral("sine=duration=1"), QStringLiteral("-c:v"),
+                                  QStringLiteral("mpeg2video"), QStringLiteral("-bf"), QStringLiteral("2"),
+                                  QStringLiteral("-b:v"), QStringLiteral("8M"), QStringLiteral("-c:a"),
+                                  QStringLiteral("mp2"), QStringLiteral("-f"), QStringLiteral("vob"), ps}));
+    {
+        QFile f(ps);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QByteArray data = f.readAll();
+        int stamped = 0;
+        int cleared = 0;
+        for (qsizetype at = data.indexOf(QByteArrayView("\x00\x00\x01\xE0", 4));
+             at >= 0 && at + 8 < data.size();
+             at = data.indexOf(QByteArrayView("\x00\x00\x01\xE0", 4), at + 4)) {
+            const auto flags = quint8(data.at(at + 7));
+            if ((quint8(data.at(at + 6)) & 0xC0) != 0x80 || (flags & 0xC0) == 0)
+                continue;
+            if (++stamped % 2 == 0) {
+                data[at + 7] = char(flags & 0x3F);
+                ++cleared;
+            }
+        }
+        QVERIFY(cleared > 2);
+        QVERIFY(f.seek(0));
+        QCOMPARE(f.write(data), data.size());
+    }
+    TSettingsState state;
+    state.setItemIndex(QStringLiteral("cbVideoEncoder"), 5); // copy
+    state.setItemIndex(QStringLiteral("cbAudioCodec"), 3);   // copy
+    const QString profile = FWork + QStringLiteral("/copy.ini");
+    QVERIFY(SaveProfile(state, profile, QStringLiteral("user")).ok());
+    {
+        QFile ini(FWork + QStringLiteral("/home/vidmill.ini"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("\xEF\xBB\xBF[MAIN]\r\ncbOutputFormat=2\r\n");
+    }
+    const QString outDir = FWork + QStringLiteral("/out");
+    const RunOutput r = run({QStringLiteral("-profile=") + profile, QStringLiteral("-outdir=") + outDir, ps});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(r.rows,
+             QStringList{QStringLiteral("Done\t") + ps + u'\t' + outDir + QStringLiteral("/recording.mkv")});
+    const QByteArray codec = TestMedia::runAndCapture(
+        TestMedia::ffprobe(),
+        {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+         QStringLiteral("v:0"), QStringLiteral("-show_entries"), QStringLiteral("stream=codec_name"),
+         QStringLiteral("-of"), QStringLiteral("csv=p=0"), outDir + QStringLiteral("/recording.mkv")});
+    QVERIFY2(codec.startsWith("mpeg2video"), codec.constData());
+}
+
+void TestDriverHeadless::eachFileProbedOnce() {
+    const QString a = clip(QStringLiteral("a.mp4"));
+    const QString b = clip(QStringLiteral("b.mkv"));
+    const QString log = FWork + QStringLiteral("/calls.log");
+    const QString wrapper = FWork + QStringLiteral("/ffmpeg");
+    {
+        QFile f(wrapper);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        const QString text = QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '") + log +
+                             QStringLiteral("'\nexec '") + TestMedia::ffmpeg() + QStringLiteral("' \"$@\"\n");
+        f.write(text.toUtf8());
+    }
+    QVERIFY(QFile::setPermissions(wrapper, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString outDir = FWork + QStringLiteral("/out");
+    const RunOutput r =
+        run({QStringLiteral("-ffmpeg=") + wrapper, QStringLiteral("-outdir=") + outDir, a, b});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(r.rows.size(), 2);
+    QFile f(log);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QStringList calls = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    // One probe per input, one question for the encoders, one conversion per file (the outputs
+    // are read once more to check them).
+    QCOMPARE(calls.count(QStringLiteral("-i ") + a), 1);
+    QCOMPARE(calls.count(QStringLiteral("-i ") + b), 1);
+    QCOMPARE(calls.count(QStringLiteral("-hide_banner -encoders")), 1);
+    const auto conversions = std::count_if(
+        calls.cbegin(), calls.cend(), [](const QString& c) { return c.startsWith(QStringLiteral("-y ")); });
+    QCOMPARE(conversions, 2);
 }
 
 QTEST_GUILESS_MAIN(TestDriverHeadless)

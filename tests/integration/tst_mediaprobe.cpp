@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 // The probe, the MediaInfo pass and the chapter reader on clips that the real ffmpeg makes,
 // read by the real ffmpeg, ffprobe and libmediainfo.
 class TestMediaProbe : public QObject {
@@ -30,6 +32,7 @@ private slots:
     void brokenInputs_data();
     void brokenInputs();
     void missingFileOrTool();
+    void pipeThatNeverAnswersIsStoppable();
     void awkwardFileNames_data();
     void awkwardFileNames();
     void libraryIsLoadedOnce();
@@ -284,6 +287,19 @@ void TestMediaProbe::brokenInputs_data() {
     QTest::newRow("zero size") << u"empty.mp4"_qs;
     QTest::newRow("truncated") << u"truncated.mkv"_qs;
     QTest::newRow("text named .mp4") << u"text.mp4"_qs;
+}
+
+void TestMediaProbe::pipeThatNeverAnswersIsStoppable() {
+    // Nobody ever writes into this pipe: ffmpeg waits on it for ever and MediaInfo would block
+    // this very process. A stop ends the probe at once, as a failed probe.
+    const QString fifo = path(QStringLiteral("never.mkv"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    int asked = 0;
+    const TVideoFileInfo info = GetVideoFileInfo(fifo, FFFmpeg, FLibrary, [&] { return ++asked >= 3; });
+    QCOMPARE(asked, 3);
+    QCOMPARE(info.NumberOfVideoStreams, 0);
+    QCOMPARE(info.NumberOfAudioStreams, 0);
+    QCOMPARE(info.FileName, fifo);
 }
 
 void TestMediaProbe::brokenInputs() {

@@ -56,6 +56,8 @@ private slots:
     void sendWithoutRunFails();
     void sendFailsWhenChildClosedItsInput();
     void closedOutputStillRunningGives259();
+    void silentChildIsWatchedAndEnded();
+    void timeLimitEndsChild();
     void workingDirectory_data();
     void workingDirectory();
     void hiddenChildHasNoDisplay();
@@ -249,6 +251,36 @@ void TestRunnerProcess::closedOutputStillRunningGives259() {
     QCOMPARE(output.size(), 2);
     // It is not left behind.
     QVERIFY(waitGone(output.first().toLongLong()));
+}
+
+void TestRunnerProcess::silentChildIsWatchedAndEnded() {
+    // A child that prints nothing still lets the caller look at its stop request regularly, and
+    // the caller's answer ends it at once.
+    QStringList output;
+    int ticks = 0;
+    TRunWatch watch;
+    watch.onTick = [&] { return ++ticks == 5; };
+    const quint32 code =
+        RunConsoleAppWatched(u"/bin/sh"_qs, {u"-c"_qs, u"trap '' INT TERM; exec sleep 60"_qs}, output,
+                             QString(), ConsoleShowHide, watch);
+    QCOMPARE(ticks, 5);
+    QCOMPARE(code, ProbeEndedCode);
+    QCOMPARE(output, QStringList{QString()});
+}
+
+void TestRunnerProcess::timeLimitEndsChild() {
+    QStringList output;
+    TRunWatch watch;
+    watch.TimeLimitMs = 300;
+    const quint32 code =
+        RunConsoleAppWatched(u"/bin/sh"_qs, {u"-c"_qs, u"printf 'started\\n'; exec sleep 60"_qs}, output,
+                             QString(), ConsoleShowHide, watch);
+    QCOMPARE(code, ProbeEndedCode);
+    QCOMPARE(output.first(), u"started"_qs);
+    // A child that ends in time keeps its own exit code.
+    QCOMPARE(RunConsoleAppWatched(u"/bin/sh"_qs, {u"-c"_qs, u"exit 4"_qs}, output, QString(), ConsoleShowHide,
+                                  watch),
+             4u);
 }
 
 void TestRunnerProcess::workingDirectory_data() {

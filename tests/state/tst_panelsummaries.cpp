@@ -5,11 +5,9 @@
 #include <QLocale>
 #include <QTest>
 
-namespace {
-QString S(const char* s) {
-    return QString::fromUtf8(s);
-}
+using namespace Qt::StringLiterals;
 
+namespace {
 // "name=value": lists take an index, editable lists a text, checks 0/1, numbers a value,
 // memos lines separated by "|".
 void apply(TSettingsState& state, const QString& assignments) {
@@ -45,7 +43,8 @@ void TestPanelSummaries::summary_data() {
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QString>("expected");
     auto row = [](const char* tag, const char* settings, const char* panel, const char* expected) {
-        QTest::newRow(tag) << S(settings) << S(panel) << S(expected);
+        QTest::newRow(tag) << QString::fromUtf8(settings) << QString::fromUtf8(panel)
+                           << QString::fromUtf8(expected);
     };
     row("x264 crf 23", "cbH264_x264_CRF=23", "fpVideo_H264_x264", "CRF=23");
     row("x264 bitrate", "cbH264_x264_EncodingMode=0;cbH264_x264_Bitrate= 2500 ", "fpVideo_H264_x264",
@@ -89,12 +88,12 @@ void TestPanelSummaries::summary() {
 
 void TestPanelSummaries::labels() {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    QCOMPARE(AudioVolumeLabelText(100), S("1.00x"));
-    QCOMPARE(AudioVolumeLabelText(1), S("0.01x"));
-    QCOMPARE(AudioVolumeLabelText(255), S("2.55x"));
-    QCOMPARE(TenthsLabelText(-5), S("-0.5"));
-    QCOMPARE(TenthsLabelText(10), S("1.0"));
-    QCOMPARE(TenthsLabelText(0), S("0.0"));
+    QCOMPARE(AudioVolumeLabelText(100), u"1.00x"_s);
+    QCOMPARE(AudioVolumeLabelText(1), u"0.01x"_s);
+    QCOMPARE(AudioVolumeLabelText(255), u"2.55x"_s);
+    QCOMPARE(TenthsLabelText(-5), u"-0.5"_s);
+    QCOMPARE(TenthsLabelText(10), u"1.0"_s);
+    QCOMPARE(TenthsLabelText(0), u"0.0"_s);
 }
 
 QTEST_GUILESS_MAIN(TestPanelSummaries)

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using TestSupport::readFile;
@@ -22,10 +24,6 @@ using TestSupport::writeFile;
 // The value of a control as the user sees it: text for editable lists, index otherwise.
 QString valueOf(const TSettingsState& state, const QString& name) {
     return TestSupport::stateValue(state, name, TestSupport::EditableListForm::Text);
-}
-
-QString S(const char* s) {
-    return QString::fromUtf8(s);
 }
 
 // Controls that profiles do not carry: the Output panel (main settings file), the stream
@@ -59,7 +57,7 @@ void changeEverything(TSettingsState& s, int variant) {
             s.setFraction(name, variant == 0 ? 2.5 : 0.3);
             break;
         case TControlKind::ckMemo:
-            s.setLines(name, {S("-vf x=1"), S("  leading blanks"), S("a=b;c"), S("")});
+            s.setLines(name, {u"-vf x=1"_s, u"  leading blanks"_s, u"a=b;c"_s, u""_s});
             break;
         default: {
             const int value = variant == 0 ? int(d->maximum) : int(d->minimum);
@@ -136,10 +134,10 @@ void TestProfiles::roundTripEveryControl() {
     TSettingsState changed;
     changeEverything(changed, variant);
     const TSettingsState defaults;
-    const QString path = FDir.filePath(S("all.ini"));
+    const QString path = FDir.filePath(u"all.ini"_s);
 
     // Into defaults: every control takes the saved value.
-    QVERIFY(SaveProfile(changed, path, S("user"), S("5")));
+    QVERIFY(SaveProfile(changed, path, u"user"_s, u"5"_s));
     TSettingsState loaded;
     QVERIFY(LoadProfile(loaded, path));
     int compared = 0;
@@ -156,7 +154,7 @@ void TestProfiles::roundTripEveryControl() {
 
     // And back: the defaults saved over the changed state restore every default.
     QVERIFY(QFile::remove(path));
-    QVERIFY(SaveProfile(defaults, path, S("user")));
+    QVERIFY(SaveProfile(defaults, path, u"user"_s));
     TSettingsState back = changed;
     QVERIFY(LoadProfile(back, path));
     for (const QString& name : changed.names()) {
@@ -167,38 +165,39 @@ void TestProfiles::roundTripEveryControl() {
 
 void TestProfiles::roundTripTable_data() {
     QTest::addColumn<QString>("settings");
-    QTest::newRow("typed bit rates") << S(
+    QTest::newRow("typed bit rates") << QString::fromUtf8(
         "cbH264_x264_EncodingMode=0;cbH264_x264_Bitrate=1234;"
         "cbH265_Nvidia_Bitrate=777;cbXvid_Bitrate=31000;cbAudioBitrate=100");
-    QTest::newRow("typed fps and aspect") << S("cbVideoFPS=12.5;cbVideoAspect=2.35:1");
-    QTest::newRow("threads beyond the list") << S("cbH264_x264_Threads=128;cbH265_x265_Threads=3");
-    QTest::newRow("sampling with blank") << S("cbAudioSampling=44 100;cbAudioCodec=2");
-    QTest::newRow("typed sampling") << S("cbAudioSampling=96000");
-    QTest::newRow("rotation") << S("chRotate=1;cbRotate=90");
-    QTest::newRow("odd rotation") << S("chRotate=1;cbRotate=-45");
-    QTest::newRow("resolution size") << S("cbResolution=60;udResWidth=1000");
-    QTest::newRow("custom resolution") << S("cbResolution=1;udResWidth=642;udResHeight=360");
-    QTest::newRow("fraction") << S("chH265_x265_AqStrength=1;spedH265_x265_AqStrength=0.7");
-    QTest::newRow("time range") << S(
+    QTest::newRow("typed fps and aspect") << u"cbVideoFPS=12.5;cbVideoAspect=2.35:1"_s;
+    QTest::newRow("threads beyond the list") << u"cbH264_x264_Threads=128;cbH265_x265_Threads=3"_s;
+    QTest::newRow("sampling with blank") << u"cbAudioSampling=44 100;cbAudioCodec=2"_s;
+    QTest::newRow("typed sampling") << u"cbAudioSampling=96000"_s;
+    QTest::newRow("rotation") << u"chRotate=1;cbRotate=90"_s;
+    QTest::newRow("odd rotation") << u"chRotate=1;cbRotate=-45"_s;
+    QTest::newRow("resolution size") << u"cbResolution=60;udResWidth=1000"_s;
+    QTest::newRow("custom resolution") << u"cbResolution=1;udResWidth=642;udResHeight=360"_s;
+    QTest::newRow("fraction") << u"chH265_x265_AqStrength=1;spedH265_x265_AqStrength=0.7"_s;
+    QTest::newRow("time range") << QString::fromUtf8(
         "chTimeStart=1;udTimeStartH=1;udTimeStartM=2;udTimeStartS=3;udTimeStartMs=4;"
         "chTimeEnd=1;udTimeEndH=10;udTimeEndMs=999");
-    QTest::newRow("memos") << S("meParams=-map 0| -x |[b]|;meVideoFilters=hue=s=0");
-    QTest::newRow("mp3") << S("cbAudioCodec=2;cbMp3BitrateMode=2;cbMp3Preset=10;cbMp3StereoMode=1;"
-                              "cbMp3BitReservoir=2;chMp3Lowpass=1;spedMp3Lowpass=17500");
-    QTest::newRow("ffmpeg aac") << S(
+    QTest::newRow("memos") << u"meParams=-map 0| -x |[b]|;meVideoFilters=hue=s=0"_s;
+    QTest::newRow("mp3") << QString::fromUtf8(
+        "cbAudioCodec=2;cbMp3BitrateMode=2;cbMp3Preset=10;cbMp3StereoMode=1;"
+        "cbMp3BitReservoir=2;chMp3Lowpass=1;spedMp3Lowpass=17500");
+    QTest::newRow("ffmpeg aac") << QString::fromUtf8(
         "cbAudioCodec=1;cbAacEncoder=1;chAacFFmpegQuality=1;cbAacFFmpegQuality=0;"
         "cbAacFFmpegEncodingMethod=3;cbAacFFmpegProfile=4");
-    QTest::newRow("volume") << S("tbAudioVolume=1");
-    QTest::newRow("brightness") << S("chBrightness=1;tbBrightness=-20;tbSaturation=30");
+    QTest::newRow("volume") << u"tbAudioVolume=1"_s;
+    QTest::newRow("brightness") << u"chBrightness=1;tbBrightness=-20;tbSaturation=30"_s;
 }
 
 void TestProfiles::roundTripTable() {
     QFETCH(QString, settings);
     TSettingsState state;
     apply(state, settings);
-    const QString path = FDir.filePath(S("table.ini"));
+    const QString path = FDir.filePath(u"table.ini"_s);
     QFile::remove(path);
-    QVERIFY(SaveProfile(state, path, S("user")));
+    QVERIFY(SaveProfile(state, path, u"user"_s));
     TSettingsState loaded;
     changeEverything(loaded, 1);
     QVERIFY(LoadProfile(loaded, path));
@@ -212,9 +211,9 @@ void TestProfiles::roundTripTable() {
 
 void TestProfiles::savedBeginning() {
     TSettingsState state;
-    QVERIFY(state.setItemIndex(S("cbVideoEncoder"), 1));
-    const QString path = FDir.filePath(S("Phone.ini"));
-    QVERIFY(SaveProfile(state, path, S("user"), QString::number(3 - 1000)));
+    QVERIFY(state.setItemIndex(u"cbVideoEncoder"_s, 1));
+    const QString path = FDir.filePath(u"Phone.ini"_s);
+    QVERIFY(SaveProfile(state, path, u"user"_s, QString::number(3 - 1000)));
     const QByteArray data = readFile(path);
     const QByteArray expected =
         "\xEF\xBB\xBF[MAIN]\r\nAppName=Vidarro\r\nAppVer=2.0\r\nDisplayName=Phone\r\n"
@@ -227,101 +226,101 @@ void TestProfiles::savedBeginning() {
     // The remaining sections in their order, with their keys in order.
     TQepMemIniFile ini(path);
     QCOMPARE(ini.ReadSections(),
-             (QStringList{S("MAIN"), S("Video"), S("Video_H264_x264"), S("Video_H265_x265"),
-                          S("Video_H264_Nvidia"), S("Video_H265_Nvidia"), S("Video_Xvid"), S("Video_Filters"),
-                          S("Audio"), S("Additional")}));
-    const QStringList x265 = ini.ReadSection(S("Video_H265_x265"));
+             (QStringList{u"MAIN"_s, u"Video"_s, u"Video_H264_x264"_s, u"Video_H265_x265"_s,
+                          u"Video_H264_Nvidia"_s, u"Video_H265_Nvidia"_s, u"Video_Xvid"_s, u"Video_Filters"_s,
+                          u"Audio"_s, u"Additional"_s}));
+    const QStringList x265 = ini.ReadSection(u"Video_H265_x265"_s);
     QCOMPARE(x265.size(), 23);
-    QCOMPARE(x265.at(2), S("chH265_x265_2Pass"));
-    QCOMPARE(x265.at(16), S("cbH265_x265_WeightP"));
-    QCOMPARE(x265.at(19), S("cbH265_x265_RdoLevel"));
-    QCOMPARE(x265.at(20), S("cbH265_x265_MeMethod"));
-    QCOMPARE(ini.ReadString(S("Video_H265_x265"), S("cbH265_x265_CRF"), {}), S("26"));
-    QCOMPARE(ini.ReadString(S("Video_H264_x264"), S("spedH264_x264_AqStrength"), {}), S("1"));
-    const QStringList nv = ini.ReadSection(S("Video_H265_Nvidia"));
+    QCOMPARE(x265.at(2), u"chH265_x265_2Pass"_s);
+    QCOMPARE(x265.at(16), u"cbH265_x265_WeightP"_s);
+    QCOMPARE(x265.at(19), u"cbH265_x265_RdoLevel"_s);
+    QCOMPARE(x265.at(20), u"cbH265_x265_MeMethod"_s);
+    QCOMPARE(ini.ReadString(u"Video_H265_x265"_s, u"cbH265_x265_CRF"_s, {}), u"26"_s);
+    QCOMPARE(ini.ReadString(u"Video_H264_x264"_s, u"spedH264_x264_AqStrength"_s, {}), u"1"_s);
+    const QStringList nv = ini.ReadSection(u"Video_H265_Nvidia"_s);
     QCOMPARE(nv.size(), 18);
-    QCOMPARE(nv.at(7), S("cbH265_Nvidia_Level"));
-    QCOMPARE(nv.at(8), S("cbH265_Nvidia_Tier"));
-    QCOMPARE(nv.last(), S("chH265_Nvidia_TemporalAQ"));
-    QCOMPARE(ini.ReadSection(S("Video_H264_Nvidia")).size(), 17);
-    QCOMPARE(ini.ReadSection(S("Video_Xvid")),
-             (QStringList{S("cbXvid_EncodingMode"), S("cbXvid_Bitrate"), S("cbXvid_Quality"), S("cbXvid_Gmc"),
-                          S("cbXvid_MeQuality"), S("cbXvid_MpegQuant")}));
-    QCOMPARE(ini.ReadSection(S("Video_Filters")),
-             (QStringList{S("Interlacing"),        S("Resolution"),      S("ResWidth"),
-                          S("ResHeight"),          S("CropTop"),         S("CropBottom"),
-                          S("CropLeft"),           S("CropRight"),       S("ConvertColors"),
-                          S("ConvertColorsValue"), S("Brightness"),      S("BrightnessValue"),
-                          S("Saturation"),         S("SaturationValue"), S("FlipHorizontal"),
-                          S("FlipVertical"),       S("Negative"),        S("Rotate"),
-                          S("RotateValue"),        S("chDelogo"),        S("spedDelogoX"),
-                          S("spedDelogoY"),        S("spedDelogoWidth"), S("spedDelogoHeight"),
-                          S("chDelogo_ShowFrame")}));
-    QCOMPARE(ini.ReadString(S("Video_Filters"), S("Resolution"), {}), S("Auto"));
-    QCOMPARE(ini.ReadString(S("Video_Filters"), S("RotateValue"), {}), S("180"));
-    QCOMPARE(ini.ReadSection(S("Audio")), (QStringList{S("AudioCodec"),
-                                                       S("AudioBitrate"),
-                                                       S("AudioSampling"),
-                                                       S("AudioChannels"),
-                                                       S("Volume"),
-                                                       S("Mp3BitrateMode"),
-                                                       S("Mp3Preset"),
-                                                       S("Mp3AlgoQuality"),
-                                                       S("Mp3LowpassFilterEnabled"),
-                                                       S("Mp3LowpassFilter"),
-                                                       S("Mp3StereoMode"),
-                                                       S("Mp3BitReservoir"),
-                                                       S("AacEncoder"),
-                                                       S("AacFdkBitrateMode"),
-                                                       S("AacFdkPreset"),
-                                                       S("AacFdkProfile"),
-                                                       S("AacFdkLowpassFilterEnabled"),
-                                                       S("AacFdkLowpassFilter"),
-                                                       S("AacFFmpegEncodingMethod"),
-                                                       S("AacFFmpegQualityEnabled"),
-                                                       S("AacFFmpegQuality"),
-                                                       S("AacFFmpegProfile"),
-                                                       S("AacFFmpegLowpassFilterEnabled"),
-                                                       S("AacFFmpegLowpassFilter")}));
-    QCOMPARE(ini.ReadString(S("Audio"), S("AudioSampling"), {}), S("Auto"));
-    QCOMPARE(ini.ReadString(S("Audio"), S("AudioBitrate"), S("x")), S(""));
-    QCOMPARE(ini.ReadString(S("Audio"), S("Mp3StereoMode"), {}), S("Auto"));
-    QCOMPARE(ini.ReadString(S("Audio"), S("AacEncoder"), {}), S("fdk"));
-    QCOMPARE(ini.ReadString(S("Audio"), S("AacFFmpegQuality"), {}), S("19"));
-    QCOMPARE(ini.ReadSection(S("Additional")),
-             (QStringList{S("TimeStart"), S("TimeStartH"), S("TimeStartM"), S("TimeStartS"), S("TimeStartMs"),
-                          S("TimeEnd"), S("TimeEndH"), S("TimeEndM"), S("TimeEndS"), S("TimeEndMs")}));
+    QCOMPARE(nv.at(7), u"cbH265_Nvidia_Level"_s);
+    QCOMPARE(nv.at(8), u"cbH265_Nvidia_Tier"_s);
+    QCOMPARE(nv.last(), u"chH265_Nvidia_TemporalAQ"_s);
+    QCOMPARE(ini.ReadSection(u"Video_H264_Nvidia"_s).size(), 17);
+    QCOMPARE(ini.ReadSection(u"Video_Xvid"_s),
+             (QStringList{u"cbXvid_EncodingMode"_s, u"cbXvid_Bitrate"_s, u"cbXvid_Quality"_s, u"cbXvid_Gmc"_s,
+                          u"cbXvid_MeQuality"_s, u"cbXvid_MpegQuant"_s}));
+    QCOMPARE(ini.ReadSection(u"Video_Filters"_s),
+             (QStringList{u"Interlacing"_s,        u"Resolution"_s,      u"ResWidth"_s,
+                          u"ResHeight"_s,          u"CropTop"_s,         u"CropBottom"_s,
+                          u"CropLeft"_s,           u"CropRight"_s,       u"ConvertColors"_s,
+                          u"ConvertColorsValue"_s, u"Brightness"_s,      u"BrightnessValue"_s,
+                          u"Saturation"_s,         u"SaturationValue"_s, u"FlipHorizontal"_s,
+                          u"FlipVertical"_s,       u"Negative"_s,        u"Rotate"_s,
+                          u"RotateValue"_s,        u"chDelogo"_s,        u"spedDelogoX"_s,
+                          u"spedDelogoY"_s,        u"spedDelogoWidth"_s, u"spedDelogoHeight"_s,
+                          u"chDelogo_ShowFrame"_s}));
+    QCOMPARE(ini.ReadString(u"Video_Filters"_s, u"Resolution"_s, {}), u"Auto"_s);
+    QCOMPARE(ini.ReadString(u"Video_Filters"_s, u"RotateValue"_s, {}), u"180"_s);
+    QCOMPARE(ini.ReadSection(u"Audio"_s), (QStringList{u"AudioCodec"_s,
+                                                       u"AudioBitrate"_s,
+                                                       u"AudioSampling"_s,
+                                                       u"AudioChannels"_s,
+                                                       u"Volume"_s,
+                                                       u"Mp3BitrateMode"_s,
+                                                       u"Mp3Preset"_s,
+                                                       u"Mp3AlgoQuality"_s,
+                                                       u"Mp3LowpassFilterEnabled"_s,
+                                                       u"Mp3LowpassFilter"_s,
+                                                       u"Mp3StereoMode"_s,
+                                                       u"Mp3BitReservoir"_s,
+                                                       u"AacEncoder"_s,
+                                                       u"AacFdkBitrateMode"_s,
+                                                       u"AacFdkPreset"_s,
+                                                       u"AacFdkProfile"_s,
+                                                       u"AacFdkLowpassFilterEnabled"_s,
+                                                       u"AacFdkLowpassFilter"_s,
+                                                       u"AacFFmpegEncodingMethod"_s,
+                                                       u"AacFFmpegQualityEnabled"_s,
+                                                       u"AacFFmpegQuality"_s,
+                                                       u"AacFFmpegProfile"_s,
+                                                       u"AacFFmpegLowpassFilterEnabled"_s,
+                                                       u"AacFFmpegLowpassFilter"_s}));
+    QCOMPARE(ini.ReadString(u"Audio"_s, u"AudioSampling"_s, {}), u"Auto"_s);
+    QCOMPARE(ini.ReadString(u"Audio"_s, u"AudioBitrate"_s, u"x"_s), u""_s);
+    QCOMPARE(ini.ReadString(u"Audio"_s, u"Mp3StereoMode"_s, {}), u"Auto"_s);
+    QCOMPARE(ini.ReadString(u"Audio"_s, u"AacEncoder"_s, {}), u"fdk"_s);
+    QCOMPARE(ini.ReadString(u"Audio"_s, u"AacFFmpegQuality"_s, {}), u"19"_s);
+    QCOMPARE(ini.ReadSection(u"Additional"_s),
+             (QStringList{u"TimeStart"_s, u"TimeStartH"_s, u"TimeStartM"_s, u"TimeStartS"_s, u"TimeStartMs"_s,
+                          u"TimeEnd"_s, u"TimeEndH"_s, u"TimeEndM"_s, u"TimeEndS"_s, u"TimeEndMs"_s}));
 }
 
 void TestProfiles::lastSessionFile() {
     TSettingsState state;
-    const QString path = FDir.filePath(S("__Last.ini"));
-    QVERIFY(SaveProfile(state, path, S("last")));
+    const QString path = FDir.filePath(u"__Last.ini"_s);
+    QVERIFY(SaveProfile(state, path, u"last"_s));
     TQepMemIniFile ini(path);
-    QCOMPARE(ini.ReadSection(S("MAIN")),
-             (QStringList{S("AppName"), S("AppVer"), S("DisplayName"), S("Type")}));
-    QCOMPARE(ini.ReadString(S("MAIN"), S("Type"), {}), S("last"));
-    QCOMPARE(ini.ReadString(S("MAIN"), S("DisplayName"), {}), S("__Last"));
+    QCOMPARE(ini.ReadSection(u"MAIN"_s),
+             (QStringList{u"AppName"_s, u"AppVer"_s, u"DisplayName"_s, u"Type"_s}));
+    QCOMPARE(ini.ReadString(u"MAIN"_s, u"Type"_s, {}), u"last"_s);
+    QCOMPARE(ini.ReadString(u"MAIN"_s, u"DisplayName"_s, {}), u"__Last"_s);
 }
 
 void TestProfiles::emptyMemoWritesNoSection() {
     TSettingsState state;
-    const QString path = FDir.filePath(S("nomemo.ini"));
-    QVERIFY(SaveProfile(state, path, S("user")));
+    const QString path = FDir.filePath(u"nomemo.ini"_s);
+    QVERIFY(SaveProfile(state, path, u"user"_s));
     TQepMemIniFile ini(path);
-    QVERIFY(!ini.SectionExists(S("Additional_User")));
-    QVERIFY(!ini.SectionExists(S("Video_Filters_User")));
+    QVERIFY(!ini.SectionExists(u"Additional_User"_s));
+    QVERIFY(!ini.SectionExists(u"Video_Filters_User"_s));
     TSettingsState other;
-    other.setLines(S("meParams"), {S("-map 0")});
+    other.setLines(u"meParams"_s, {u"-map 0"_s});
     QVERIFY(LoadProfile(other, path));
-    QCOMPARE(other.lines(S("meParams")), QStringList{S("-map 0")});
+    QCOMPARE(other.lines(u"meParams"_s), QStringList{u"-map 0"_s});
 
     // A memo that was emptied after an earlier save loses its section on the next save.
-    state.setLines(S("meParams"), {S("-x")});
-    QVERIFY(SaveProfile(state, path, S("user")));
-    state.setLines(S("meParams"), {});
-    QVERIFY(SaveProfile(state, path, S("user")));
-    QVERIFY(!TQepMemIniFile(path).SectionExists(S("Additional_User")));
+    state.setLines(u"meParams"_s, {u"-x"_s});
+    QVERIFY(SaveProfile(state, path, u"user"_s));
+    state.setLines(u"meParams"_s, {});
+    QVERIFY(SaveProfile(state, path, u"user"_s));
+    QVERIFY(!TQepMemIniFile(path).SectionExists(u"Additional_User"_s));
 }
 
 void TestProfiles::reading_data() {
@@ -331,7 +330,8 @@ void TestProfiles::reading_data() {
     QTest::addColumn<QString>("expected");
     auto row = [](const char* tag, const char* start, const char* file, const char* control,
                   const char* expected) {
-        QTest::newRow(tag) << S(start) << QByteArray(file) << S(control) << S(expected);
+        QTest::newRow(tag) << QString::fromUtf8(start) << QByteArray(file) << QString::fromUtf8(control)
+                           << QString::fromUtf8(expected);
     };
     // Encoder and decoder words.
     row("encoder XVID blank", "", "[Video]\nVideoEncoder=XVID \n", "cbVideoEncoder", "4");
@@ -434,7 +434,7 @@ void TestProfiles::reading() {
     QFETCH(QByteArray, file);
     QFETCH(QString, control);
     QFETCH(QString, expected);
-    const QString path = FDir.filePath(S("read.ini"));
+    const QString path = FDir.filePath(u"read.ini"_s);
     QVERIFY(writeFile(path, "[MAIN]\nAppName=Vidarro\nAppVer=2.0\n" + file));
     TSettingsState state;
     apply(state, start);
@@ -447,10 +447,10 @@ void TestProfiles::reading() {
 
 void TestProfiles::missingFileLoadsNothing() {
     TSettingsState state;
-    state.setItemIndex(S("cbVideoEncoder"), 3);
-    QVERIFY(!LoadProfile(state, FDir.filePath(S("nothing.ini"))));
+    state.setItemIndex(u"cbVideoEncoder"_s, 3);
+    QVERIFY(!LoadProfile(state, FDir.filePath(u"nothing.ini"_s)));
     QVERIFY(!LoadProfile(state, FDir.path()));
-    QCOMPARE(state.itemIndex(S("cbVideoEncoder")), 3);
+    QCOMPARE(state.itemIndex(u"cbVideoEncoder"_s), 3);
 }
 
 void TestProfiles::junkAndWrongAppName() {
@@ -458,12 +458,12 @@ void TestProfiles::junkAndWrongAppName() {
     QByteArray junk;
     for (int i = 0; i < 4096; ++i)
         junk.append(char((i * 37 + 11) % 256));
-    const QString path = FDir.filePath(S("junk.ini"));
+    const QString path = FDir.filePath(u"junk.ini"_s);
     QVERIFY(writeFile(path, junk + "\n[MAIN]\nAppName=Other\nAppVer=9\n[Audio]\nVolume=250\n\x01\x02=\x03\n" +
                                 junk));
     TSettingsState state;
     QVERIFY(LoadProfile(state, path));
-    QCOMPARE(state.number(S("tbAudioVolume")), 250);
+    QCOMPARE(state.number(u"tbAudioVolume"_s), 250);
     // Sections that are missing leave everything else as it was, except the encoder word's
     // own default.
     const TSettingsState defaults;
@@ -480,8 +480,8 @@ void TestProfiles::mangledProfilesKeepValuesValid() {
     // Hand edits gone wrong: values swapped for words, huge or negative numbers, cut lines.
     TSettingsState source;
     changeEverything(source, 0);
-    const QString path = FDir.filePath(S("mangled.ini"));
-    QVERIFY(SaveProfile(source, path, S("user")));
+    const QString path = FDir.filePath(u"mangled.ini"_s);
+    QVERIFY(SaveProfile(source, path, u"user"_s));
     const QList<QByteArray> lines = readFile(path).split('\n');
     const QByteArray replacements[] = {"",    "-1",         "2147483648", "-99999",  "1e9",
                                        "abc", "0x7FFFFFFF", " 1 2 ",      "\xff\xfe"};
@@ -517,51 +517,51 @@ void TestProfiles::mangledProfilesKeepValuesValid() {
 void TestProfiles::saveFailureKeepsPreviousFile() {
     TSettingsState state;
     // A folder where the file should be: nothing is written, nothing crashes.
-    QVERIFY(!SaveProfile(state, FDir.path(), S("user")));
-    const QString blocker = FDir.filePath(S("blocker"));
+    QVERIFY(!SaveProfile(state, FDir.path(), u"user"_s));
+    const QString blocker = FDir.filePath(u"blocker"_s);
     QVERIFY(writeFile(blocker, "x"));
-    QVERIFY(!SaveProfile(state, blocker + S("/p.ini"), S("user")));
+    QVERIFY(!SaveProfile(state, blocker + u"/p.ini"_s, u"user"_s));
 
     // An unreadable (oversized marker: a folder) target keeps the previous profile intact.
-    const QString path = FDir.filePath(S("keep.ini"));
-    QVERIFY(SaveProfile(state, path, S("user")));
+    const QString path = FDir.filePath(u"keep.ini"_s);
+    QVERIFY(SaveProfile(state, path, u"user"_s));
     const QByteArray before = readFile(path);
     QVERIFY(!before.isEmpty());
-    QVERIFY(!SaveProfile(state, path + S("/sub.ini"), S("user")));
+    QVERIFY(!SaveProfile(state, path + u"/sub.ini"_s, u"user"_s));
     QCOMPARE(readFile(path), before);
-    QVERIFY(QDir(FDir.path()).entryList({S("*.tmp*"), S(".*keep*")}, QDir::Files | QDir::Hidden).isEmpty());
+    QVERIFY(QDir(FDir.path()).entryList({u"*.tmp*"_s, u".*keep*"_s}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
 void TestProfiles::saveKeepsForeignKeys() {
-    const QString path = FDir.filePath(S("Colored.ini"));
+    const QString path = FDir.filePath(u"Colored.ini"_s);
     QVERIFY(writeFile(path, "[MAIN]\nAppName=Vidarro\nAppVer=2.0\nBgColor=255\nDisplayName=Old name\n"));
     TSettingsState state;
-    QVERIFY(SaveProfile(state, path, S("user"), S("-990")));
+    QVERIFY(SaveProfile(state, path, u"user"_s, u"-990"_s));
     TQepMemIniFile ini(path);
-    QCOMPARE(ini.ReadInteger(S("MAIN"), S("BgColor"), 0), 255);
-    QCOMPARE(ini.ReadString(S("MAIN"), S("DisplayName"), {}), S("Colored"));
-    QCOMPARE(ini.ReadString(S("MAIN"), S("SortIndex"), {}), S("-990"));
+    QCOMPARE(ini.ReadInteger(u"MAIN"_s, u"BgColor"_s, 0), 255);
+    QCOMPARE(ini.ReadString(u"MAIN"_s, u"DisplayName"_s, {}), u"Colored"_s);
+    QCOMPARE(ini.ReadString(u"MAIN"_s, u"SortIndex"_s, {}), u"-990"_s);
 }
 
 void TestProfiles::listOrder() {
-    const QString dir = FDir.filePath(S("profiles"));
+    const QString dir = FDir.filePath(u"profiles"_s);
     QVERIFY(QDir().mkpath(dir));
     const TSettingsState state;
-    QVERIFY(SaveProfile(state, dir + S("/__Last.ini"), S("last")));
-    QVERIFY(SaveProfile(state, dir + S("/Alpha.ini"), S("user"), S("-1")));
-    QVERIFY(SaveProfile(state, dir + S("/Beta.ini"), S("user")));
-    QVERIFY(SaveProfile(state, dir + S("/Gamma.ini"), S("user"), S("10")));
-    QVERIFY(writeFile(dir + S("/Old.ini"), "[MAIN]\nAppName=Vidarro\nAppVer=1.0\nDisplayName=Old\n"));
-    QVERIFY(writeFile(dir + S("/notes.txt"), "[MAIN]\nAppName=Vidarro\nAppVer=2.0\n"));
-    QVERIFY(QDir().mkpath(dir + S("/sub")));
-    QVERIFY(SaveProfile(state, dir + S("/sub/Deep.ini"), S("user")));
+    QVERIFY(SaveProfile(state, dir + u"/__Last.ini"_s, u"last"_s));
+    QVERIFY(SaveProfile(state, dir + u"/Alpha.ini"_s, u"user"_s, u"-1"_s));
+    QVERIFY(SaveProfile(state, dir + u"/Beta.ini"_s, u"user"_s));
+    QVERIFY(SaveProfile(state, dir + u"/Gamma.ini"_s, u"user"_s, u"10"_s));
+    QVERIFY(writeFile(dir + u"/Old.ini"_s, "[MAIN]\nAppName=Vidarro\nAppVer=1.0\nDisplayName=Old\n"));
+    QVERIFY(writeFile(dir + u"/notes.txt"_s, "[MAIN]\nAppName=Vidarro\nAppVer=2.0\n"));
+    QVERIFY(QDir().mkpath(dir + u"/sub"_s));
+    QVERIFY(SaveProfile(state, dir + u"/sub/Deep.ini"_s, u"user"_s));
 
     QList<TProfileInfo> list;
-    const QStringList items = GetProfiles(list, dir, dir + S("/__Last.ini"));
-    QCOMPARE(items, (QStringList{S("The last session settings"), S("Encoder default settings"), S("Beta"),
-                                 S("Alpha"), S("Gamma")}));
+    const QStringList items = GetProfiles(list, dir, dir + u"/__Last.ini"_s);
+    QCOMPARE(items, (QStringList{u"The last session settings"_s, u"Encoder default settings"_s, u"Beta"_s,
+                                 u"Alpha"_s, u"Gamma"_s}));
     QCOMPARE(list.size(), 3);
-    QCOMPARE(list.at(0).ShortFileName, S("Beta.ini"));
+    QCOMPARE(list.at(0).ShortFileName, u"Beta.ini"_s);
     QCOMPARE(list.at(0).SortIndex, -1.0);
     QCOMPARE(list.at(2).SortIndex, 10.0);
 
@@ -569,40 +569,40 @@ void TestProfiles::listOrder() {
     GetProfiles(list, dir, QString());
     QCOMPARE(list.size(), 4);
     // A missing folder gives the two fixed entries only.
-    QCOMPARE(GetProfiles(list, dir + S("/none"), QString()).size(), 2);
+    QCOMPARE(GetProfiles(list, dir + u"/none"_s, QString()).size(), 2);
     QVERIFY(list.isEmpty());
 }
 
 void TestProfiles::listFractionalSortIndexUnderCommaLocale() {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    const QString dir = FDir.filePath(S("fractions"));
+    const QString dir = FDir.filePath(u"fractions"_s);
     QVERIFY(QDir().mkpath(dir));
-    QVERIFY(writeFile(dir + S("/A.ini"), "[MAIN]\nAppName=vidarro\nAppVer=2.0\nSortIndex=1.5\n"));
-    QVERIFY(writeFile(dir + S("/B.ini"), "[MAIN]\nAppName=VIDARRO\nAppVer=2.0\nSortIndex=1\n"));
-    QVERIFY(writeFile(dir + S("/C.ini"), "[MAIN]\nAppName=Vidarro\nAppVer=2.0\nSortIndex=soon\n"));
+    QVERIFY(writeFile(dir + u"/A.ini"_s, "[MAIN]\nAppName=vidarro\nAppVer=2.0\nSortIndex=1.5\n"));
+    QVERIFY(writeFile(dir + u"/B.ini"_s, "[MAIN]\nAppName=VIDARRO\nAppVer=2.0\nSortIndex=1\n"));
+    QVERIFY(writeFile(dir + u"/C.ini"_s, "[MAIN]\nAppName=Vidarro\nAppVer=2.0\nSortIndex=soon\n"));
     QList<TProfileInfo> list;
     const QStringList items = GetProfiles(list, dir, QString());
-    QCOMPARE(items.mid(2), (QStringList{S("C"), S("B"), S("A")}));
+    QCOMPARE(items.mid(2), (QStringList{u"C"_s, u"B"_s, u"A"_s}));
     QCOMPARE(list.at(0).SortIndex, -1.0);
     QCOMPARE(list.at(2).SortIndex, 1.5);
 }
 
 void TestProfiles::listDisplayNamesAndColors() {
-    const QString dir = FDir.filePath(S("names"));
+    const QString dir = FDir.filePath(u"names"_s);
     QVERIFY(QDir().mkpath(dir));
     QVERIFY(writeFile(
-        dir + S("/Two.ini"),
+        dir + u"/Two.ini"_s,
         "[MAIN]\nAppName=Vidarro\nAppVer=2.0\nDisplayName=Phone\\nsmall\\tscreen [clb=255,000,000]\n"
         "FontColor=$FF\n"));
     QList<TProfileInfo> list;
     const QStringList items = GetProfiles(list, dir, QString());
-    QCOMPARE(items.at(2), S("Phone\nsmall\tscreen [clb=255,000,000]"));
-    QCOMPARE(list.at(0).DisplayName, S("Phone\\nsmall\\tscreen [clb=255,000,000]"));
+    QCOMPARE(items.at(2), u"Phone\nsmall\tscreen [clb=255,000,000]"_s);
+    QCOMPARE(list.at(0).DisplayName, u"Phone\\nsmall\\tscreen [clb=255,000,000]"_s);
     QCOMPARE(list.at(0).BgColor, 16777215);
     QCOMPARE(list.at(0).FontColor, 255);
     TAppStrings strings;
-    strings.setText(S("Main.cbProfile_DefaultSettings"), S("Standard"));
-    QCOMPARE(GetProfiles(list, dir, QString(), &strings).at(1), S("Standard"));
+    strings.setText(u"Main.cbProfile_DefaultSettings"_s, u"Standard"_s);
+    QCOMPARE(GetProfiles(list, dir, QString(), &strings).at(1), u"Standard"_s);
 }
 
 void TestProfiles::quickSortKeepsEveryEntry_data() {
@@ -636,15 +636,15 @@ void TestProfiles::quickSortKeepsEveryEntry() {
 
 void TestProfiles::chosenItem() {
     QList<TProfileInfo> list(2);
-    list[0].ShortFileName = S("Beta.ini");
-    list[1].ShortFileName = S("Alpha.ini");
-    const QString dir = S("/p");
-    const QString last = S("/p/__Last.ini");
+    list[0].ShortFileName = u"Beta.ini"_s;
+    list[1].ShortFileName = u"Alpha.ini"_s;
+    const QString dir = u"/p"_s;
+    const QString last = u"/p/__Last.ini"_s;
     QCOMPARE(ProfileFileOfItem(list, dir, last, 0), last);
     QCOMPARE(ProfileFileOfItem(list, dir, last, 1), QString());
-    QCOMPARE(ProfileFileOfItem(list, dir, last, 2), S("/p/Beta.ini"));
-    QCOMPARE(ProfileFileOfItem(list, dir, last, 3), S("/p/Alpha.ini"));
-    QCOMPARE(ProfileFileOfItem(list, dir, last, 9), S("/p/Beta.ini"));
+    QCOMPARE(ProfileFileOfItem(list, dir, last, 2), u"/p/Beta.ini"_s);
+    QCOMPARE(ProfileFileOfItem(list, dir, last, 3), u"/p/Alpha.ini"_s);
+    QCOMPARE(ProfileFileOfItem(list, dir, last, 9), u"/p/Beta.ini"_s);
     QCOMPARE(ProfileFileOfItem({}, dir, last, 4), QString());
 }
 

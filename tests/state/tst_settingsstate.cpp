@@ -13,11 +13,9 @@
 
 #include <QTest>
 
-namespace {
+using namespace Qt::StringLiterals;
 
-QString S(const char* s) {
-    return QString::fromUtf8(s);
-}
+namespace {
 
 // Applies "name=value;name=value": lists take an item index, editable lists "#index" or a typed
 // text, checks 0/1, numbers and fractions their value, memos lines separated by "|".
@@ -93,7 +91,9 @@ private slots:
 void TestSettingsState::defaults_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
-    auto row = [](const char* n, const char* v) { QTest::newRow(n) << S(n) << S(v); };
+    auto row = [](const char* n, const char* v) {
+        QTest::newRow(n) << QString::fromUtf8(n) << QString::fromUtf8(v);
+    };
     row("cbOutputFormat", "0");
     row("cbVideoEncoder", "0");
     row("cbVideoFPS", "#0:Auto");
@@ -154,7 +154,7 @@ void TestSettingsState::schemaItems_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("text");
     auto row = [](const char* tag, const char* n, int count, int index, const char* text) {
-        QTest::newRow(tag) << S(n) << count << index << S(text);
+        QTest::newRow(tag) << QString::fromUtf8(n) << count << index << QString::fromUtf8(text);
     };
     // The bit-rate list keeps its odd "2600, 2500" order.
     row("bitrate 2600", "cbH264_x264_Bitrate", 70, 28, "2600");
@@ -232,56 +232,62 @@ void TestSettingsState::everyControlHasAPanelAndValidDefault() {
             QVERIFY2(d->minimum <= d->defaultValue && d->defaultValue <= d->maximum, qPrintable(name));
         }
     }
-    QCOMPARE(state.def(S("cbVideoEncoder"))->categories, (QList<int>{1, 1, 2, 2, 1, 3, 3}));
-    QCOMPARE(state.itemColumns(S("cbVideoEncoder"), 5),
-             (QStringList{S("Copy"), S("Copy original video stream")}));
-    QCOMPARE(state.itemColumns(S("cbH264_x264_CRF"), 22), (QStringList{S("22"), S("default")}));
-    QCOMPARE(state.itemColumns(S("cbH265_Nvidia_CQ"), 24), (QStringList{S("24"), S("default")}));
-    QCOMPARE(state.itemColumns(S("cbH265_Nvidia_CQ"), 21), (QStringList{S("21"), S("")}));
-    QCOMPARE(state.itemColumns(S("cbMp3Preset"), 0).size(), 4);
-    QVERIFY(state.itemColumns(S("cbMp3Preset"), 11).isEmpty());
+    QCOMPARE(state.def(u"cbVideoEncoder"_s)->categories, (QList<int>{1, 1, 2, 2, 1, 3, 3}));
+    QCOMPARE(state.itemColumns(u"cbVideoEncoder"_s, 5),
+             (QStringList{u"Copy"_s, u"Copy original video stream"_s}));
+    QCOMPARE(state.itemColumns(u"cbH264_x264_CRF"_s, 22), (QStringList{u"22"_s, u"default"_s}));
+    QCOMPARE(state.itemColumns(u"cbH265_Nvidia_CQ"_s, 24), (QStringList{u"24"_s, u"default"_s}));
+    QCOMPARE(state.itemColumns(u"cbH265_Nvidia_CQ"_s, 21), (QStringList{u"21"_s, u""_s}));
+    QCOMPARE(state.itemColumns(u"cbMp3Preset"_s, 0).size(), 4);
+    QVERIFY(state.itemColumns(u"cbMp3Preset"_s, 11).isEmpty());
 }
 
 void TestSettingsState::panelDefaultRestoresOnlyItsPanel_data() {
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QString>("changes");
     QTest::addColumn<QString>("untouched");
-    QTest::newRow("x264") << S("H264_x264")
-                          << S("cbH264_x264_EncodingMode=0;cbH264_x264_Bitrate=1234;chH264_x264_2pass=1;"
-                               "cbH264_x264_CRF=30;cbH264_x264_Subme=7;cbH264_x264_Threads=#4;"
-                               "spedH264_x264_RcLookahead=40;spedH264_x264_AqStrength=2.5;"
-                               "cbH264_x264_DirectPred=4")
-                          << S("cbH265_x265_CRF=10");
-    QTest::newRow("x265") << S("H265_x265")
-                          << S("cbH265_x265_RdoLevel=3;chH265_x265_2Pass=1;cbH265_x265_CRF=1;"
-                               "spedH265_x265_RcLookahead=3;cbH265_x265_WeightP=2")
-                          << S("cbH264_x264_CRF=10");
-    QTest::newRow("nvenc hevc") << S("H265_Nvidia")
-                                << S("cbH265_Nvidia_Tier=2;cbH265_Nvidia_CQ=3;cbH265_Nvidia_QP=5;"
-                                     "cbH265_Nvidia_AqStrength=9;chH265_Nvidia_TemporalAQ=1")
-                                << S("cbH264_Nvidia_CQ=3");
-    QTest::newRow("xvid") << S("Xvid") << S("cbXvid_EncodingMode=1;cbXvid_Quality=0;cbXvid_MpegQuant=2")
-                          << S("cbAudioCodec=2");
-    QTest::newRow("filters") << S("VideoFilters")
-                             << S("cbRotate=#3;udResWidth=1280;tbSaturation=3;chDelogo=1;meVideoFilters=a|b;"
-                                  "spedDelogoHeight=90;udCropTop=16")
-                             << S("cbVideoEncoder=3");
-    QTest::newRow("aac") << S("AAC") << S("cbAacEncoder=1;cbAacFFmpegQuality=2;spedAacLowpass=8000")
-                         << S("cbMp3Preset=0;cbAudioBitrate=#3");
-    QTest::newRow("mp3") << S("MP3") << S("cbMp3Preset=0;cbMp3StereoMode=2;chMp3Lowpass=1")
-                         << S("cbAacPreset=0;cbAudioBitrate=#3");
-    QTest::newRow("audio") << S("Audio")
-                           << S("cbAudioCodec=2;cbAudioBitrate=#3;tbAudioVolume=250;cbMp3Preset=0;"
-                                "cbAacFFmpegQuality=1")
-                           << S("cbVideoEncoder=3");
-    QTest::newRow("video") << S("Video")
-                           << S("cbVideoEncoder=4;cbVideoFPS=25;chVideoGopSize=1;cbH264_x264_CRF=0;"
-                                "cbXvid_Quality=0;tbBrightness=-5")
-                           << S("cbAudioCodec=3");
-    QTest::newRow("all") << S("")
-                         << S("cbVideoEncoder=4;cbAudioCodec=1;meParams=-map 0;chTimeStart=1;udTimeStartS=30;"
-                              "cbAfterConversion=1;udTimeEndH=2")
-                         << S("cbOutputFormat=2;chKeepDates=1;cbOutDirMode=4");
+    QTest::newRow("x264") << u"H264_x264"_s
+                          << QString::fromUtf8(
+                                 "cbH264_x264_EncodingMode=0;cbH264_x264_Bitrate=1234;chH264_x264_2pass=1;"
+                                 "cbH264_x264_CRF=30;cbH264_x264_Subme=7;cbH264_x264_Threads=#4;"
+                                 "spedH264_x264_RcLookahead=40;spedH264_x264_AqStrength=2.5;"
+                                 "cbH264_x264_DirectPred=4")
+                          << u"cbH265_x265_CRF=10"_s;
+    QTest::newRow("x265") << u"H265_x265"_s
+                          << QString::fromUtf8("cbH265_x265_RdoLevel=3;chH265_x265_2Pass=1;cbH265_x265_CRF=1;"
+                                               "spedH265_x265_RcLookahead=3;cbH265_x265_WeightP=2")
+                          << u"cbH264_x264_CRF=10"_s;
+    QTest::newRow("nvenc hevc") << u"H265_Nvidia"_s
+                                << QString::fromUtf8(
+                                       "cbH265_Nvidia_Tier=2;cbH265_Nvidia_CQ=3;cbH265_Nvidia_QP=5;"
+                                       "cbH265_Nvidia_AqStrength=9;chH265_Nvidia_TemporalAQ=1")
+                                << u"cbH264_Nvidia_CQ=3"_s;
+    QTest::newRow("xvid") << u"Xvid"_s << u"cbXvid_EncodingMode=1;cbXvid_Quality=0;cbXvid_MpegQuant=2"_s
+                          << u"cbAudioCodec=2"_s;
+    QTest::newRow("filters")
+        << u"VideoFilters"_s
+        << QString::fromUtf8("cbRotate=#3;udResWidth=1280;tbSaturation=3;chDelogo=1;meVideoFilters=a|b;"
+                             "spedDelogoHeight=90;udCropTop=16")
+        << u"cbVideoEncoder=3"_s;
+    QTest::newRow("aac") << u"AAC"_s << u"cbAacEncoder=1;cbAacFFmpegQuality=2;spedAacLowpass=8000"_s
+                         << u"cbMp3Preset=0;cbAudioBitrate=#3"_s;
+    QTest::newRow("mp3") << u"MP3"_s << u"cbMp3Preset=0;cbMp3StereoMode=2;chMp3Lowpass=1"_s
+                         << u"cbAacPreset=0;cbAudioBitrate=#3"_s;
+    QTest::newRow("audio") << u"Audio"_s
+                           << QString::fromUtf8(
+                                  "cbAudioCodec=2;cbAudioBitrate=#3;tbAudioVolume=250;cbMp3Preset=0;"
+                                  "cbAacFFmpegQuality=1")
+                           << u"cbVideoEncoder=3"_s;
+    QTest::newRow("video") << u"Video"_s
+                           << QString::fromUtf8(
+                                  "cbVideoEncoder=4;cbVideoFPS=25;chVideoGopSize=1;cbH264_x264_CRF=0;"
+                                  "cbXvid_Quality=0;tbBrightness=-5")
+                           << u"cbAudioCodec=3"_s;
+    QTest::newRow("all")
+        << u""_s
+        << QString::fromUtf8("cbVideoEncoder=4;cbAudioCodec=1;meParams=-map 0;chTimeStart=1;udTimeStartS=30;"
+                             "cbAfterConversion=1;udTimeEndH=2")
+        << u"cbOutputFormat=2;chKeepDates=1;cbOutDirMode=4"_s;
 }
 
 void TestSettingsState::panelDefaultRestoresOnlyItsPanel() {
@@ -295,16 +301,16 @@ void TestSettingsState::panelDefaultRestoresOnlyItsPanel() {
     QVERIFY(state != defaults);
 
     static const QHash<QString, void (*)(TSettingsState&)> operations = {
-        {S("H264_x264"), SetDefaultParams_H264_x264},
-        {S("H265_x265"), SetDefaultParams_H265_x265},
-        {S("H265_Nvidia"), SetDefaultParams_H265_Nvidia},
-        {S("Xvid"), SetDefaultParams_Xvid},
-        {S("VideoFilters"), SetDefaultParams_VideoFilters},
-        {S("AAC"), SetDefaultParams_AAC},
-        {S("MP3"), SetDefaultParams_MP3},
-        {S("Audio"), SetDefaultParams_Audio},
-        {S("Video"), SetDefaultParams_Video},
-        {S(""), SetDefaultParams}};
+        {u"H264_x264"_s, SetDefaultParams_H264_x264},
+        {u"H265_x265"_s, SetDefaultParams_H265_x265},
+        {u"H265_Nvidia"_s, SetDefaultParams_H265_Nvidia},
+        {u"Xvid"_s, SetDefaultParams_Xvid},
+        {u"VideoFilters"_s, SetDefaultParams_VideoFilters},
+        {u"AAC"_s, SetDefaultParams_AAC},
+        {u"MP3"_s, SetDefaultParams_MP3},
+        {u"Audio"_s, SetDefaultParams_Audio},
+        {u"Video"_s, SetDefaultParams_Video},
+        {u""_s, SetDefaultParams}};
     operations.value(operation)(state);
 
     for (const QString& a : changes.split(u';')) {
@@ -318,119 +324,119 @@ void TestSettingsState::panelDefaultRestoresOnlyItsPanel() {
 
 void TestSettingsState::setDefaultParamsKeepsOutputPanel() {
     TSettingsState state;
-    state.setItemIndex(S("cbOutputFormat"), 2);
-    state.setText(S("cbOutDir"), S("/tmp/out"));
-    state.setText(S("cbOutputFileSuffix"), S(" - x"));
-    state.setChecked(S("chCopySubtitles"), true);
+    state.setItemIndex(u"cbOutputFormat"_s, 2);
+    state.setText(u"cbOutDir"_s, u"/tmp/out"_s);
+    state.setText(u"cbOutputFileSuffix"_s, u" - x"_s);
+    state.setChecked(u"chCopySubtitles"_s, true);
     SetDefaultParams(state);
-    QCOMPARE(state.itemIndex(S("cbOutputFormat")), 2);
-    QCOMPARE(state.text(S("cbOutDir")), S("/tmp/out"));
-    QCOMPARE(state.text(S("cbOutputFileSuffix")), S(" - x"));
-    QVERIFY(state.checked(S("chCopySubtitles")));
+    QCOMPARE(state.itemIndex(u"cbOutputFormat"_s), 2);
+    QCOMPARE(state.text(u"cbOutDir"_s), u"/tmp/out"_s);
+    QCOMPARE(state.text(u"cbOutputFileSuffix"_s), u" - x"_s);
+    QVERIFY(state.checked(u"chCopySubtitles"_s));
 }
 
 void TestSettingsState::valueRules() {
     TSettingsState state;
     // List indexes outside the items are refused and change nothing.
-    QVERIFY(!state.setItemIndex(S("cbVideoEncoder"), 7));
-    QVERIFY(!state.setItemIndex(S("cbVideoEncoder"), -1));
-    QCOMPARE(state.itemIndex(S("cbVideoEncoder")), 0);
-    QVERIFY(state.setItemIndex(S("cbVideoEncoder"), 6));
-    QCOMPARE(state.text(S("cbVideoEncoder")), S("None"));
+    QVERIFY(!state.setItemIndex(u"cbVideoEncoder"_s, 7));
+    QVERIFY(!state.setItemIndex(u"cbVideoEncoder"_s, -1));
+    QCOMPARE(state.itemIndex(u"cbVideoEncoder"_s), 0);
+    QVERIFY(state.setItemIndex(u"cbVideoEncoder"_s, 6));
+    QCOMPARE(state.text(u"cbVideoEncoder"_s), u"None"_s);
     // A plain list selects by text, ignoring case; an editable list takes the text as typed.
-    QVERIFY(state.setText(S("cbH264_x264_Preset"), S("SLOW")));
-    QCOMPARE(state.itemIndex(S("cbH264_x264_Preset")), 7);
-    QCOMPARE(state.text(S("cbH264_x264_Preset")), S("slow"));
-    QVERIFY(!state.setText(S("cbH264_x264_Preset"), S("warp")));
-    QCOMPARE(state.itemIndex(S("cbH264_x264_Preset")), 7);
-    QVERIFY(state.setText(S("cbAudioBitrate"), S("1 28")));
-    QCOMPARE(state.itemIndex(S("cbAudioBitrate")), -1);
-    QCOMPARE(state.text(S("cbAudioBitrate")), S("1 28"));
-    QVERIFY(state.setText(S("cbAudioBitrate"), S("128")));
-    QCOMPARE(state.itemIndex(S("cbAudioBitrate")), 12);
+    QVERIFY(state.setText(u"cbH264_x264_Preset"_s, u"SLOW"_s));
+    QCOMPARE(state.itemIndex(u"cbH264_x264_Preset"_s), 7);
+    QCOMPARE(state.text(u"cbH264_x264_Preset"_s), u"slow"_s);
+    QVERIFY(!state.setText(u"cbH264_x264_Preset"_s, u"warp"_s));
+    QCOMPARE(state.itemIndex(u"cbH264_x264_Preset"_s), 7);
+    QVERIFY(state.setText(u"cbAudioBitrate"_s, u"1 28"_s));
+    QCOMPARE(state.itemIndex(u"cbAudioBitrate"_s), -1);
+    QCOMPARE(state.text(u"cbAudioBitrate"_s), u"1 28"_s);
+    QVERIFY(state.setText(u"cbAudioBitrate"_s, u"128"_s));
+    QCOMPARE(state.itemIndex(u"cbAudioBitrate"_s), 12);
     // Numbers are clamped like the controls clamp them; fractions keep one decimal.
-    state.setNumber(S("tbAudioVolume"), 500);
-    QCOMPARE(state.number(S("tbAudioVolume")), 300);
-    state.setNumber(S("tbAudioVolume"), -20);
-    QCOMPARE(state.number(S("tbAudioVolume")), 1);
-    state.setFraction(S("spedH264_x264_AqStrength"), 0.84);
-    QCOMPARE(state.fraction(S("spedH264_x264_AqStrength")), 0.8);
-    state.setFraction(S("spedH264_x264_AqStrength"), 7.0);
-    QCOMPARE(state.fraction(S("spedH264_x264_AqStrength")), 3.0);
+    state.setNumber(u"tbAudioVolume"_s, 500);
+    QCOMPARE(state.number(u"tbAudioVolume"_s), 300);
+    state.setNumber(u"tbAudioVolume"_s, -20);
+    QCOMPARE(state.number(u"tbAudioVolume"_s), 1);
+    state.setFraction(u"spedH264_x264_AqStrength"_s, 0.84);
+    QCOMPARE(state.fraction(u"spedH264_x264_AqStrength"_s), 0.8);
+    state.setFraction(u"spedH264_x264_AqStrength"_s, 7.0);
+    QCOMPARE(state.fraction(u"spedH264_x264_AqStrength"_s), 3.0);
     // Inserting before the selection keeps the selected item selected.
-    QVERIFY(state.setItemIndex(S("cbXvid_Bitrate"), 5));
-    state.insertItem(S("cbXvid_Bitrate"), 1, S("777"));
-    QCOMPARE(state.itemIndex(S("cbXvid_Bitrate")), 6);
-    QCOMPARE(state.items(S("cbXvid_Bitrate")).at(1), S("777"));
-    QCOMPARE(state.text(S("cbXvid_Bitrate")), S("250"));
+    QVERIFY(state.setItemIndex(u"cbXvid_Bitrate"_s, 5));
+    state.insertItem(u"cbXvid_Bitrate"_s, 1, u"777"_s);
+    QCOMPARE(state.itemIndex(u"cbXvid_Bitrate"_s), 6);
+    QCOMPARE(state.items(u"cbXvid_Bitrate"_s).at(1), u"777"_s);
+    QCOMPARE(state.text(u"cbXvid_Bitrate"_s), u"250"_s);
     // Unknown names read empty and ignore writes.
     QTest::ignoreMessage(QtWarningMsg, "Unknown settings control cbNoSuchBox");
-    QCOMPARE(state.itemIndex(S("cbNoSuchBox")), -1);
+    QCOMPARE(state.itemIndex(u"cbNoSuchBox"_s), -1);
     QTest::ignoreMessage(QtWarningMsg, "Unknown settings control chNoSuchBox");
-    state.setChecked(S("chNoSuchBox"), true);
-    QVERIFY(!state.has(S("chNoSuchBox")));
+    state.setChecked(u"chNoSuchBox"_s, true);
+    QVERIFY(!state.has(u"chNoSuchBox"_s));
 }
 
 void TestSettingsState::dynamicItems() {
     TSettingsState state;
-    const QString streams = S("cbAudioTrackNo");
-    state.setItems(streams, {S("Auto (first audio track)"), S("1: eng"), S("2: deu")});
+    const QString streams = u"cbAudioTrackNo"_s;
+    state.setItems(streams, {u"Auto (first audio track)"_s, u"1: eng"_s, u"2: deu"_s});
     QVERIFY(state.setItemIndex(streams, 2));
     // Another file with fewer streams: the selection falls back to Auto.
-    state.setItems(streams, {S("Auto (first audio track)"), S("1: fra")});
+    state.setItems(streams, {u"Auto (first audio track)"_s, u"1: fra"_s});
     QCOMPARE(state.itemIndex(streams), 0);
-    QCOMPARE(state.text(streams), S("Auto (first audio track)"));
+    QCOMPARE(state.text(streams), u"Auto (first audio track)"_s);
     // An editable list keeps its typed text when its items change.
-    state.setText(S("cbOutDir"), S("/data/out"));
-    state.setItems(S("cbOutDir"), {S("/a"), S("/b")});
-    QCOMPARE(state.text(S("cbOutDir")), S("/data/out"));
-    QCOMPARE(state.itemIndex(S("cbOutDir")), -1);
+    state.setText(u"cbOutDir"_s, u"/data/out"_s);
+    state.setItems(u"cbOutDir"_s, {u"/a"_s, u"/b"_s});
+    QCOMPARE(state.text(u"cbOutDir"_s), u"/data/out"_s);
+    QCOMPARE(state.itemIndex(u"cbOutDir"_s), -1);
 }
 
 void TestSettingsState::translatedItems() {
     TAppStrings strings;
-    strings.setText(S("Main.Auto"), S("Automatisch"));
-    strings.setText(S("Main.cbOutputExists_Skip"), S("Datei überspringen"));
-    strings.setText(S("Main.VideoCodec_None"), S("Kein Video"));
+    strings.setText(u"Main.Auto"_s, u"Automatisch"_s);
+    strings.setText(u"Main.cbOutputExists_Skip"_s, u"Datei überspringen"_s);
+    strings.setText(u"Main.VideoCodec_None"_s, u"Kein Video"_s);
     const TSettingsState state(strings);
-    QCOMPARE(state.text(S("cbVideoFPS")), S("Automatisch"));
-    QCOMPARE(state.items(S("cbH264_x264_Bitrate")).first(), S("Automatisch"));
-    QCOMPARE(state.items(S("cbOutputExists")).at(2), S("Datei überspringen"));
-    QCOMPARE(state.itemColumns(S("cbVideoEncoder"), 6).at(1), S("Kein Video"));
-    QCOMPARE(state.items(S("cbResolution")).first(), S("Automatisch"));
-    QCOMPARE(state.items(S("cbVideoStream")).first(), S("Automatisch (first video stream)"));
+    QCOMPARE(state.text(u"cbVideoFPS"_s), u"Automatisch"_s);
+    QCOMPARE(state.items(u"cbH264_x264_Bitrate"_s).first(), u"Automatisch"_s);
+    QCOMPARE(state.items(u"cbOutputExists"_s).at(2), u"Datei überspringen"_s);
+    QCOMPARE(state.itemColumns(u"cbVideoEncoder"_s, 6).at(1), u"Kein Video"_s);
+    QCOMPARE(state.items(u"cbResolution"_s).first(), u"Automatisch"_s);
+    QCOMPARE(state.items(u"cbVideoStream"_s).first(), u"Automatisch (first video stream)"_s);
     // The English schema stays English.
-    QCOMPARE(ControlSchema().at(0).name, S("cbOutputFormat"));
-    QCOMPARE(FindControlDef(S("cbVideoFPS"))->items.first(), S("Auto"));
+    QCOMPARE(ControlSchema().at(0).name, u"cbOutputFormat"_s);
+    QCOMPARE(FindControlDef(u"cbVideoFPS"_s)->items.first(), u"Auto"_s);
 }
 
 void TestSettingsState::languageSwitchKeepsSelections() {
     TSettingsState state;
-    QVERIFY(state.setItemIndex(S("cbOutputExists"), 2));
-    QVERIFY(state.setItemIndex(S("cbH264_x264_Bitrate"), 0));
-    state.setText(S("cbXvid_Bitrate"), S("1234"));
-    state.setItems(S("cbAudioTrackNo"), {S("Auto (first audio track)"), S("1: eng")});
-    QVERIFY(state.setItemIndex(S("cbAudioTrackNo"), 1));
-    QVERIFY(state.setItemIndex(S("cbResolution"), 1));
+    QVERIFY(state.setItemIndex(u"cbOutputExists"_s, 2));
+    QVERIFY(state.setItemIndex(u"cbH264_x264_Bitrate"_s, 0));
+    state.setText(u"cbXvid_Bitrate"_s, u"1234"_s);
+    state.setItems(u"cbAudioTrackNo"_s, {u"Auto (first audio track)"_s, u"1: eng"_s});
+    QVERIFY(state.setItemIndex(u"cbAudioTrackNo"_s, 1));
+    QVERIFY(state.setItemIndex(u"cbResolution"_s, 1));
     TAppStrings german;
-    german.setText(S("Main.Auto"), S("Automatisch"));
-    german.setText(S("Main.Custom"), S("Eigene"));
-    german.setText(S("Main.cbOutputExists_Skip"), S("Überspringen"));
-    german.setText(S("Main.FirstAudioTrack"), S("(erste Tonspur)"));
+    german.setText(u"Main.Auto"_s, u"Automatisch"_s);
+    german.setText(u"Main.Custom"_s, u"Eigene"_s);
+    german.setText(u"Main.cbOutputExists_Skip"_s, u"Überspringen"_s);
+    german.setText(u"Main.FirstAudioTrack"_s, u"(erste Tonspur)"_s);
     state.applyStrings(german);
-    QCOMPARE(state.itemIndex(S("cbOutputExists")), 2);
-    QCOMPARE(state.text(S("cbOutputExists")), S("Überspringen"));
-    QCOMPARE(state.text(S("cbH264_x264_Bitrate")), S("Automatisch"));
-    QCOMPARE(state.text(S("cbXvid_Bitrate")), S("1234"));
-    QCOMPARE(state.items(S("cbAudioTrackNo")), (QStringList{S("Automatisch (erste Tonspur)"), S("1: eng")}));
-    QCOMPARE(state.itemIndex(S("cbAudioTrackNo")), 1);
-    QCOMPARE(state.text(S("cbResolution")), S("Eigene"));
-    QCOMPARE(state.itemCount(S("cbResolution")), TSettingsState().itemCount(S("cbResolution")));
-    QCOMPARE(state.def(S("cbVideoFPS"))->items.first(), S("Automatisch"));
+    QCOMPARE(state.itemIndex(u"cbOutputExists"_s), 2);
+    QCOMPARE(state.text(u"cbOutputExists"_s), u"Überspringen"_s);
+    QCOMPARE(state.text(u"cbH264_x264_Bitrate"_s), u"Automatisch"_s);
+    QCOMPARE(state.text(u"cbXvid_Bitrate"_s), u"1234"_s);
+    QCOMPARE(state.items(u"cbAudioTrackNo"_s), (QStringList{u"Automatisch (erste Tonspur)"_s, u"1: eng"_s}));
+    QCOMPARE(state.itemIndex(u"cbAudioTrackNo"_s), 1);
+    QCOMPARE(state.text(u"cbResolution"_s), u"Eigene"_s);
+    QCOMPARE(state.itemCount(u"cbResolution"_s), TSettingsState().itemCount(u"cbResolution"_s));
+    QCOMPARE(state.def(u"cbVideoFPS"_s)->items.first(), u"Automatisch"_s);
     // Back to English: the same state as before the switch.
     state.applyStrings(TAppStrings::english());
-    QCOMPARE(state.text(S("cbOutputExists")), S("Skip file"));
-    QCOMPARE(state.text(S("cbH264_x264_Bitrate")), S("Auto"));
+    QCOMPARE(state.text(u"cbOutputExists"_s), u"Skip file"_s);
+    QCOMPARE(state.text(u"cbH264_x264_Bitrate"_s), u"Auto"_s);
 }
 
 void TestSettingsState::videoCodec_data() {
@@ -438,14 +444,14 @@ void TestSettingsState::videoCodec_data() {
     QTest::addColumn<QString>("codec");
     const char* codecs[] = {"libx264", "libx265", "h264_nvenc", "hevc_nvenc", "libxvid", "copy", ""};
     for (int i = 0; i < 7; ++i)
-        QTest::addRow("%d", i) << i << S(codecs[i]);
+        QTest::addRow("%d", i) << i << QString::fromUtf8(codecs[i]);
 }
 
 void TestSettingsState::videoCodec() {
     QFETCH(int, index);
     QFETCH(QString, codec);
     TSettingsState state;
-    QVERIFY(state.setItemIndex(S("cbVideoEncoder"), index));
+    QVERIFY(state.setItemIndex(u"cbVideoEncoder"_s, index));
     QCOMPARE(GetVideoCodecStr(state), codec);
 }
 
@@ -454,21 +460,21 @@ void TestSettingsState::audioCodec_data() {
     QTest::addColumn<QStringList>("encoders");
     QTest::addColumn<QString>("codec");
     const QStringList unknown;
-    const QStringList withFdk{S("aac"), S("libfdk_aac"), S("libmp3lame")};
-    const QStringList withoutFdk{S("aac"), S("libmp3lame"), S("libx264")};
-    QTest::newRow("auto x264") << S("cbAudioCodec=0") << unknown << S("libfdk_aac");
-    QTest::newRow("auto x264 fdk present") << S("cbAudioCodec=0") << withFdk << S("libfdk_aac");
-    QTest::newRow("auto x264 fdk missing") << S("cbAudioCodec=0") << withoutFdk << S("aac");
-    QTest::newRow("auto nvenc fdk missing") << S("cbAudioCodec=0;cbVideoEncoder=3") << withoutFdk << S("aac");
-    QTest::newRow("auto copy video") << S("cbAudioCodec=0;cbVideoEncoder=5") << unknown << S("libfdk_aac");
-    QTest::newRow("auto xvid") << S("cbAudioCodec=0;cbVideoEncoder=4") << unknown << S("libmp3lame");
+    const QStringList withFdk{u"aac"_s, u"libfdk_aac"_s, u"libmp3lame"_s};
+    const QStringList withoutFdk{u"aac"_s, u"libmp3lame"_s, u"libx264"_s};
+    QTest::newRow("auto x264") << u"cbAudioCodec=0"_s << unknown << u"libfdk_aac"_s;
+    QTest::newRow("auto x264 fdk present") << u"cbAudioCodec=0"_s << withFdk << u"libfdk_aac"_s;
+    QTest::newRow("auto x264 fdk missing") << u"cbAudioCodec=0"_s << withoutFdk << u"aac"_s;
+    QTest::newRow("auto nvenc fdk missing") << u"cbAudioCodec=0;cbVideoEncoder=3"_s << withoutFdk << u"aac"_s;
+    QTest::newRow("auto copy video") << u"cbAudioCodec=0;cbVideoEncoder=5"_s << unknown << u"libfdk_aac"_s;
+    QTest::newRow("auto xvid") << u"cbAudioCodec=0;cbVideoEncoder=4"_s << unknown << u"libmp3lame"_s;
     QTest::newRow("auto xvid fdk missing")
-        << S("cbAudioCodec=0;cbVideoEncoder=4") << withoutFdk << S("libmp3lame");
-    QTest::newRow("aac fdk explicit") << S("cbAudioCodec=1;cbAacEncoder=0") << withoutFdk << S("libfdk_aac");
-    QTest::newRow("aac ffmpeg") << S("cbAudioCodec=1;cbAacEncoder=1") << withFdk << S("aac");
-    QTest::newRow("mp3") << S("cbAudioCodec=2;cbVideoEncoder=1") << unknown << S("libmp3lame");
-    QTest::newRow("copy") << S("cbAudioCodec=3") << unknown << S("copy");
-    QTest::newRow("none") << S("cbAudioCodec=4") << unknown << S("");
+        << u"cbAudioCodec=0;cbVideoEncoder=4"_s << withoutFdk << u"libmp3lame"_s;
+    QTest::newRow("aac fdk explicit") << u"cbAudioCodec=1;cbAacEncoder=0"_s << withoutFdk << u"libfdk_aac"_s;
+    QTest::newRow("aac ffmpeg") << u"cbAudioCodec=1;cbAacEncoder=1"_s << withFdk << u"aac"_s;
+    QTest::newRow("mp3") << u"cbAudioCodec=2;cbVideoEncoder=1"_s << unknown << u"libmp3lame"_s;
+    QTest::newRow("copy") << u"cbAudioCodec=3"_s << unknown << u"copy"_s;
+    QTest::newRow("none") << u"cbAudioCodec=4"_s << unknown << u""_s;
 }
 
 void TestSettingsState::audioCodec() {
@@ -484,11 +490,11 @@ void TestSettingsState::ext_data() {
     QTest::addColumn<int>("format");
     QTest::addColumn<bool>("dot");
     QTest::addColumn<QString>("ext");
-    QTest::newRow("mp4") << 0 << false << S("mp4");
-    QTest::newRow(".mp4") << 0 << true << S(".mp4");
-    QTest::newRow("m4v") << 1 << false << S("m4v");
-    QTest::newRow(".mkv") << 2 << true << S(".mkv");
-    QTest::newRow("mkv") << 2 << false << S("mkv");
+    QTest::newRow("mp4") << 0 << false << u"mp4"_s;
+    QTest::newRow(".mp4") << 0 << true << u".mp4"_s;
+    QTest::newRow("m4v") << 1 << false << u"m4v"_s;
+    QTest::newRow(".mkv") << 2 << true << u".mkv"_s;
+    QTest::newRow("mkv") << 2 << false << u"mkv"_s;
 }
 
 void TestSettingsState::ext() {
@@ -496,7 +502,7 @@ void TestSettingsState::ext() {
     QFETCH(bool, dot);
     QFETCH(QString, ext);
     TSettingsState state;
-    QVERIFY(state.setItemIndex(S("cbOutputFormat"), format));
+    QVERIFY(state.setItemIndex(u"cbOutputFormat"_s, format));
     QCOMPARE(GetExt(state, dot), ext);
 }
 
@@ -505,13 +511,13 @@ void TestSettingsState::predicates() {
                                                     cvXvid,      cvCopy,      cvDontCopy};
     TSettingsState state;
     for (int i = 0; i < 7; ++i) {
-        QVERIFY(state.setItemIndex(S("cbVideoEncoder"), i));
+        QVERIFY(state.setItemIndex(u"cbVideoEncoder"_s, i));
         for (int j = 0; j < 7; ++j)
             QCOMPARE(video[j](state), i == j);
         QCOMPARE(IsVideoConvert(state), i <= 4);
     }
     for (int i = 0; i < 5; ++i) {
-        QVERIFY(state.setItemIndex(S("cbAudioCodec"), i));
+        QVERIFY(state.setItemIndex(u"cbAudioCodec"_s, i));
         QCOMPARE(caCopy(state), i == 3);
         QCOMPARE(caDontCopy(state), i == 4);
         QCOMPARE(IsAudioConvert(state), i <= 2);
@@ -523,32 +529,32 @@ void TestSettingsState::encodersOfRealFFmpeg() {
     if (ffmpeg.isEmpty())
         QSKIP("ffmpeg not found");
     const QSet<QString> encoders = GetFFmpegEncoders(ffmpeg);
-    QVERIFY(encoders.contains(S("libx264")));
-    QVERIFY(encoders.contains(S("aac")));
-    QVERIFY(encoders.contains(S("libmp3lame")));
-    QVERIFY(!encoders.contains(S("Encoders:")));
-    QVERIFY(!encoders.contains(S("=")));
+    QVERIFY(encoders.contains(u"libx264"_s));
+    QVERIFY(encoders.contains(u"aac"_s));
+    QVERIFY(encoders.contains(u"libmp3lame"_s));
+    QVERIFY(!encoders.contains(u"Encoders:"_s));
+    QVERIFY(!encoders.contains(u"="_s));
     // This FFmpeg has no libfdk_aac, so the automatic audio choice falls back to aac.
     TSettingsState state;
     QCOMPARE(GetAudioCodecStr(state, encoders),
-             encoders.contains(S("libfdk_aac")) ? S("libfdk_aac") : S("aac"));
+             encoders.contains(u"libfdk_aac"_s) ? u"libfdk_aac"_s : u"aac"_s);
     QCOMPARE(GetFFmpegEncoders(ffmpeg), encoders);
-    QVERIFY(GetFFmpegEncoders(S("/nonexistent/ffmpeg")).isEmpty());
+    QVERIFY(GetFFmpegEncoders(u"/nonexistent/ffmpeg"_s).isEmpty());
     QVERIFY(GetFFmpegEncoders(QString()).isEmpty());
 }
 
 void TestSettingsState::parseEncoders() {
-    const QString output = S("Encoders:\n"
-                             " V..... = Video\n"
-                             " A..... = Audio\n"
-                             " ------\n"
-                             " V....D libx264              libx264 H.264 (codec h264)\r\n"
-                             " A....D aac                  AAC (Advanced Audio Coding)\n"
-                             " A..X.. opus                 Opus\n"
-                             "garbage line\n"
-                             "\n");
-    QCOMPARE(ParseFFmpegEncoders(output), (QSet<QString>{S("libx264"), S("aac"), S("opus")}));
-    QVERIFY(ParseFFmpegEncoders(S(" V..... = Video\n V....D libx264 x\n")).isEmpty());
+    const QString output = QString::fromUtf8("Encoders:\n"
+                                             " V..... = Video\n"
+                                             " A..... = Audio\n"
+                                             " ------\n"
+                                             " V....D libx264              libx264 H.264 (codec h264)\r\n"
+                                             " A....D aac                  AAC (Advanced Audio Coding)\n"
+                                             " A..X.. opus                 Opus\n"
+                                             "garbage line\n"
+                                             "\n");
+    QCOMPARE(ParseFFmpegEncoders(output), (QSet<QString>{u"libx264"_s, u"aac"_s, u"opus"_s}));
+    QVERIFY(ParseFFmpegEncoders(u" V..... = Video\n V....D libx264 x\n"_s).isEmpty());
 }
 
 void TestSettingsState::enabling_data() {
@@ -556,7 +562,7 @@ void TestSettingsState::enabling_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<bool>("enabled");
     auto row = [](const char* tag, const char* settings, const char* control, bool on) {
-        QTest::newRow(tag) << S(settings) << S(control) << on;
+        QTest::newRow(tag) << QString::fromUtf8(settings) << QString::fromUtf8(control) << on;
     };
     // Video panel.
     row("decoder x264", "", "cbVideoDecoder", true);
@@ -679,18 +685,18 @@ void TestSettingsState::pages_data() {
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QString>("audioPage");
     QTest::addColumn<QString>("aacPage");
-    QTest::newRow("defaults") << S("") << S("fpVideo_H264_x264") << S("NONE") << S("LIBFDK");
-    QTest::newRow("x265 aac") << S("cbVideoEncoder=1;cbAudioCodec=1") << S("fpVideo_H265_x265") << S("AAC")
-                              << S("LIBFDK");
-    QTest::newRow("nvenc ffmpeg aac") << S("cbVideoEncoder=2;cbAudioCodec=1;cbAacEncoder=1")
-                                      << S("fpVideo_H264_Nvidia") << S("AAC") << S("FFMPEG");
-    QTest::newRow("nvenc hevc mp3") << S("cbVideoEncoder=3;cbAudioCodec=2") << S("fpVideo_H265_Nvidia")
-                                    << S("MP3") << S("LIBFDK");
-    QTest::newRow("xvid copy") << S("cbVideoEncoder=4;cbAudioCodec=3") << S("fpVideo_Xvid") << S("NONE")
-                               << S("LIBFDK");
-    QTest::newRow("copy none") << S("cbVideoEncoder=5;cbAudioCodec=4;cbAacEncoder=1") << S("") << S("NONE")
-                               << S("FFMPEG");
-    QTest::newRow("none") << S("cbVideoEncoder=6") << S("") << S("NONE") << S("LIBFDK");
+    QTest::newRow("defaults") << u""_s << u"fpVideo_H264_x264"_s << u"NONE"_s << u"LIBFDK"_s;
+    QTest::newRow("x265 aac") << u"cbVideoEncoder=1;cbAudioCodec=1"_s << u"fpVideo_H265_x265"_s << u"AAC"_s
+                              << u"LIBFDK"_s;
+    QTest::newRow("nvenc ffmpeg aac") << u"cbVideoEncoder=2;cbAudioCodec=1;cbAacEncoder=1"_s
+                                      << u"fpVideo_H264_Nvidia"_s << u"AAC"_s << u"FFMPEG"_s;
+    QTest::newRow("nvenc hevc mp3") << u"cbVideoEncoder=3;cbAudioCodec=2"_s << u"fpVideo_H265_Nvidia"_s
+                                    << u"MP3"_s << u"LIBFDK"_s;
+    QTest::newRow("xvid copy") << u"cbVideoEncoder=4;cbAudioCodec=3"_s << u"fpVideo_Xvid"_s << u"NONE"_s
+                               << u"LIBFDK"_s;
+    QTest::newRow("copy none") << u"cbVideoEncoder=5;cbAudioCodec=4;cbAacEncoder=1"_s << u""_s << u"NONE"_s
+                               << u"FFMPEG"_s;
+    QTest::newRow("none") << u"cbVideoEncoder=6"_s << u""_s << u"NONE"_s << u"LIBFDK"_s;
 }
 
 void TestSettingsState::pages() {
@@ -704,8 +710,8 @@ void TestSettingsState::pages() {
     QCOMPARE(result.videoEncoderPanel, panel);
     QCOMPARE(result.audioPage, audioPage);
     QCOMPARE(result.aacPage, aacPage);
-    QVERIFY(result.isEnabled(S("actPreview_Encoding")));
-    QVERIFY(!GetControlEnabling(state, false).isEnabled(S("actPreview_Filters")));
+    QVERIFY(result.isEnabled(u"actPreview_Encoding"_s));
+    QVERIFY(!GetControlEnabling(state, false).isEnabled(u"actPreview_Filters"_s));
 }
 
 QTEST_GUILESS_MAIN(TestSettingsState)

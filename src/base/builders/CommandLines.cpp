@@ -180,10 +180,14 @@ void GetEncodingParams(TEncodingParams& ep, const TBuildContext& ctx) {
     const QString subtitles =
         st.checked(QStringLiteral("chCopySubtitles")) ? QStringLiteral(" -c:s copy -map 0:s ") : QString();
 
+    // Copied video keeps the source's timestamps; program streams leave some of them unset, which
+    // the Matroska and MP4 muxers refuse ("Can't write packet with unknown timestamp").
+    const QString genPts = ep.bVideoCopy ? QStringLiteral(" -fflags +genpts") : QString();
+
     const QString q = QStringLiteral("\"");
     auto assemble = [&](const QString& video, const QString& pass) -> QString {
-        return QStringLiteral("-y ") + inputSeek + decoder + QStringLiteral(" -i ") + q + ep.fIn + q + u' ' +
-               outputSeek + video + u' ' + ep.ParamsAudio + u' ' + ep.ParamsFilters + u' ' + m +
+        return QStringLiteral("-y ") + inputSeek + decoder + genPts + QStringLiteral(" -i ") + q + ep.fIn +
+               q + u' ' + outputSeek + video + u' ' + ep.ParamsAudio + u' ' + ep.ParamsFilters + u' ' + m +
                ep.ParamsAdditional + subtitles + pass + QStringLiteral(" -f ") + container + u' ' + q +
                ep.fOut + q;
     };

@@ -3,6 +3,7 @@
 #include "base/builders/ArgText.h"
 #include "base/core/EncodingParams.h"
 #include "base/core/Numbers.h"
+#include "base/media/ScanType.h"
 #include "base/media/VideoFileInfo.h"
 #include "base/state/SettingsState.h"
 
@@ -128,7 +129,7 @@ QString GetFiltersStr(TEncodingParams& ep, const TBuildContext& ctx) {
     if (convert) {
         const int interlacing = st.itemIndex(QStringLiteral("cbInterlacing"));
         if (interlacing == 0) {
-            if (vs.ScanType.trimmed().toLower() == u"interlaced")
+            if (IsInterlacedScanType(vs.ScanType))
                 ep.FiltersDeinterlace = QStringLiteral("yadif");
         } else if (interlacing == 1) {
             ep.FiltersDeinterlace = QStringLiteral("yadif");

@@ -76,7 +76,8 @@ TWriteResult WriteFileAtomically(const QString& path, const QByteArray& data, Li
         return TWriteResult::cannotWrite(path, QStringLiteral("it is a folder"));
 
     const QString dir = QFileInfo(target).absolutePath();
-    QByteArray temp = QFile::encodeName(dir + QStringLiteral("/.") + QFileInfo(target).fileName()) + ".XXXXXX";
+    QByteArray temp =
+        QFile::encodeName(dir + QStringLiteral("/.") + QFileInfo(target).fileName()) + ".XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0)
         return TWriteResult::cannotWrite(path, systemReason(errno));

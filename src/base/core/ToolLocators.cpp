@@ -99,9 +99,16 @@ QString searchVerFiles(const QString& start, const QString& verFileName, const Q
     const QStringList folders = collectFolders(dirOrRoot(start), kVerSearchDepth);
     for (const QString& folder : folders) {
         const QDir dir(folder);
-        const QStringList found = dir.entryList({verFileName}, QDir::Files | QDir::Hidden | QDir::System,
-                                                QDir::Name | QDir::IgnoreCase);
+        // "FFmpeg.ver" names the same version file as "ffmpeg.ver", on every file system.
+        QDir matching(dir);
+        matching.setNameFilters({verFileName});
+        matching.setFilter(QDir::Files | QDir::Hidden | QDir::System);
+        matching.setSorting(QDir::Name | QDir::IgnoreCase);
+        const QStringList found = matching.entryList();
         for (const QString& name : found) {
+            if (name.compare(verFileName, Qt::CaseInsensitive) != 0) {
+                continue;
+            }
             VerFileValues values;
             if (!readVerFile(dir.filePath(name), values)) {
                 continue;

@@ -22,8 +22,8 @@ enum class TReservation { Created, Taken, Failed };
 // Creates the output file empty, exclusively: the name is ours before FFmpeg writes it, and a
 // second program choosing the same name at the same moment gets Taken and picks another.
 TReservation reserveOutput(const QString& path) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
-                          0666);
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd >= 0) {
         ::close(fd);
         return TReservation::Created;
@@ -114,11 +114,7 @@ TRunResult TBatchDriver::run(const TBatchDriverOptions& options) {
         FObserver.setAbortButton(true);
         FObserver.SetMemoText(QString(), false);
 
-        int checked = 0;
-        for (int row = 0; row < FHost.RowCount(); ++row) {
-            if (FHost.isRowChecked(row))
-                ++checked;
-        }
+        const int checked = countChecked();
         result.CheckedCount = checked;
         if (checked == 0)
             return endEarly();
@@ -129,6 +125,9 @@ TRunResult TBatchDriver::run(const TBatchDriverOptions& options) {
 
         int fileNo = 0;
         for (int row = 0; row < FHost.RowCount(); ++row) {
+            // A file whose analysis ends now may have become chapter rows: the count follows.
+            if (FHost.awaitRow(row))
+                FPos.FileCount = countChecked();
             if (!FHost.isRowChecked(row))
                 continue;
             FObserver.repaintPause(150);
@@ -197,12 +196,13 @@ TRunResult TBatchDriver::run(const TBatchDriverOptions& options) {
             }
             if (naming.Outcome == TNamingOutcome::Refused) {
                 ++FErrorLog.ErrorCount;
-                FErrorLog.AddToErrorLog(TErrorLog::badOutputText(row, input,
-                                                                 QStringLiteral("not converted, \"") + output +
-                                                                     QStringLiteral("\" was written by an earlier "
-                                                                                    "file of this run"),
-                                                                 {}),
-                                        FErrorLog.ErrorCount);
+                FErrorLog.AddToErrorLog(
+                    TErrorLog::badOutputText(row, input,
+                                             QStringLiteral("not converted, \"") + output +
+                                                 QStringLiteral("\" was written by an earlier "
+                                                                "file of this run"),
+                                             {}),
+                    FErrorLog.ErrorCount);
                 FObserver.errorLogChanged(FErrorLog);
                 FObserver.setStatusLabel(padded(status), TConvertObserver::TStatusColor::Error);
                 FObserver.setOutputLabel(padded(output));
@@ -366,6 +366,15 @@ TRunResult TBatchDriver::run(const TBatchDriverOptions& options) {
     }
 }
 
+int TBatchDriver::countChecked() const {
+    int checked = 0;
+    for (int row = 0; row < FHost.RowCount(); ++row) {
+        if (FHost.isRowChecked(row))
+            ++checked;
+    }
+    return checked;
+}
+
 void TBatchDriver::cleanUp(TRunResult& result) {
     FObserver.stopElapsedClock();
     showFilteredOutput();
@@ -454,8 +463,8 @@ bool TBatchDriver::checkOutput(int row, const QString& input, const QString& out
         if (missing > 1000 && missing * 20 > expectedMs)
             finding = QStringLiteral("the output \"") + output + QStringLiteral("\" lasts ") +
                       QString::number(double(probe.DurationMs) / 1000.0, 'f', 1) +
-                      QStringLiteral(" s instead of ") + QString::number(double(expectedMs) / 1000.0, 'f', 1) +
-                      QStringLiteral(" s");
+                      QStringLiteral(" s instead of ") +
+                      QString::number(double(expectedMs) / 1000.0, 'f', 1) + QStringLiteral(" s");
     }
     if (finding.isEmpty()) {
         if (FOptions.bSaveHtml)
@@ -575,8 +584,8 @@ void TBatchDriver::onConsoleLine() {
             overhead = overhead || FOutput.at(i).contains(QLatin1StringView("muxing overhead:"));
         }
         FMemoSynced = 0;
-        FObserver.SetMemoText(percent == 100 || (headers && overhead) ? FOutput.join(u'\n') : Texts.PleaseWait,
-                              false);
+        FObserver.SetMemoText(
+            percent == 100 || (headers && overhead) ? FOutput.join(u'\n') : Texts.PleaseWait, false);
     } else {
         FObserver.updateMemo(FOutput, std::min(FMemoSynced, changedFrom), FOptions.bScrollToBottom);
         FMemoSynced = FOutput.size();

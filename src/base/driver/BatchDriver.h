@@ -101,6 +101,7 @@ public:
 
 private:
     bool stopFlag() const { return FStopRequested || FStopTimedOut; }
+    int countChecked() const;
     void cleanUp(TRunResult& result);
     quint32 runPass(const QStringList& args, const QString& workDir);
     bool sendToFFmpeg(const QString& text);
@@ -108,7 +109,8 @@ private:
     // Probes an output FFmpeg ended with 0; false (with an error-log entry) when it is
     // unreadable or shorter than the job by more than 5 % and 1 s. Writes the HTML report
     // of a good one when asked to.
-    bool checkOutput(int row, const QString& input, const QString& output, const TRowJob& job, int existsRule);
+    bool checkOutput(int row, const QString& input, const QString& output, const TRowJob& job,
+                     int existsRule);
     void saveHtmlReport(const QString& output, const THtmlReportValues& values, int existsRule);
     void showFilteredOutput();
     QString errorStatus(quint32 exitCode) const;

@@ -56,6 +56,12 @@ class TConvertHost {
 public:
     virtual ~TConvertHost() = default;
 
+    // Called before the driver looks at `row`: rows still being analysed get their results up to
+    // it (a file split into chapters inserts its chapter rows). True when rows were inserted.
+    virtual bool awaitRow(int row) {
+        (void)row;
+        return false;
+    }
     // Called at the start of every run, before any other call.
     virtual void beginRun(const TRunContext& context) { FRun = context; }
 

@@ -36,10 +36,8 @@ QStringList TErrorLog::entryLines(const QString& entryText, int number, const QD
 
 QString TErrorLog::systemCause(const QStringList& output) {
     static const QLatin1StringView causes[] = {
-        QLatin1StringView("No space left on device"),
-        QLatin1StringView("Disk quota exceeded"),
-        QLatin1StringView("Permission denied"),
-        QLatin1StringView("Read-only file system"),
+        QLatin1StringView("No space left on device"),   QLatin1StringView("Disk quota exceeded"),
+        QLatin1StringView("Permission denied"),         QLatin1StringView("Read-only file system"),
         QLatin1StringView("No such file or directory"),
     };
     for (const QString& line : output) {

@@ -5,7 +5,9 @@
 #include "base/builders/FilterArgs.h"
 #include "base/builders/RunnableArgs.h"
 #include "base/core/AppParams.h"
+#include "base/filelist/AnalysisPool.h"
 #include "base/filelist/FileListModel.h"
+#include "base/media/ProbeCache.h"
 #include "base/media/ProbeOutputParser.h"
 #include "base/media/VideoProbe.h"
 #include "base/state/CodecSelection.h"
@@ -17,7 +19,18 @@
 TListConvertHost::TListConvertHost(TFileListModel& list, const TSettingsState& state, const TAppParams& app,
                                    TEncodingParams& ep, TBuildEnvironment env, const TAppStrings* strings)
     : FList(list), FState(state), FApp(app), FEp(ep), FEnv(std::move(env)), FStrings(strings) {
-    ClearVideoFileInfo(FInfo);
+    auto none = std::make_shared<TVideoFileInfo>();
+    ClearVideoFileInfo(*none);
+    FInfo = std::move(none);
+}
+
+void TListConvertHost::setAnalysis(TAnalysisPool* pool, TProbeCache* probes) {
+    FPool = pool;
+    FProbes = probes;
+}
+
+bool TListConvertHost::awaitRow(int row) {
+    return FPool && FPool->applyUpTo(row);
 }
 
 void TListConvertHost::beginRun(const TRunContext& context) {
@@ -60,20 +73,30 @@ bool TListConvertHost::prepareRun() {
 }
 
 void TListConvertHost::probeInput(const QString& path) {
-    FInfo = GetVideoFileInfo(path, FApp.ffmpeg, FApp.MediaInfoDll, FRun.StopRequested);
+    if (!FProbes) {
+        FInfo = std::make_shared<const TVideoFileInfo>(
+            GetVideoFileInfo(path, FApp.ffmpeg, FApp.MediaInfoDll, FRun.StopRequested));
+        return;
+    }
+    // The rows of one file (its chapters) follow each other: once the list has moved on to
+    // another file, the previous probe is not asked for again.
+    if (!FProbedPath.isEmpty() && FProbedPath != path)
+        FProbes->remove(FProbedPath);
+    FProbedPath = path;
+    FInfo = FProbes->probe(path, FRun.StopRequested);
 }
 
 qint64 TListConvertHost::probedSeconds() const {
-    return FInfo.Seconds;
+    return FInfo->Seconds;
 }
 
 quint64 TListConvertHost::probedFrameCount() const {
-    return FInfo.VideoStreams[0].Frames;
+    return FInfo->VideoStreams[0].Frames;
 }
 
 TRowNaming TListConvertHost::nameOutput(int row, bool isChapter, const QString& doneStatus) {
     // The filter chain is built once so that the target picture size is known.
-    GetFiltersStr(FEp, TBuildContext(FState, FInfo, FEnv));
+    GetFiltersStr(FEp, TBuildContext(FState, *FInfo, FEnv));
     const TResolutionParams& res = FEp.Resolution;
     const int width = res.Scaling ? res.NewWidth : res.OriginalWidth;
     const int height = res.Scaling ? res.NewHeight : res.OriginalHeight;
@@ -102,7 +125,7 @@ TRowJob TListConvertHost::buildJob(int row, const QString& input, const QString&
         const TFileListRow& r = FList.row(row);
         chapter = TChapterRange{qint32(r.ChapterStart), qint32(r.ChapterEnd)};
     }
-    GetEncodingParams(FEp, TBuildContext(FState, FInfo, FEnv, chapter));
+    GetEncodingParams(FEp, TBuildContext(FState, *FInfo, FEnv, chapter));
     TRowJob job;
     job.bInvalid = HasErrorFragment(FEp);
     job.bTwoPass = FEp.bVideo2Pass;

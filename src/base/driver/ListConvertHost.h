@@ -1,17 +1,20 @@
 #pragma once
 
 #include "base/builders/BuildEnvironment.h"
-#include "base/core/FileIdentity.h"
 #include "base/core/EncodingParams.h"
+#include "base/core/FileIdentity.h"
 #include "base/driver/ConvertHost.h"
 #include "base/driver/OutputNaming.h"
 #include "base/media/VideoFileInfo.h"
 
 #include <QSet>
+#include <memory>
 
 struct TAppParams;
+class TAnalysisPool;
 class TAppStrings;
 class TFileListModel;
+class TProbeCache;
 class TSettingsState;
 
 // The batch driver's view of the real program: the file list's rows, the FFmpeg probe, output
@@ -22,6 +25,11 @@ public:
     TListConvertHost(TFileListModel& list, const TSettingsState& state, const TAppParams& app,
                      TEncodingParams& ep, TBuildEnvironment env, const TAppStrings* strings = nullptr);
 
+    // The analysis still running for the list, and the probes it keeps for the conversion: a
+    // row's probe is then taken from there while its file has not changed.
+    void setAnalysis(TAnalysisPool* pool, TProbeCache* probes);
+
+    bool awaitRow(int row) override;
     void beginRun(const TRunContext& context) override;
     int RowCount() const override;
     bool isRowChecked(int row) const override;
@@ -37,7 +45,7 @@ public:
     bool isListedInput(const QString& path) const override;
 
     // The probe of the current input.
-    const TVideoFileInfo& currentFileInfo() const { return FInfo; }
+    const TVideoFileInfo& currentFileInfo() const { return *FInfo; }
 
 private:
     TFileListModel& FList;
@@ -46,6 +54,9 @@ private:
     TEncodingParams& FEp;
     TBuildEnvironment FEnv;
     const TAppStrings* FStrings;
-    TVideoFileInfo FInfo;
+    std::shared_ptr<const TVideoFileInfo> FInfo;
+    TAnalysisPool* FPool = nullptr;
+    TProbeCache* FProbes = nullptr;
+    QString FProbedPath;
     QSet<TFileIdentity> FInputIds; // the listed inputs, by identity, taken at the start of a run
 };

@@ -17,12 +17,6 @@ namespace {
 // Longest file name (in bytes) the usual Linux file systems take.
 constexpr int MaxNameBytes = 255;
 
-QString appText(const TAppStrings* strings, const QString& key, const QString& english) {
-    if (strings && strings->contains(key))
-        return strings->text(key);
-    return english;
-}
-
 qsizetype nameStart(const QString& path) {
     return path.lastIndexOf(u'/') + 1;
 }
@@ -171,7 +165,8 @@ int OutputExistsRule(const TOutputNamingSettings& settings, const TRunParams& ru
 }
 
 QString OutputTakenStatus(const TAppStrings* strings) {
-    return appText(strings, u"Main.OutputTakenInRun"_s, u"Error (written by an earlier file of this run)"_s);
+    Q_UNUSED(strings) // the text table has no entry for this state; it stays English
+    return u"Error (written by an earlier file of this run)"_s;
 }
 
 void ProcessFileName(QString& fileName, int pictureWidth, int pictureHeight, const TOutputNamingSettings& s,
@@ -255,8 +250,7 @@ QString GetOutputFileName(const TFileListRow& row, const QString& extension, boo
         if (!QFileInfo(dir).isDir())
             QDir().mkpath(dir);
         if (!QFileInfo(dir).isDir() && run.Silent < 2) {
-            error =
-                appText(ctx.Strings, u"Main.CantCreateDirectory"_s, u"Couldn't create directory \"%s\" !"_s);
+            error = AppStringsOr(ctx.Strings).Main.CantCreateDirectory;
             error.replace(u"%s"_s, dir);
             fx.bShowWarning = true;
             fx.bQuitAfterRun = true;
@@ -314,9 +308,9 @@ QString GetOutputFileName(const TFileListRow& row, const QString& extension, boo
     fx.ExistsRule = rule;
     const bool takenInRun = ctx.IsTakenInRun && ctx.IsTakenInRun(path);
     if (takenInRun || PathEntryExists(path)) {
-        const QString renamed = appText(ctx.Strings, u"Main.OK_Renamed"_s, u"OK - Renamed"_s);
+        const QString renamed = AppStringsOr(ctx.Strings).Main.OK_Renamed;
         if (rule == 2) {
-            status = appText(ctx.Strings, u"Main.Skipped"_s, u"Skipped"_s);
+            status = AppStringsOr(ctx.Strings).Main.Skipped;
             fx.Outcome = TNamingOutcome::Skip;
         } else if (rule == 1) {
             if (sameFile(path, input) || (ctx.IsListedInput && ctx.IsListedInput(path))) {
@@ -330,7 +324,7 @@ QString GetOutputFileName(const TFileListRow& row, const QString& extension, boo
                 status = OutputTakenStatus(ctx.Strings);
                 fx.Outcome = TNamingOutcome::Refused;
             } else {
-                status = appText(ctx.Strings, u"Main.OK_Overwritten"_s, u"OK - Overwritten"_s);
+                status = AppStringsOr(ctx.Strings).Main.OK_Overwritten;
             }
         } else {
             path = MakeUniqueFileName(path, u"_"_s, 3, ctx.IsTakenInRun);

@@ -18,7 +18,14 @@ QString twoDigits(qint64 v) {
 
 namespace {
 
-enum ProgressField { FieldFrame = 1, FieldFps = 2, FieldSpeed = 4, FieldBitrate = 8, FieldSize = 16, FieldTime = 32 };
+enum ProgressField {
+    FieldFrame = 1,
+    FieldFps = 2,
+    FieldSpeed = 4,
+    FieldBitrate = 8,
+    FieldSize = 16,
+    FieldTime = 32
+};
 
 // Reads one entry into `v`, setting only what the entry carries; returns those fields, or -1
 // for the entry that halts every display update.

@@ -2,9 +2,11 @@
 
 #include "base/core/AppStrings.h"
 #include "base/core/Numbers.h"
+#include "base/filelist/AnalysisPool.h"
 #include "base/filelist/FileListModel.h"
 #include "base/media/ChapterReader.h"
 #include "base/media/MediaInfoPass.h"
+#include "base/media/ProbeCache.h"
 #include "base/media/VideoFileInfo.h"
 #include "base/media/VideoProbe.h"
 
@@ -18,11 +20,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString appText(const TAppStrings* strings, const QString& key, const QString& english) {
-    const TAppStrings& s = strings ? *strings : TAppStrings::english();
-    return s.contains(key) ? s.text(key) : english;
-}
 
 qint64 fileSizeOf(const QString& path) {
     const QFileInfo info(path);
@@ -56,9 +53,9 @@ void FillRowMediaColumns(TFileListRow& r, const TVideoFileInfo& info, const TApp
         r.VideoStreamSize = v.StreamSize;
         QString scan = v.ScanType.trimmed().toLower();
         if (scan == u"interlaced"_s)
-            scan = appText(strings, u"FileInfo.ScanType_Interlaced"_s, u"interlaced"_s);
+            scan = AppStringsOr(strings).FileInfo.ScanType_Interlaced;
         else if (scan == u"progressive"_s)
-            scan = appText(strings, u"FileInfo.ScanType_Progressive"_s, u"progressive"_s);
+            scan = AppStringsOr(strings).FileInfo.ScanType_Progressive;
         r.VideoScanType = scan;
 
         QString summary = v.Codec;
@@ -97,8 +94,8 @@ void FillRowMediaColumns(TFileListRow& r, const TVideoFileInfo& info, const TApp
                 summary += u' ' + a.BitrateMode;
         }
         if (a.Channels > 0)
-            summary += u", "_s + appText(strings, u"FileInfo.lblChannels"_s, u"Channels:"_s) + u' ' +
-                       QString::number(a.Channels);
+            summary +=
+                u", "_s + AppStringsOr(strings).FileInfo.lblChannels + u' ' + QString::number(a.Channels);
         if (summary.startsWith(u", "_s))
             summary.remove(0, 2);
         if (summary.endsWith(u", "_s))
@@ -107,58 +104,76 @@ void FillRowMediaColumns(TFileListRow& r, const TVideoFileInfo& info, const TApp
     }
 }
 
-void UpdateRowExtFileInfo(TFileListModel& list, int rowIndex, const TExtInfoEnv& env) {
-    if (!list.IsValidRowIndex(rowIndex))
-        return;
-    const QString path = list.row(rowIndex).FullFileName;
-    // Chapter rows start with blanks, so no such file exists for them.
-    if (!QFileInfo(path).isFile() || list.row(rowIndex).StatusInt == 1)
-        return;
-    list.rowRef(rowIndex).StatusInt = 1;
+TFileAnalysisResult AnalyseFile(const QString& path, const TExtInfoEnv& env,
+                                const std::function<bool()>& cancelled) {
+    TFileAnalysisResult result;
+    if (!QFileInfo(path).isFile())
+        return result;
+    result.bRead = true;
 
     // The record is large (fixed stream and chapter arrays): keep it off the stack, and make it
     // only when the file is really read.
-    std::unique_ptr<TVideoFileInfo> info;
-    if (env.Analysis == faQuick || env.Analysis == faFull) {
-        info = std::make_unique<TVideoFileInfo>();
-        ClearVideoFileInfo(*info);
-        FillFromMediaInfo(path, env.MediaInfoLibrary, *info);
-        if (env.Analysis == faFull &&
-            (info->Duration == 0 || (info->NumberOfVideoStreams > 0 &&
-                                     (info->VideoStreams[0].Bitrate < 1 || info->VideoStreams[0].FPS <= 0))))
-            *info = GetVideoFileInfo(path, env.FFmpeg, env.MediaInfoLibrary);
+    std::shared_ptr<const TVideoFileInfo> info;
+    const bool analyse = env.Analysis == faQuick || env.Analysis == faFull;
+    if (env.Probes) {
+        // The conversion reads this probe again; the columns show the same record.
+        std::shared_ptr<const TVideoFileInfo> probed = env.Probes->probe(path, cancelled);
+        if (analyse)
+            info = std::move(probed);
+    } else if (analyse) {
+        auto quick = std::make_shared<TVideoFileInfo>();
+        ClearVideoFileInfo(*quick);
+        FillFromMediaInfo(path, env.MediaInfoLibrary, *quick);
+        if (env.Analysis == faFull && (quick->Duration == 0 || (quick->NumberOfVideoStreams > 0 &&
+                                                                (quick->VideoStreams[0].Bitrate < 1 ||
+                                                                 quick->VideoStreams[0].FPS <= 0))))
+            *quick = GetVideoFileInfo(path, env.FFmpeg, env.MediaInfoLibrary, cancelled);
+        info = std::move(quick);
     }
+    result.Size = fileSizeOf(path);
+    result.Info = info;
 
-    const qint64 size = fileSizeOf(path);
+    if (!info || !info->MenuExists || !env.bSplitChapters)
+        return result;
+    auto chapters = std::make_shared<TVideoFileInfo>(*info);
+    chapters->ChapterCount = 0;
+    for (TMediaChapter& c : chapters->Chapters)
+        c = TMediaChapter{};
+    ReadChapters(path, env.FFprobe, *chapters);
+    result.Chapters = std::move(chapters);
+    return result;
+}
+
+int ApplyFileAnalysis(TFileListModel& list, int rowIndex, const TFileAnalysisResult& result,
+                      const TExtInfoEnv& env) {
+    if (!list.IsValidRowIndex(rowIndex) || !result.bRead)
+        return 0;
+    const QString path = list.row(rowIndex).FullFileName;
     TFileListRow& r = list.rowRef(rowIndex);
-    if (info)
-        FillRowMediaColumns(r, *info, env.Strings);
-    r.Size = size;
+    r.StatusInt = 1;
+    if (result.Info)
+        FillRowMediaColumns(r, *result.Info, env.Strings);
+    r.Size = result.Size;
     r.Status.clear();
     r.Icon = env.IconIndex ? env.IconIndex(path) : -1;
     list.notifyRowsChanged(rowIndex, rowIndex);
 
-    if (!info || !info->MenuExists || !env.bSplitChapters)
-        return;
-    info->ChapterCount = 0;
-    for (TMediaChapter& c : info->Chapters)
-        c = TMediaChapter{};
-    ReadChapters(path, env.FFprobe, *info);
-    if (info->ChapterCount <= 1)
-        return;
+    if (!result.Chapters || result.Chapters->ChapterCount <= 1)
+        return 0;
+    const TVideoFileInfo& info = *result.Chapters;
 
     TFileListRow file = list.row(rowIndex);
     file.Menu = 1;
     file.bActive = false;
-    file.ChapterCount = info->ChapterCount;
+    file.ChapterCount = info.ChapterCount;
     list.rowRef(rowIndex) = file;
     list.notifyRowsChanged(rowIndex, rowIndex);
 
     const int chapterIcon = env.IconIndex ? env.IconIndex(u".CHAPTER"_s) : -1;
-    const int count = std::min<int>(info->ChapterCount, MaxChapters);
+    const int count = std::min<int>(info.ChapterCount, MaxChapters);
     int at = rowIndex + 1;
     for (int i = 0; i < count; ++i) {
-        const TMediaChapter& ch = info->Chapters[std::size_t(i)];
+        const TMediaChapter& ch = info.Chapters[std::size_t(i)];
         if (!ch.Exists)
             continue;
         TFileListRow c;
@@ -178,35 +193,21 @@ void UpdateRowExtFileInfo(TFileListModel& list, int rowIndex, const TExtInfoEnv&
             c.Size = RoundHalfEven(double(file.Size) * double(ch.DurationMs) / double(file.Duration));
         list.insertRow(at++, c);
     }
+    return at - rowIndex - 1;
+}
+
+void UpdateRowExtFileInfo(TFileListModel& list, int rowIndex, const TExtInfoEnv& env) {
+    if (!list.IsValidRowIndex(rowIndex))
+        return;
+    const QString path = list.row(rowIndex).FullFileName;
+    // Chapter rows start with blanks, so no such file exists for them.
+    if (!QFileInfo(path).isFile() || list.row(rowIndex).StatusInt == 1)
+        return;
+    ApplyFileAnalysis(list, rowIndex, AnalyseFile(path, env), env);
 }
 
 void UpdateRowsExtFileInfo(TFileListModel& list, bool force, const TExtInfoEnv& env) {
-    if (force) {
-        for (int i = 0; i < list.rowCount(); ++i) {
-            TFileListRow& r = list.rowRef(i);
-            if (!r.isChapter() && r.Menu == 0)
-                r.StatusInt = -1;
-        }
-    }
-    const int total = list.ngGetRowCountWithoutExtInfo();
-    if (total == 0)
-        return;
-    int n = 0;
-    // Rows inserted during the first sweep (chapters) move later rows past its end; the
-    // second sweep reaches them.
-    for (int sweep = 0; sweep < 2; ++sweep) {
-        const int count = list.rowCount();
-        for (int i = 0; i < count && i < list.rowCount(); ++i) {
-            if (list.stopRequested())
-                return;
-            const TFileListRow& r = list.row(i);
-            if (r.isChapter() || r.StatusInt == 1)
-                continue;
-            ++n;
-            if (env.onProgress)
-                env.onProgress(u"Getting detailed information... "_s + GroupThousands(n) + u" / "_s +
-                               GroupThousands(total));
-            UpdateRowExtFileInfo(list, i, env);
-        }
-    }
+    TAnalysisPool pool(list, env);
+    pool.start(force);
+    pool.applyAll();
 }

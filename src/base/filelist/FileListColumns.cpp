@@ -56,11 +56,6 @@ const std::array<TFileListColumnDef, FileListColumnCount> kColumns = {{
     {colStatusInt, "colStatusInt", "", "", D::Hidden, false, 0, false},
 }};
 
-QString appText(const TAppStrings* strings, const QString& key, const QString& english) {
-    const TAppStrings& s = strings ? *strings : TAppStrings::english();
-    return s.contains(key) ? s.text(key) : english;
-}
-
 } // namespace
 
 const TFileListColumnDef& FileListColumnDef(TFileListColumn column) {
@@ -72,7 +67,7 @@ QString FileListColumnCaption(TFileListColumn column, const TAppStrings* strings
     if (!*d.Caption)
         return {};
     const QString key = column == colFileName ? u"Main.colFile"_s : u"Main."_s + QLatin1String(d.Name);
-    QString caption = appText(strings, key, QString::fromLatin1(d.Caption)) + QLatin1String(d.CaptionUnit);
+    QString caption = AppStringsOr(strings).text(key) + QLatin1String(d.CaptionUnit);
     if (column == colFileName || column == colDirectory)
         caption.prepend(u' ');
     return caption;
@@ -80,12 +75,12 @@ QString FileListColumnCaption(TFileListColumn column, const TAppStrings* strings
 
 QString FileListColumnMenuCaption(TFileListColumn column, const TAppStrings* strings) {
     if (column == colIcon)
-        return appText(strings, u"Main.colIcon"_s, u"Icon"_s);
+        return AppStringsOr(strings).Main.colIcon;
     const TFileListColumnDef& d = FileListColumnDef(column);
     if (!*d.Caption)
         return {};
     const QString key = column == colFileName ? u"Main.colFile"_s : u"Main."_s + QLatin1String(d.Name);
-    return appText(strings, key, QString::fromLatin1(d.Caption)).trimmed();
+    return AppStringsOr(strings).text(key).trimmed();
 }
 
 QString GroupedPositive(qint64 value) {
@@ -172,7 +167,7 @@ QString FileListCellText(const TFileListRow& r, TFileListColumn column, const TA
     case colAudioStreamSize:
         return SizeCellText(r.AudioStreamSize);
     case colMenu:
-        return r.Menu > 0 ? appText(strings, u"Main.Yes"_s, u"Yes"_s) : QString();
+        return r.Menu > 0 ? AppStringsOr(strings).Main.Yes : QString();
     case colChapterCount:
         return GroupedPositive(r.ChapterCount);
     case colChapterNo:

@@ -54,8 +54,7 @@ TFileListFooter CalcFooter(const TFileListModel& list, const TAppStrings* string
     if (audioSize > 0)
         set(colAudioStreamSize, SizeToStr(audioSize));
 
-    const TAppStrings& s = strings ? *strings : TAppStrings::english();
-    const QString avg = s.contains(u"Main.AverageShort"_s) ? s.text(u"Main.AverageShort"_s) : u"AVG"_s;
+    const QString avg = AppStringsOr(strings).Main.AverageShort;
     const auto average = [&](TFileListColumn c, const TAverage& a, int decimals) {
         if (a.count > 0 && a.sum / a.count > 0)
             set(c, avg + u"  "_s + LocaleDecimals(a.sum / a.count, decimals));

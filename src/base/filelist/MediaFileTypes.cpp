@@ -16,7 +16,7 @@ const QStringList& SupportedMediaExtensions() {
         u"FLAC"_s,    u"SHN"_s,   u"APE"_s,    u"OGG"_s,  u"OGA"_s,  u"WV"_s,   u"AMR"_s,  u"AIFF"_s,
         u"AIF"_s,     u"DTS"_s,   u"GSM"_s,    u"QCP"_s,  u"RA"_s,   u"VQF"_s,  u"THD"_s,  u"TRUEHD"_s,
         u"TRUE-HD"_s, u"DTSHD"_s, u"DTS-HD"_s, u"AVS"_s,  u"M4R"_s,  u"TTA"_s,  u"ISMV"_s, u"ISMA"_s,
-        u"OPUS"_s,    u"CAF"_s,
+        u"OPUS"_s,    u"CAF"_s,   u"DV"_s,
     };
     return list;
 }

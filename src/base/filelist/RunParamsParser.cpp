@@ -4,6 +4,7 @@
 #include "base/core/PathUtils.h"
 #include "base/core/ToolLocators.h"
 #include "base/filelist/FileListModel.h"
+#include "base/filelist/MediaFileTypes.h"
 #include "base/state/SettingsDefaults.h"
 #include "base/state/SettingsState.h"
 
@@ -16,6 +17,11 @@ namespace {
 
 bool isFile(const QString& path) {
     return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+// The path from the current working folder; empty stays empty.
+QString absolute(const QString& path) {
+    return path.isEmpty() ? path : QDir::cleanPath(QDir::current().absoluteFilePath(path));
 }
 
 bool oneOf(const QString& up, std::initializer_list<const char16_t*> switches) {
@@ -57,15 +63,15 @@ void ParseRunParams(const QStringList& args, TAppParams& ap, const TRunParamsAct
 
         if (up.startsWith(u"-FFMPEG="_s)) {
             if (isFile(value))
-                ap.ffmpeg = value;
+                ap.ffmpeg = absolute(value);
         } else if (up.startsWith(u"-FFPLAY="_s)) {
             if (isFile(value))
-                ap.ffplay = value;
+                ap.ffplay = absolute(value);
         } else if (up.startsWith(u"-MEDIAINFO="_s)) {
             if (isFile(value))
-                ap.MediaInfoDll = value;
+                ap.MediaInfoDll = absolute(value);
         } else if (up.startsWith(u"-TOOLS="_s)) {
-            const QString dir = TrimDirTrail(value);
+            const QString dir = absolute(TrimDirTrail(value));
             if (!dir.isEmpty() && QFileInfo(dir).isDir()) {
                 ap.ToolsDir = dir;
                 // The stream probe program keeps its path.
@@ -114,7 +120,7 @@ void ParseRunParams(const QStringList& args, TAppParams& ap, const TRunParamsAct
         } else if (up == u"-NOGUI"_s) {
             rp.bNoGui = true;
         } else if (up.startsWith(u"-EXPORT="_s)) {
-            rp.ExportFile = value;
+            rp.ExportFile = absolute(value);
         } else if (oneOf(up, {u"--HELP", u"-HELP", u"-H", u"-?"})) {
             rp.bShowHelp = true;
         } else if (oneOf(up, {u"--VERSION", u"-VERSION"})) {
@@ -127,32 +133,64 @@ void ParseRunParams(const QStringList& args, TAppParams& ap, const TRunParamsAct
                 if (actions.SetSaveHtml)
                     actions.SetSaveHtml(false);
             }
+            const bool html = up == u"-HTML"_s || up.startsWith(u"-HTML="_s);
+            const QFileInfo argInfo(arg);
             if (up.startsWith(u"-OUTDIR="_s)) {
-                rp.OutDir = TrimDirTrail(value);
+                rp.OutDir = absolute(TrimDirTrail(value));
             } else if (up.startsWith(u"-OUTFILE="_s)) {
-                rp.OutFile = value;
+                // A bare name goes into the output folder or beside its input; only a path with a
+                // folder part is taken from the working folder.
+                rp.OutFile = value.contains(u'/') ? absolute(value) : value;
             } else if (isFile(raw) || isFile(arg)) {
                 // Blanks at either end belong to a file name that exists with them.
                 const QString file = isFile(raw) ? raw : arg;
                 if (file.endsWith(u".lst"_s, Qt::CaseInsensitive)) {
                     if (actions.LoadFileList)
-                        actions.LoadFileList(file);
+                        actions.LoadFileList(absolute(file));
+                } else if (!IsSupportedMediaFile(file)) {
+                    if (actions.Ignored)
+                        actions.Ignored(arg, TIgnoredArgument::UnsupportedType);
                 } else if (actions.AddFile) {
-                    actions.AddFile(file);
+                    actions.AddFile(absolute(file));
                 }
+            } else if (!html && actions.Ignored) {
+                actions.Ignored(arg, argInfo.isDir()        ? TIgnoredArgument::Folder
+                                     : arg.startsWith(u'-') ? TIgnoredArgument::UnknownOption
+                                                            : TIgnoredArgument::Missing);
             }
         }
     }
 }
 
+QString IgnoredArgumentText(const QString& arg, TIgnoredArgument reason) {
+    QString why;
+    switch (reason) {
+    case TIgnoredArgument::UnsupportedType:
+        why = u"not a supported media file type"_s;
+        break;
+    case TIgnoredArgument::Missing:
+        why = u"no such file"_s;
+        break;
+    case TIgnoredArgument::Folder:
+        why = u"a folder, not a file"_s;
+        break;
+    case TIgnoredArgument::UnknownOption:
+        why = u"unknown option"_s;
+        break;
+    }
+    return u"Ignored \""_s + arg + u"\": "_s + why;
+}
+
 void ParseRunParams(const QStringList& args, TAppParams& ap, TSettingsState& state, TFileListModel& list,
-                    const std::function<void(const QString&)>& loadProfile) {
+                    const std::function<void(const QString&)>& loadProfile,
+                    const std::function<void(const QString&, TIgnoredArgument)>& ignored) {
     TRunParamsActions a;
     a.SetDefaultEncoderSettings = [&] { SetDefaultParams(state); };
     a.LoadProfile = loadProfile;
     a.SetSaveHtml = [&](bool checked) { state.setChecked(u"chSaveHtml"_s, checked); };
     a.LoadFileList = [&](const QString& f) { list.LoadFileList(f); };
     a.AddFile = [&](const QString& f) { list.AddToList(f, true); };
+    a.Ignored = ignored;
     ParseRunParams(args, ap, a);
 }
 
@@ -164,7 +202,8 @@ qsizetype RunParamsOptionsEnd(const QStringList& args) {
 QString RunParamsUsage(const QString& programName) {
     return u"Usage: "_s + programName + uR"( [options] [files or .lst file lists]
 
-Files are added to the file list; folders and missing files are ignored.
+Files are added to the file list; folders, missing files and files of other types are
+ignored with a line on standard error.
 
 Options (letter case does not matter; values with blanks go in quotes):
   -autoconvert            start converting at once (unattended run)

@@ -9,6 +9,17 @@ struct TAppParams;
 class TFileListModel;
 class TSettingsState;
 
+// Why an argument was left out.
+enum class TIgnoredArgument {
+    UnsupportedType, // an existing file that is no supported media type
+    Missing,         // no such file
+    Folder,          // a folder; its files are not added from the command line
+    UnknownOption,   // starts with "-" and is no switch of this program nor a file
+};
+
+// The line that tells the user about one ignored argument.
+QString IgnoredArgumentText(const QString& arg, TIgnoredArgument reason);
+
 // What the command line asks of the rest of the program. Called in argument order, so a later
 // argument acts after an earlier one; an unset hook ignores its request.
 struct TRunParamsActions {
@@ -16,17 +27,23 @@ struct TRunParamsActions {
     std::function<void(const QString& profileFile)> LoadProfile; // an existing file
     std::function<void(bool checked)> SetSaveHtml;
     std::function<void(const QString& listFile)> LoadFileList; // an existing ".lst" file
-    std::function<void(const QString& fileName)> AddFile;      // an existing file
+    std::function<void(const QString& fileName)> AddFile;      // an existing supported file
+    // An argument that names nothing to add, with the reason.
+    std::function<void(const QString& arg, TIgnoredArgument reason)> Ignored;
 };
 
 // Reads the program's arguments (without the program name) first to last: tool paths,
 // profile, overwrite rule, silence, unattended run, output folder or file, files to add.
-// Options go into ap and ap.RunParams; everything else goes through `actions`.
+// Options go into ap and ap.RunParams; everything else goes through `actions`. Relative paths
+// (tools, output folder and file, export script, files) are made absolute against the current
+// working folder here, because FFmpeg runs in another one.
 void ParseRunParams(const QStringList& args, TAppParams& ap, const TRunParamsActions& actions);
 
 // The same acting on a settings state and a file list; profiles are loaded by `loadProfile`.
+// `ignored` (when set) hears of every argument that adds nothing.
 void ParseRunParams(const QStringList& args, TAppParams& ap, TSettingsState& state, TFileListModel& list,
-                    const std::function<void(const QString&)>& loadProfile);
+                    const std::function<void(const QString&)>& loadProfile,
+                    const std::function<void(const QString&, TIgnoredArgument)>& ignored = {});
 
 // The usage text printed for --help.
 QString RunParamsUsage(const QString& programName);

@@ -9,11 +9,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString appText(const TAppStrings* strings, const QString& key, const QString& english) {
-    const TAppStrings& s = strings ? *strings : TAppStrings::english();
-    return s.contains(key) ? s.text(key) : english;
-}
-
 // A stream with an unknown bit rate drops the "- 0 kbit/s" part.
 QString dropZeroBitrate(QString entry) {
     const QString zero = u" - 0 kbit/s"_s;
@@ -26,8 +21,7 @@ QString dropZeroBitrate(QString entry) {
 } // namespace
 
 QStringList VideoStreamItems(const TVideoFileInfo& info, const TAppStrings* strings) {
-    QStringList items{appText(strings, u"Main.Auto"_s, u"Auto"_s) + u' ' +
-                      appText(strings, u"Main.FirstVideoStream"_s, u"(first video stream)"_s)};
+    QStringList items{AppStringsOr(strings).Main.Auto + u' ' + AppStringsOr(strings).Main.FirstVideoStream};
     const int count = std::min<int>(info.NumberOfVideoStreams, MaxVideoStreams);
     for (int i = 0; i < count; ++i) {
         const TVideoStreamInfo& v = info.VideoStreams[std::size_t(i)];
@@ -39,11 +33,10 @@ QStringList VideoStreamItems(const TVideoFileInfo& info, const TAppStrings* stri
 }
 
 QStringList AudioTrackItems(const TVideoFileInfo& info, const TAppStrings* strings) {
-    QStringList items{appText(strings, u"Main.Auto"_s, u"Auto"_s) + u' ' +
-                      appText(strings, u"Main.FirstAudioTrack"_s, u"(first audio track)"_s)};
-    const QString channels = appText(strings, u"Main.AudioChannels"_s, u"Channels:"_s);
-    const QString language = appText(strings, u"Main.AudioLanguage"_s, u"Language:"_s);
-    const QString undefined = appText(strings, u"Main.AudioLanguageUndefined"_s, u"(undefined)"_s);
+    QStringList items{AppStringsOr(strings).Main.Auto + u' ' + AppStringsOr(strings).Main.FirstAudioTrack};
+    const QString channels = AppStringsOr(strings).Main.AudioChannels;
+    const QString language = AppStringsOr(strings).Main.AudioLanguage;
+    const QString undefined = AppStringsOr(strings).Main.AudioLanguageUndefined;
     const int count = std::min<int>(info.NumberOfAudioStreams, MaxAudioStreams);
     for (int i = 0; i < count; ++i) {
         const TAudioStreamInfo& a = info.AudioStreams[std::size_t(i)];

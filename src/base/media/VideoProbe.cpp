@@ -26,8 +26,8 @@ TVideoFileInfo GetVideoFileInfo(const QString& fileName, const QString& ffmpegEx
         TRunWatch watch;
         watch.TimeLimitMs = ProbeTimeLimitMs;
         watch.onTick = cancelled;
-        const quint32 code = RunConsoleAppWatched(exe, {QStringLiteral("-i"), file.absoluteFilePath()}, output,
-                                                  QString(), ConsoleShowHide, watch);
+        const quint32 code = RunConsoleAppWatched(exe, {QStringLiteral("-i"), file.absoluteFilePath()},
+                                                  output, QString(), ConsoleShowHide, watch);
         if (code == ProbeEndedCode)
             return info; // stopped or out of time: nothing trustworthy was read
     } catch (const ERunnerError&) {

@@ -5,6 +5,8 @@
 
 #include <QElapsedTimer>
 
+#include <optional>
+
 namespace {
 
 // The one active line-list run that SendToConsoleApp talks to.
@@ -28,7 +30,11 @@ quint32 RunConsoleAppWatched(const QString& exe, const QStringList& args, QStrin
                              const QString& workDir, int showMode, const TRunWatch& watch) {
     TChildProcess child;
     child.start(exe, args, workDir, showMode != ConsoleShowHide, TChildProcess::ErrorOutput::Merged);
-    TActiveRunScope active(&child);
+    // Only a run that reports its lines can be talked to; the others (probes, which may run on
+    // worker threads next to a conversion) never become the target of SendToConsoleApp.
+    std::optional<TActiveRunScope> active;
+    if (watch.onLine)
+        active.emplace(&child);
     TLineListSplitter splitter(output, watch.onLine);
     QElapsedTimer clock;
     clock.start();

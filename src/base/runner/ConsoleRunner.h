@@ -54,8 +54,8 @@ inline constexpr quint32 ProbeEndedCode = 137;
 quint32 RunConsoleAppWatched(const QString& exe, const QStringList& args, QStringList& output,
                              const QString& workDir, int showMode, const TRunWatch& watch);
 
-// While a RunConsoleApp run is active, writes `text` to the child's standard input, one byte per
-// character, no line end. False when no run is active or the write failed.
+// While a RunConsoleApp run with a line handler is active, writes `text` to the child's standard
+// input, one byte per character, no line end. False when no run is active or the write failed.
 bool SendToConsoleApp(const QString& text);
 
 // Ends (SIGKILL) every direct child of this program whose executable is `exePath` (a script

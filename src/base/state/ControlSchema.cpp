@@ -6,6 +6,8 @@
 #include <QHash>
 #include <initializer_list>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using K = TControlKind;
@@ -18,14 +20,10 @@ QStringList L(std::initializer_list<const char*> texts) {
     return list;
 }
 
-QString S(const char* text) {
-    return QString::fromUtf8(text);
-}
-
 // Splits a "/"-separated text into items, drops empty ones and puts Auto first.
 QStringList autoList(const QString& autoText, const char* slashSeparated) {
     QStringList items{autoText};
-    for (const QString& part : S(slashSeparated).split(u'/'))
+    for (const QString& part : QString::fromUtf8(slashSeparated).split(u'/'))
         if (!part.isEmpty())
             items << part;
     return items;
@@ -65,7 +63,7 @@ QList<QStringList> qualityScale(int first, int last,
                                 std::initializer_list<std::pair<int, const char*>> labels) {
     QHash<int, QString> byValue;
     for (const auto& [value, label] : labels)
-        byValue.insert(value, S(label));
+        byValue.insert(value, QString::fromUtf8(label));
     QList<QStringList> columns;
     for (int v = first; v <= last; ++v)
         columns << QStringList{QString::number(v), byValue.value(v)};
@@ -76,12 +74,12 @@ class TSchemaBuilder {
 public:
     explicit TSchemaBuilder(const TAppStrings& strings) : FStrings(strings) {}
 
-    QString tr(const char* key) const { return FStrings.text(S(key)); }
+    QString tr(const char* key) const { return FStrings.text(QString::fromUtf8(key)); }
     QString autoText() const { return AutoText(FStrings); }
 
     void panel(const char* panel, const char* group) {
-        FPanel = S(panel);
-        FGroup = S(group);
+        FPanel = QString::fromUtf8(panel);
+        FGroup = QString::fromUtf8(group);
     }
 
     TControlDef& add(const QString& name, K kind) {
@@ -141,46 +139,46 @@ private:
 
 void addOutput(TSchemaBuilder& b) {
     b.panel("fpOutput", "Output");
-    b.list(S("cbOutputFormat"), L({"MP4 - MPEG-4 Part 14", "M4V", "MKV - Matroska Multimedia Container"}));
-    b.list(S("cbOutputExists"), {b.tr("Main.cbOutputExists_Rename"), b.tr("Main.cbOutputExists_Overwrite"),
+    b.list(u"cbOutputFormat"_s, L({"MP4 - MPEG-4 Part 14", "M4V", "MKV - Matroska Multimedia Container"}));
+    b.list(u"cbOutputExists"_s, {b.tr("Main.cbOutputExists_Rename"), b.tr("Main.cbOutputExists_Overwrite"),
                                  b.tr("Main.cbOutputExists_Skip")});
-    b.check(S("chSaveHtml"), S("Save HTML file after conversion"));
-    b.check(S("chKeepDates"), S("Keep the dates of the source files"));
-    b.check(S("chDontCopyMetadata"), S("Do not copy metadata from the source files"));
-    b.check(S("chDontCopyChapters"), S("Do not copy chapters from the source files"));
-    b.check(S("chCopySubtitles"), S("Try to copy the subtitles (use MKV format)"));
-    b.list(S("cbOutDirMode"), {b.tr("Main.OutDirMode_TheSame"), b.tr("Main.OutDirMode_Desktop"),
+    b.check(u"chSaveHtml"_s, u"Save HTML file after conversion"_s);
+    b.check(u"chKeepDates"_s, u"Keep the dates of the source files"_s);
+    b.check(u"chDontCopyMetadata"_s, u"Do not copy metadata from the source files"_s);
+    b.check(u"chDontCopyChapters"_s, u"Do not copy chapters from the source files"_s);
+    b.check(u"chCopySubtitles"_s, u"Try to copy the subtitles (use MKV format)"_s);
+    b.list(u"cbOutDirMode"_s, {b.tr("Main.OutDirMode_TheSame"), b.tr("Main.OutDirMode_Desktop"),
                                b.tr("Main.OutDirMode_MyVideos"), b.tr("Main.OutDirMode_MyDocuments"),
                                b.tr("Main.OutDirMode_Custom")});
-    b.editable(S("cbOutDir"), {}, -1).dynamicItems = true;
-    b.editable(S("cbOutputFilePrefix"), BuiltInFileNamePrefixItems(), -1).dynamicItems = true;
-    b.editable(S("cbOutputFileSuffix"), BuiltInFileNameSuffixItems(), -1).dynamicItems = true;
+    b.editable(u"cbOutDir"_s, {}, -1).dynamicItems = true;
+    b.editable(u"cbOutputFilePrefix"_s, BuiltInFileNamePrefixItems(), -1).dynamicItems = true;
+    b.editable(u"cbOutputFileSuffix"_s, BuiltInFileNameSuffixItems(), -1).dynamicItems = true;
 }
 
 void addVideo(TSchemaBuilder& b) {
     b.panel("fpVideo", "Video");
-    TControlDef& enc = b.columns(S("cbVideoEncoder"), {L({"H.264 AVC", "libx264   (High quality)"}),
+    TControlDef& enc = b.columns(u"cbVideoEncoder"_s, {L({"H.264 AVC", "libx264   (High quality)"}),
                                                        L({"H.265 HEVC", "libx265   (High quality)"}),
                                                        L({"Nvidia H.264", "NVIDIA NVENC H.264   (GPU)"}),
                                                        L({"Nvidia H.265", "NVIDIA NVENC HEVC   (GPU)"}),
                                                        L({"XVID", "MPEG-4 part 2   (Low quality)"}),
-                                                       {S("Copy"), b.tr("Main.VideoCodec_Copy")},
-                                                       {S("None"), b.tr("Main.VideoCodec_None")}});
+                                                       {u"Copy"_s, b.tr("Main.VideoCodec_Copy")},
+                                                       {u"None"_s, b.tr("Main.VideoCodec_None")}});
     enc.categories = {1, 1, 2, 2, 1, 3, 3};
     TControlDef& dec = b.columns(
-        S("cbVideoDecoder"),
+        u"cbVideoDecoder"_s,
         {L({"Auto", ""}), L({"FFmpeg", "Software decoder"}), L({"CUDA", "GPU - NVIDIA CUDA"}),
          L({"H.264 CUVID", "GPU - Nvidia CUVID H.264"}), L({"H.265 CUVID", "GPU - Nvidia CUVID H.265"}),
          L({"VC1 CUVID", "GPU - Nvidia CUVID VC1"}), L({"AV1 CUVID", "GPU - Nvidia CUVID AV1"}),
          L({"VP8 CUVID", "GPU - Nvidia CUVID VP8"}), L({"VP9 CUVID", "GPU - Nvidia CUVID VP9"}),
          L({"MPEG-4 CUVID", "GPU - Nvidia CUVID MPEG-4"})});
     dec.categories = {1, 1, 2, 2, 2, 2, 2, 2, 2, 2};
-    b.editable(S("cbVideoFPS"), autoList(b.autoText(), "14.985/15/23.976/24/25/29.97/30/50/60"));
-    b.editable(S("cbVideoAspect"),
+    b.editable(u"cbVideoFPS"_s, autoList(b.autoText(), "14.985/15/23.976/24/25/29.97/30/50/60"));
+    b.editable(u"cbVideoAspect"_s,
                autoList(b.autoText(), "1:1/2:1/5:4/4:3/1.43/3:2/16:10/16:9/1.85/2.39/12:5"));
-    b.check(S("chVideoGopSize"), S("Group of picture (GOP) size:"));
-    b.numeric(S("spedVideoGopSize"), K::ckNumber, 0, 10000, 20);
-    TControlDef& streams = b.list(S("cbVideoStream"), {b.autoText() + u' ' + b.tr("Main.FirstVideoStream")});
+    b.check(u"chVideoGopSize"_s, u"Group of picture (GOP) size:"_s);
+    b.numeric(u"spedVideoGopSize"_s, K::ckNumber, 0, 10000, 20);
+    TControlDef& streams = b.list(u"cbVideoStream"_s, {b.autoText() + u' ' + b.tr("Main.FirstVideoStream")});
     streams.dynamicItems = true;
     streams.fixedItems = 1;
 }
@@ -244,10 +242,10 @@ QStringList threadsItems(const QString& autoText) {
 }
 
 void addX26x(TSchemaBuilder& b, bool x265) {
-    const QString p = x265 ? S("H265_x265_") : S("H264_x264_");
-    auto cb = [&](const char* n) -> QString { return u"cb" + p + S(n); };
-    auto ch = [&](const char* n) -> QString { return u"ch" + p + S(n); };
-    auto sped = [&](const char* n) -> QString { return u"sped" + p + S(n); };
+    const QString p = x265 ? u"H265_x265_"_s : u"H264_x264_"_s;
+    auto cb = [&](const char* n) -> QString { return u"cb" + p + QString::fromUtf8(n); };
+    auto ch = [&](const char* n) -> QString { return u"ch" + p + QString::fromUtf8(n); };
+    auto sped = [&](const char* n) -> QString { return u"sped" + p + QString::fromUtf8(n); };
     const QString a = b.autoText();
     if (x265)
         b.panel("fpVideo_H265_x265", "H265_x265");
@@ -258,7 +256,7 @@ void addX26x(TSchemaBuilder& b, bool x265) {
     b.editable(cb("Bitrate"), autoList(a, kBitrates));
     b.columns(cb("CRF"), x265 ? x265CrfScale() : x264CrfScale(), x265 ? 26 : 22);
     b.columns(cb("QP"), qpScale(), 16);
-    b.check(x265 ? ch("2Pass") : ch("2pass"), S("2-pass encoding"));
+    b.check(x265 ? ch("2Pass") : ch("2pass"), u"2-pass encoding"_s);
     b.list(cb("Preset"), autoList(a, kX26xPresets));
     b.list(cb("Tune"), autoList(a, x265 ? kX265Tunes : kX264Tunes));
     b.list(cb("Profile"), autoList(a, x265 ? kX265Profiles : kX264Profiles));
@@ -284,19 +282,19 @@ void addX26x(TSchemaBuilder& b, bool x265) {
                   "11 - Full RD: disable all early terminations"}));
         QStringList pix;
         for (const char* f : kX264PixelFormats)
-            pix << S(f);
+            pix << QString::fromUtf8(f);
         b.list(cb("PixelFormat"), pix);
         b.list(cb("AqMode"), L({"Auto", "None", "Variance AQ (complexity mask)", "Auto-variance AQ",
                                 "Auto-variance AQ with bias to dark scenes"}));
     }
-    b.check(ch("RcLookahead"), S("Number of frames to look ahead for rate-control"));
+    b.check(ch("RcLookahead"), u"Number of frames to look ahead for rate-control"_s);
     b.numeric(sped("RcLookahead"), K::ckNumber, 0, 64, x265 ? 20 : 15);
     b.list(cb("WeightB"), L({"Auto", "Enable", "Disable"}));
     if (x265)
         b.list(cb("WeightP"), L({"Auto", "Enable", "Disable"}));
     else
         b.list(cb("WeightP_Method"), L({"Auto", "none", "simple", "smart"}));
-    b.check(ch("AqStrength"), S("Adaptive quantization (AQ) strength"));
+    b.check(ch("AqStrength"), u"Adaptive quantization (AQ) strength"_s);
     b.numeric(sped("AqStrength"), K::ckFraction, 0.0, 3.0, 1.0, 0.1);
     if (x265)
         b.list(cb("RdoLevel"), L({"Auto", "1 - Least", "2", "3 - Medium", "5", "6 - Full"}));
@@ -308,9 +306,9 @@ void addX26x(TSchemaBuilder& b, bool x265) {
 }
 
 void addNvenc(TSchemaBuilder& b, bool hevc) {
-    const QString p = hevc ? S("H265_Nvidia_") : S("H264_Nvidia_");
-    auto cb = [&](const char* n) -> QString { return u"cb" + p + S(n); };
-    auto ch = [&](const char* n) -> QString { return u"ch" + p + S(n); };
+    const QString p = hevc ? u"H265_Nvidia_"_s : u"H264_Nvidia_"_s;
+    auto cb = [&](const char* n) -> QString { return u"cb" + p + QString::fromUtf8(n); };
+    auto ch = [&](const char* n) -> QString { return u"ch" + p + QString::fromUtf8(n); };
     const QString a = b.autoText();
     if (hevc)
         b.panel("fpVideo_H265_Nvidia", "H265_Nvidia");
@@ -331,36 +329,36 @@ void addNvenc(TSchemaBuilder& b, bool hevc) {
                          "3 - 4th Nvidia GPU"}));
     QStringList pix;
     for (const char* f : kX264PixelFormats)
-        pix << S(f);
+        pix << QString::fromUtf8(f);
     b.list(cb("PixelFormat"), pix);
     b.list(cb("RateControl"),
            L({"Auto", "constqp - Constant QP", "vbr - Variable bitrate", "cbr - Constant bitrate"}));
-    b.check(ch("RcLookahead"), S("Number of frames to look ahead for rate-control"));
+    b.check(ch("RcLookahead"), u"Number of frames to look ahead for rate-control"_s);
     b.numeric(u"sped" + p + u"RcLookahead", K::ckNumber, 0, 100, 15);
     b.columns(cb("Multipass"), {L({"Auto", ""}), L({"disabled", "One pass only"}),
                                 L({"qres", "2-pass (Quarter res. / Full res.)"}),
                                 L({"fullres", "2-pass (Full res. / Full res.)"})});
-    b.check(ch("SpatialAQ"), S("Spatial adaptive quantization (AQ)"));
-    QStringList strength{S("Auto")};
+    b.check(ch("SpatialAQ"), u"Spatial adaptive quantization (AQ)"_s);
+    QStringList strength{u"Auto"_s};
     for (int i = 1; i <= 15; ++i) {
         if (i == 1)
-            strength << S("1 - low");
+            strength << u"1 - low"_s;
         else if (i == 8)
-            strength << S("8 - default");
+            strength << u"8 - default"_s;
         else if (i == 15)
-            strength << S("15 - aggressive");
+            strength << u"15 - aggressive"_s;
         else
             strength << QString::number(i);
     }
     b.list(cb("AqStrength"), strength);
-    b.check(ch("TemporalAQ"), S("Temporal adaptive quantization (AQ)"));
+    b.check(ch("TemporalAQ"), u"Temporal adaptive quantization (AQ)"_s);
 }
 
 void addXvid(TSchemaBuilder& b) {
     b.panel("fpVideo_Xvid", "Xvid");
-    b.list(S("cbXvid_EncodingMode"), L({"Bitrate", "Quality"}), 0);
-    b.editable(S("cbXvid_Bitrate"), autoList(b.autoText(), kBitrates));
-    b.columns(S("cbXvid_Quality"),
+    b.list(u"cbXvid_EncodingMode"_s, L({"Bitrate", "Quality"}), 0);
+    b.editable(u"cbXvid_Bitrate"_s, autoList(b.autoText(), kBitrates));
+    b.columns(u"cbXvid_Quality"_s,
               qualityScale(1, 31,
                            {{1, "Best quality"},
                             {4, "Very high quality"},
@@ -368,45 +366,45 @@ void addXvid(TSchemaBuilder& b) {
                             {10, "Medium quality"},
                             {31, "Worst quality"}}),
               4);
-    b.list(S("cbXvid_Gmc"), L({"Auto", "Enable", "Disable"}));
-    b.list(S("cbXvid_MeQuality"), L({"Auto", "0", "1", "2", "3", "4 - default", "5", "6"}));
-    b.list(S("cbXvid_MpegQuant"), L({"Auto", "H.263", "MPEG"}));
+    b.list(u"cbXvid_Gmc"_s, L({"Auto", "Enable", "Disable"}));
+    b.list(u"cbXvid_MeQuality"_s, L({"Auto", "0", "1", "2", "3", "4 - default", "5", "6"}));
+    b.list(u"cbXvid_MpegQuant"_s, L({"Auto", "H.263", "MPEG"}));
 }
 
 void addFilters(TSchemaBuilder& b) {
     b.panel("fpVideoFilters", "VideoFilters");
     QStringList resolutions{b.autoText(), b.tr("Main.Custom")};
     resolutions << ResolutionDisplayItems(BuiltInResolutionEntries());
-    TControlDef& res = b.list(S("cbResolution"), resolutions);
+    TControlDef& res = b.list(u"cbResolution"_s, resolutions);
     res.dynamicItems = true;
     res.fixedItems = 2;
-    b.numeric(S("udResWidth"), K::ckUpDown, 2, 150000, 854, 2);
-    b.numeric(S("udResHeight"), K::ckUpDown, 2, 150000, 480, 2);
-    b.list(S("cbInterlacing"),
+    b.numeric(u"udResWidth"_s, K::ckUpDown, 2, 150000, 854, 2);
+    b.numeric(u"udResHeight"_s, K::ckUpDown, 2, 150000, 480, 2);
+    b.list(u"cbInterlacing"_s,
            {b.autoText(), b.tr("Main.cbInterlacing_Deinterlace"), b.tr("Main.cbInterlacing_KeepOriginal")});
-    b.check(S("chConvertColors"), S("Convert colors to:"));
-    b.list(S("cbConvertColors"), L({"grayscale", "sepia"}));
-    b.check(S("chBrightness"), S("Brightness:"));
-    b.numeric(S("tbBrightness"), K::ckTrackBar, -20, 20, 0);
-    b.check(S("chSaturation"), S("Saturation:"));
-    b.numeric(S("tbSaturation"), K::ckTrackBar, 1, 30, 10);
-    b.check(S("chFlipHorizontal"));
-    b.check(S("chFlipVertical"));
-    b.check(S("chNegative"));
-    b.check(S("chRotate"), S("Rotate:"));
+    b.check(u"chConvertColors"_s, u"Convert colors to:"_s);
+    b.list(u"cbConvertColors"_s, L({"grayscale", "sepia"}));
+    b.check(u"chBrightness"_s, u"Brightness:"_s);
+    b.numeric(u"tbBrightness"_s, K::ckTrackBar, -20, 20, 0);
+    b.check(u"chSaturation"_s, u"Saturation:"_s);
+    b.numeric(u"tbSaturation"_s, K::ckTrackBar, 1, 30, 10);
+    b.check(u"chFlipHorizontal"_s);
+    b.check(u"chFlipVertical"_s);
+    b.check(u"chNegative"_s);
+    b.check(u"chRotate"_s, u"Rotate:"_s);
     QStringList angles;
     for (int a = 15; a <= 345; a += 15)
         angles << QString::number(a);
-    b.editable(S("cbRotate"), angles, -1, S("180"));
+    b.editable(u"cbRotate"_s, angles, -1, u"180"_s);
     for (const char* n : {"udCropTop", "udCropBottom", "udCropLeft", "udCropRight"})
-        b.numeric(S(n), K::ckUpDown, 0, 5000, 0, 8);
-    b.check(S("chDelogo"), S("Enabled"));
-    b.numeric(S("spedDelogoX"), K::ckNumber, 0, 5000, 0);
-    b.numeric(S("spedDelogoY"), K::ckNumber, 0, 5000, 0);
-    b.numeric(S("spedDelogoWidth"), K::ckNumber, 1, 1000, 1);
-    b.numeric(S("spedDelogoHeight"), K::ckNumber, 1, 1000, 1);
-    b.check(S("chDelogo_ShowFrame"), S("Show frame (for testing)"));
-    b.memo(S("meVideoFilters"));
+        b.numeric(QString::fromUtf8(n), K::ckUpDown, 0, 5000, 0, 8);
+    b.check(u"chDelogo"_s, u"Enabled"_s);
+    b.numeric(u"spedDelogoX"_s, K::ckNumber, 0, 5000, 0);
+    b.numeric(u"spedDelogoY"_s, K::ckNumber, 0, 5000, 0);
+    b.numeric(u"spedDelogoWidth"_s, K::ckNumber, 1, 1000, 1);
+    b.numeric(u"spedDelogoHeight"_s, K::ckNumber, 1, 1000, 1);
+    b.check(u"chDelogo_ShowFrame"_s, u"Show frame (for testing)"_s);
+    b.memo(u"meVideoFilters"_s);
 }
 
 // Cut-off frequencies of the low-pass filters, in Hz: up to half the highest common sample rate.
@@ -416,41 +414,41 @@ constexpr double kLowpassMax = 96000;
 void addAudio(TSchemaBuilder& b) {
     const QString a = b.autoText();
     b.panel("fpAudio", "Audio");
-    b.list(S("cbAudioCodec"), {a, S("AAC - Advanced Audio Codec"), S("MP3 - MPEG-1 Layer 3"),
+    b.list(u"cbAudioCodec"_s, {a, u"AAC - Advanced Audio Codec"_s, u"MP3 - MPEG-1 Layer 3"_s,
                                b.tr("Main.AudioCodec_Copy"), b.tr("Main.AudioCodec_None")});
-    b.editable(S("cbAudioBitrate"),
+    b.editable(u"cbAudioBitrate"_s,
                autoList(a, "8/16/24/32/40/48/56/64/80/96/112/128/160/192/224/256/320/384/448/512/576/640"));
-    b.editable(S("cbAudioSampling"), autoList(a, "16 000/22 050/24 000/32 000/44 100/48 000"));
-    b.list(S("cbAudioChannels"),
-           {a, S("1 - Mono"), S("2 - Stereo"), S("4 - AAC only"), S("5 - AAC only"), S("6 - AAC only")});
-    b.numeric(S("tbAudioVolume"), K::ckTrackBar, 1, 300, 100);
-    TControlDef& tracks = b.list(S("cbAudioTrackNo"), {a + u' ' + b.tr("Main.FirstAudioTrack")});
+    b.editable(u"cbAudioSampling"_s, autoList(a, "16 000/22 050/24 000/32 000/44 100/48 000"));
+    b.list(u"cbAudioChannels"_s,
+           {a, u"1 - Mono"_s, u"2 - Stereo"_s, u"4 - AAC only"_s, u"5 - AAC only"_s, u"6 - AAC only"_s});
+    b.numeric(u"tbAudioVolume"_s, K::ckTrackBar, 1, 300, 100);
+    TControlDef& tracks = b.list(u"cbAudioTrackNo"_s, {a + u' ' + b.tr("Main.FirstAudioTrack")});
     tracks.dynamicItems = true;
     tracks.fixedItems = 1;
 
     b.panel("fpAudio", "AAC");
-    b.list(S("cbAacEncoder"), L({"FDK-AAC", "FFmpeg-AAC"}));
-    b.list(S("cbAacBitrateMode"), L({"CBR - Constant bitrate", "VBR - Variable bitrate"}));
-    b.columns(S("cbAacPreset"),
+    b.list(u"cbAacEncoder"_s, L({"FDK-AAC", "FFmpeg-AAC"}));
+    b.list(u"cbAacBitrateMode"_s, L({"CBR - Constant bitrate", "VBR - Variable bitrate"}));
+    b.columns(u"cbAacPreset"_s,
               {L({"1", "~ 32 kbps / channel"}), L({"2", "~ 40 kbps / channel"}),
                L({"3", "~ 48-56 kbps / channel"}), L({"4", "~ 64 kbps / channel"}),
                L({"5", "~ 80-96 kbps / channel"})},
               3);
-    b.columns(S("cbAacProfile"), {L({"", "Auto"}), L({"AAC-LC", "Low complexity"}),
+    b.columns(u"cbAacProfile"_s, {L({"", "Auto"}), L({"AAC-LC", "Low complexity"}),
                                   L({"HE-AAC", "High efficiency"}), L({"HE-AAC ver. 2", "Stereo only"}),
                                   L({"LD", "Low delay AAC"}), L({"ELD", "Enhanced low delay AAC"})});
-    b.check(S("chAacLowpass"), S("Lowpass filter"));
-    b.numeric(S("spedAacLowpass"), K::ckNumber, kLowpassMin, kLowpassMax, 16000);
-    b.columns(S("cbAacFFmpegEncodingMethod"),
+    b.check(u"chAacLowpass"_s, u"Lowpass filter"_s);
+    b.numeric(u"spedAacLowpass"_s, K::ckNumber, kLowpassMin, kLowpassMax, 16000);
+    b.columns(u"cbAacFFmpegEncodingMethod"_s,
               {L({"", "Auto"}), L({"twoloop", "Two loop searching (TLS) method"}),
                L({"anmr", "ANMR trellis-based (EXPERIMENTAL / SLOW)"}),
                L({"fast", "Constant quantizer method"})});
-    b.columns(S("cbAacFFmpegProfile"),
+    b.columns(u"cbAacFFmpegProfile"_s,
               {L({"", "Auto"}), L({"AAC-LC", "Low complexity"}), L({"MPEG/AAC-LC", ""}),
                L({"LTP", "Long term prediction"}), L({"Main", "Main-type prediction"})});
-    b.check(S("chAacFFmpegLowpass"), S("Lowpass filter"));
-    b.numeric(S("spedAacFFmpegLowpass"), K::ckNumber, kLowpassMin, kLowpassMax, 16000);
-    b.check(S("chAacFFmpegQuality"), S("Quality-based encoding"));
+    b.check(u"chAacFFmpegLowpass"_s, u"Lowpass filter"_s);
+    b.numeric(u"spedAacFFmpegLowpass"_s, K::ckNumber, kLowpassMin, kLowpassMax, 16000);
+    b.check(u"chAacFFmpegQuality"_s, u"Quality-based encoding"_s);
     const QStringList rates =
         L({"~20 kbit/s",  "~28 kbit/s",  "~36 kbit/s",  "~45 kbit/s",  "~52 kbit/s",  "~60 kbit/s",
            "~70 kbit/s",  "~78 kbit/s",  "~88 kbit/s",  "~96 kbit/s",  "~102 kbit/s", "~112 kbit/s",
@@ -460,12 +458,12 @@ void addAudio(TSchemaBuilder& b) {
     QList<QStringList> quality;
     for (int i = 0; i < rates.size(); ++i)
         quality << QStringList{QString::number((i + 1) / 10.0, 'f', 1), rates.at(i)};
-    b.columns(S("cbAacFFmpegQuality"), quality, 19);
+    b.columns(u"cbAacFFmpegQuality"_s, quality, 19);
 
     b.panel("fpAudio", "MP3");
-    b.list(S("cbMp3BitrateMode"),
+    b.list(u"cbMp3BitrateMode"_s,
            L({"CBR - Constant bitrate", "ABR - Average bitrate", "VBR - Variable / LAME preset"}));
-    b.columns(S("cbMp3Preset"),
+    b.columns(u"cbMp3Preset"_s,
               {L({"-b320", "Insane", "320 kbit/s", "320 kbit/s CBR"}),
                L({"-V 0", "Extreme", "~240", "220-260 kbit/s"}), L({"-V 1", "", "~220", "190-250 kbit/s"}),
                L({"-V 2", "Standard", "~190", "170-210 kbit/s"}), L({"-V 3", "", "~170", "150-195 kbit/s"}),
@@ -473,28 +471,28 @@ void addAudio(TSchemaBuilder& b) {
                L({"-V 6", "", "~120", "100-130 kbit/s"}), L({"-V 7", "", "~100", "80-120 kbit/s"}),
                L({"-V 8", "", "~88", "70-105 kbit/s"}), L({"-V 9", "", "~65", "45-85 kbit/s"})},
               3);
-    b.columns(S("cbMp3AlgoQuality"),
+    b.columns(u"cbMp3AlgoQuality"_s,
               {L({"", "Auto"}), L({"0", "Highest quality"}), L({"1", ""}), L({"2", "Recommended"}),
                L({"3", ""}), L({"4", ""}), L({"5", "LAME default"}), L({"6", "Good quality"}),
                L({"7", "Medium quality"}), L({"8", "Low quality"}), L({"9", "Poor quality"})});
-    b.check(S("chMp3Lowpass"), S("Lowpass filter"));
-    b.numeric(S("spedMp3Lowpass"), K::ckNumber, kLowpassMin, kLowpassMax, 16000);
-    b.list(S("cbMp3StereoMode"), L({"Auto", "L/R stereo", "Mid/Side stereo (Joint stereo)"}));
-    b.columns(S("cbMp3BitReservoir"), {L({"", "Auto"}), L({"1", "Use bit reservoir"}), L({"0", "Disabled"})});
+    b.check(u"chMp3Lowpass"_s, u"Lowpass filter"_s);
+    b.numeric(u"spedMp3Lowpass"_s, K::ckNumber, kLowpassMin, kLowpassMax, 16000);
+    b.list(u"cbMp3StereoMode"_s, L({"Auto", "L/R stereo", "Mid/Side stereo (Joint stereo)"}));
+    b.columns(u"cbMp3BitReservoir"_s, {L({"", "Auto"}), L({"1", "Use bit reservoir"}), L({"0", "Disabled"})});
 }
 
 void addAdditional(TSchemaBuilder& b) {
     b.panel("fpAdditional", "Additional");
     for (const char* which : {"Start", "End"}) {
-        const QString w = S(which);
-        b.check(u"chTime" + w, w == u"Start" ? S("Start time offset:") : S("End time offset:"));
+        const QString w = QString::fromUtf8(which);
+        b.check(u"chTime" + w, w == u"Start" ? u"Start time offset:"_s : u"End time offset:"_s);
         b.numeric(u"udTime" + w + u'H', K::ckUpDown, 0, 10, 0);
         b.numeric(u"udTime" + w + u'M', K::ckUpDown, 0, 60, 0);
         b.numeric(u"udTime" + w + u'S', K::ckUpDown, 0, 60, 0);
         b.numeric(u"udTime" + w + u"Ms", K::ckUpDown, 0, 999, 0);
     }
-    b.memo(S("meParams"));
-    b.list(S("cbAfterConversion"),
+    b.memo(u"meParams"_s);
+    b.list(u"cbAfterConversion"_s,
            {b.tr("Main.cbAfterConversion_DoNothing"), b.tr("Main.cbAfterConversion_CloseApplication"),
             b.tr("Main.cbAfterConversion_CloseWindows")});
 }

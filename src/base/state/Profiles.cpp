@@ -10,11 +10,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-namespace {
+using namespace Qt::StringLiterals;
 
-QString S(const char* text) {
-    return QString::fromLatin1(text);
-}
+namespace {
 
 const char* const kVideoEncoderWords[] = {"x264", "x265", "h264-nvidia", "h265-nvidia",
                                           "xvid", "copy", "none"};
@@ -151,11 +149,11 @@ struct TKeyDef {
 
 // The x264 section in its written order; the x265 section differs in a few names.
 QList<std::pair<QString, TKey>> x26xKeys(bool x265) {
-    const QString p = x265 ? S("H265_x265_") : S("H264_x264_");
+    const QString p = x265 ? u"H265_x265_"_s : u"H264_x264_"_s;
     QList<std::pair<QString, TKey>> keys = {
         {u"cb" + p + u"EncodingMode", TKey::Index},
         {u"cb" + p + u"Bitrate", TKey::NumberBox},
-        {x265 ? S("chH265_x265_2Pass") : S("chH264_x264_2pass"), TKey::Bool},
+        {x265 ? u"chH265_x265_2Pass"_s : u"chH264_x264_2pass"_s, TKey::Bool},
         {u"cb" + p + u"CRF", TKey::Index},
         {u"cb" + p + u"QP", TKey::Index},
         {u"cb" + p + u"Preset", TKey::Index},
@@ -169,12 +167,12 @@ QList<std::pair<QString, TKey>> x26xKeys(bool x265) {
         {u"ch" + p + u"RcLookahead", TKey::Bool},
         {u"sped" + p + u"RcLookahead", TKey::Spin},
         {u"cb" + p + u"WeightB", TKey::Index},
-        {x265 ? S("cbH265_x265_WeightP") : S("cbH264_x264_WeightP_Method"), TKey::Index},
+        {x265 ? u"cbH265_x265_WeightP"_s : u"cbH264_x264_WeightP_Method"_s, TKey::Index},
         {u"ch" + p + u"AqStrength", TKey::Bool},
         {u"sped" + p + u"AqStrength", TKey::SpinFloat},
     };
     if (x265)
-        keys.append({S("cbH265_x265_RdoLevel"), TKey::Index});
+        keys.append({u"cbH265_x265_RdoLevel"_s, TKey::Index});
     keys.append({u"cb" + p + u"MeMethod", TKey::Index});
     keys.append({u"cb" + p + u"Coder", TKey::Index});
     keys.append({u"cb" + p + u"DirectPred", TKey::Index});
@@ -182,7 +180,7 @@ QList<std::pair<QString, TKey>> x26xKeys(bool x265) {
 }
 
 QList<std::pair<QString, TKey>> nvencKeys(bool hevc) {
-    const QString p = hevc ? S("H265_Nvidia_") : S("H264_Nvidia_");
+    const QString p = hevc ? u"H265_Nvidia_"_s : u"H264_Nvidia_"_s;
     QList<std::pair<QString, TKey>> keys = {
         {u"cb" + p + u"EncodingMode", TKey::Index}, {u"cb" + p + u"Bitrate", TKey::NumberBox},
         {u"cb" + p + u"CQ", TKey::Index},           {u"cb" + p + u"QP", TKey::Index},
@@ -190,7 +188,7 @@ QList<std::pair<QString, TKey>> nvencKeys(bool hevc) {
         {u"cb" + p + u"Profile", TKey::Index},      {u"cb" + p + u"Level", TKey::Index},
     };
     if (hevc)
-        keys.append({S("cbH265_Nvidia_Tier"), TKey::Index});
+        keys.append({u"cbH265_Nvidia_Tier"_s, TKey::Index});
     keys.append({{u"cb" + p + u"Gpu", TKey::Index},
                  {u"cb" + p + u"PixelFormat", TKey::Index},
                  {u"cb" + p + u"RateControl", TKey::Index},
@@ -204,9 +202,9 @@ QList<std::pair<QString, TKey>> nvencKeys(bool hevc) {
 }
 
 QList<std::pair<QString, TKey>> xvidKeys() {
-    return {{S("cbXvid_EncodingMode"), TKey::Index}, {S("cbXvid_Bitrate"), TKey::NumberBox},
-            {S("cbXvid_Quality"), TKey::Index},      {S("cbXvid_Gmc"), TKey::Index},
-            {S("cbXvid_MeQuality"), TKey::Index},    {S("cbXvid_MpegQuant"), TKey::Index}};
+    return {{u"cbXvid_EncodingMode"_s, TKey::Index}, {u"cbXvid_Bitrate"_s, TKey::NumberBox},
+            {u"cbXvid_Quality"_s, TKey::Index},      {u"cbXvid_Gmc"_s, TKey::Index},
+            {u"cbXvid_MeQuality"_s, TKey::Index},    {u"cbXvid_MpegQuant"_s, TKey::Index}};
 }
 
 void writeKeys(TProfileIo& io, const QString& sec, const TSettingsState& s,
@@ -277,159 +275,162 @@ int rotateValue(const TSettingsState& s) {
 void writeProfile(TProfileIo& io, const TSettingsState& s, const QString& fileName,
                   const QString& profileType, const QString& sortIndex) {
     TQepMemIniFile& ini = io.Ini;
-    QString sec = S("MAIN");
-    ini.WriteString(sec, S("AppName"), S("Vidarro"));
-    ini.WriteString(sec, S("AppVer"), S("2.0"));
-    ini.WriteString(sec, S("DisplayName"), QFileInfo(fileName).completeBaseName());
+    QString sec = u"MAIN"_s;
+    ini.WriteString(sec, u"AppName"_s, u"Vidarro"_s);
+    ini.WriteString(sec, u"AppVer"_s, u"2.0"_s);
+    ini.WriteString(sec, u"DisplayName"_s, QFileInfo(fileName).completeBaseName());
     if (!sortIndex.isEmpty())
-        ini.WriteString(sec, S("SortIndex"), sortIndex);
-    ini.WriteString(sec, S("Type"), profileType);
+        ini.WriteString(sec, u"SortIndex"_s, sortIndex);
+    ini.WriteString(sec, u"Type"_s, profileType);
 
-    sec = S("Video");
-    const int encoder = s.itemIndex(S("cbVideoEncoder"));
-    ini.WriteString(sec, S("VideoEncoder"),
-                    S(kVideoEncoderWords[encoder >= 0 && encoder <= 6 ? encoder : 0]));
-    const int decoder = s.itemIndex(S("cbVideoDecoder"));
-    ini.WriteString(sec, S("VideoDecoder"),
-                    S(kVideoDecoderWords[decoder >= 0 && decoder <= 9 ? decoder : 0]));
-    io.writeNumberBox(sec, S("VideoFPS"), s, S("cbVideoFPS"));
-    io.writeNumberBox(sec, S("VideoAspect"), s, S("cbVideoAspect"));
-    WriteCheckBox(ini, s, S("chVideoGopSize"), sec);
-    WriteSpinEdit(ini, s, S("spedVideoGopSize"), sec);
+    sec = u"Video"_s;
+    const int encoder = s.itemIndex(u"cbVideoEncoder"_s);
+    ini.WriteString(sec, u"VideoEncoder"_s,
+                    QString::fromLatin1(kVideoEncoderWords[encoder >= 0 && encoder <= 6 ? encoder : 0]));
+    const int decoder = s.itemIndex(u"cbVideoDecoder"_s);
+    ini.WriteString(sec, u"VideoDecoder"_s,
+                    QString::fromLatin1(kVideoDecoderWords[decoder >= 0 && decoder <= 9 ? decoder : 0]));
+    io.writeNumberBox(sec, u"VideoFPS"_s, s, u"cbVideoFPS"_s);
+    io.writeNumberBox(sec, u"VideoAspect"_s, s, u"cbVideoAspect"_s);
+    WriteCheckBox(ini, s, u"chVideoGopSize"_s, sec);
+    WriteSpinEdit(ini, s, u"spedVideoGopSize"_s, sec);
 
-    writeKeys(io, S("Video_H264_x264"), s, x26xKeys(false));
-    writeKeys(io, S("Video_H265_x265"), s, x26xKeys(true));
-    writeKeys(io, S("Video_H264_Nvidia"), s, nvencKeys(false));
-    writeKeys(io, S("Video_H265_Nvidia"), s, nvencKeys(true));
-    writeKeys(io, S("Video_Xvid"), s, xvidKeys());
+    writeKeys(io, u"Video_H264_x264"_s, s, x26xKeys(false));
+    writeKeys(io, u"Video_H265_x265"_s, s, x26xKeys(true));
+    writeKeys(io, u"Video_H264_Nvidia"_s, s, nvencKeys(false));
+    writeKeys(io, u"Video_H265_Nvidia"_s, s, nvencKeys(true));
+    writeKeys(io, u"Video_Xvid"_s, s, xvidKeys());
 
-    sec = S("Video_Filters");
-    ini.WriteInteger(sec, S("Interlacing"), s.itemIndex(S("cbInterlacing")));
-    const int resolution = s.itemIndex(S("cbResolution"));
-    ini.WriteString(sec, S("Resolution"),
-                    resolution == 0   ? S("Auto")
-                    : resolution == 1 ? S("Custom")
-                                      : s.text(S("cbResolution")));
-    ini.WriteInteger(sec, S("ResWidth"), s.number(S("udResWidth")));
-    ini.WriteInteger(sec, S("ResHeight"), s.number(S("udResHeight")));
+    sec = u"Video_Filters"_s;
+    ini.WriteInteger(sec, u"Interlacing"_s, s.itemIndex(u"cbInterlacing"_s));
+    const int resolution = s.itemIndex(u"cbResolution"_s);
+    ini.WriteString(sec, u"Resolution"_s,
+                    resolution == 0   ? u"Auto"_s
+                    : resolution == 1 ? u"Custom"_s
+                                      : s.text(u"cbResolution"_s));
+    ini.WriteInteger(sec, u"ResWidth"_s, s.number(u"udResWidth"_s));
+    ini.WriteInteger(sec, u"ResHeight"_s, s.number(u"udResHeight"_s));
     for (const auto& crop : kCropKeys)
-        ini.WriteInteger(sec, S(crop[0]), s.number(S(crop[1])));
-    ini.WriteBool(sec, S("ConvertColors"), s.checked(S("chConvertColors")));
-    ini.WriteInteger(sec, S("ConvertColorsValue"), s.itemIndex(S("cbConvertColors")));
-    ini.WriteBool(sec, S("Brightness"), s.checked(S("chBrightness")));
-    ini.WriteInteger(sec, S("BrightnessValue"), s.number(S("tbBrightness")));
-    ini.WriteBool(sec, S("Saturation"), s.checked(S("chSaturation")));
-    ini.WriteInteger(sec, S("SaturationValue"), s.number(S("tbSaturation")));
-    ini.WriteBool(sec, S("FlipHorizontal"), s.checked(S("chFlipHorizontal")));
-    ini.WriteBool(sec, S("FlipVertical"), s.checked(S("chFlipVertical")));
-    ini.WriteBool(sec, S("Negative"), s.checked(S("chNegative")));
-    ini.WriteBool(sec, S("Rotate"), s.checked(S("chRotate")));
-    ini.WriteInteger(sec, S("RotateValue"), rotateValue(s));
-    WriteCheckBox(ini, s, S("chDelogo"), sec);
+        ini.WriteInteger(sec, QString::fromLatin1(crop[0]), s.number(QString::fromLatin1(crop[1])));
+    ini.WriteBool(sec, u"ConvertColors"_s, s.checked(u"chConvertColors"_s));
+    ini.WriteInteger(sec, u"ConvertColorsValue"_s, s.itemIndex(u"cbConvertColors"_s));
+    ini.WriteBool(sec, u"Brightness"_s, s.checked(u"chBrightness"_s));
+    ini.WriteInteger(sec, u"BrightnessValue"_s, s.number(u"tbBrightness"_s));
+    ini.WriteBool(sec, u"Saturation"_s, s.checked(u"chSaturation"_s));
+    ini.WriteInteger(sec, u"SaturationValue"_s, s.number(u"tbSaturation"_s));
+    ini.WriteBool(sec, u"FlipHorizontal"_s, s.checked(u"chFlipHorizontal"_s));
+    ini.WriteBool(sec, u"FlipVertical"_s, s.checked(u"chFlipVertical"_s));
+    ini.WriteBool(sec, u"Negative"_s, s.checked(u"chNegative"_s));
+    ini.WriteBool(sec, u"Rotate"_s, s.checked(u"chRotate"_s));
+    ini.WriteInteger(sec, u"RotateValue"_s, rotateValue(s));
+    WriteCheckBox(ini, s, u"chDelogo"_s, sec);
     for (const char* n : {"spedDelogoX", "spedDelogoY", "spedDelogoWidth", "spedDelogoHeight"})
-        WriteSpinEdit(ini, s, S(n), sec);
-    WriteCheckBox(ini, s, S("chDelogo_ShowFrame"), sec);
+        WriteSpinEdit(ini, s, QString::fromLatin1(n), sec);
+    WriteCheckBox(ini, s, u"chDelogo_ShowFrame"_s, sec);
 
-    ini.WriteStrings(S("Video_Filters_User"), s.lines(S("meVideoFilters")), kMaxMemoLines);
+    ini.WriteStrings(u"Video_Filters_User"_s, s.lines(u"meVideoFilters"_s), kMaxMemoLines);
 
-    sec = S("Audio");
-    ini.WriteInteger(sec, S("AudioCodec"), s.itemIndex(S("cbAudioCodec")));
+    sec = u"Audio"_s;
+    ini.WriteInteger(sec, u"AudioCodec"_s, s.itemIndex(u"cbAudioCodec"_s));
     {
-        const QString bitrate = s.text(S("cbAudioBitrate")).trimmed();
-        ini.WriteString(sec, S("AudioBitrate"), isInteger(bitrate) ? bitrate : QString());
+        const QString bitrate = s.text(u"cbAudioBitrate"_s).trimmed();
+        ini.WriteString(sec, u"AudioBitrate"_s, isInteger(bitrate) ? bitrate : QString());
     }
-    ini.WriteString(sec, S("AudioSampling"), s.text(S("cbAudioSampling")).trimmed());
-    ini.WriteInteger(sec, S("AudioChannels"), s.itemIndex(S("cbAudioChannels")));
-    ini.WriteInteger(sec, S("Volume"), int(RoundHalfEven(s.fraction(S("tbAudioVolume")))));
-    ini.WriteInteger(sec, S("Mp3BitrateMode"), s.itemIndex(S("cbMp3BitrateMode")));
-    ini.WriteInteger(sec, S("Mp3Preset"), s.itemIndex(S("cbMp3Preset")));
-    ini.WriteInteger(sec, S("Mp3AlgoQuality"), s.itemIndex(S("cbMp3AlgoQuality")));
-    ini.WriteBool(sec, S("Mp3LowpassFilterEnabled"), s.checked(S("chMp3Lowpass")));
-    ini.WriteInteger(sec, S("Mp3LowpassFilter"), s.number(S("spedMp3Lowpass")));
-    const int stereo = s.itemIndex(S("cbMp3StereoMode"));
-    ini.WriteString(sec, S("Mp3StereoMode"), S(kStereoModeWords[stereo >= 0 && stereo <= 2 ? stereo : 0]));
-    ini.WriteInteger(sec, S("Mp3BitReservoir"), s.itemIndex(S("cbMp3BitReservoir")));
-    ini.WriteString(sec, S("AacEncoder"), s.itemIndex(S("cbAacEncoder")) == 0 ? S("fdk") : S("ffmpeg"));
-    ini.WriteInteger(sec, S("AacFdkBitrateMode"), s.itemIndex(S("cbAacBitrateMode")));
-    ini.WriteInteger(sec, S("AacFdkPreset"), s.itemIndex(S("cbAacPreset")));
-    ini.WriteInteger(sec, S("AacFdkProfile"), s.itemIndex(S("cbAacProfile")));
-    ini.WriteBool(sec, S("AacFdkLowpassFilterEnabled"), s.checked(S("chAacLowpass")));
-    ini.WriteInteger(sec, S("AacFdkLowpassFilter"), s.number(S("spedAacLowpass")));
-    ini.WriteInteger(sec, S("AacFFmpegEncodingMethod"), s.itemIndex(S("cbAacFFmpegEncodingMethod")));
-    ini.WriteBool(sec, S("AacFFmpegQualityEnabled"), s.checked(S("chAacFFmpegQuality")));
-    ini.WriteInteger(sec, S("AacFFmpegQuality"), s.itemIndex(S("cbAacFFmpegQuality")));
-    ini.WriteInteger(sec, S("AacFFmpegProfile"), s.itemIndex(S("cbAacFFmpegProfile")));
-    ini.WriteBool(sec, S("AacFFmpegLowpassFilterEnabled"), s.checked(S("chAacFFmpegLowpass")));
-    ini.WriteInteger(sec, S("AacFFmpegLowpassFilter"), s.number(S("spedAacFFmpegLowpass")));
+    ini.WriteString(sec, u"AudioSampling"_s, s.text(u"cbAudioSampling"_s).trimmed());
+    ini.WriteInteger(sec, u"AudioChannels"_s, s.itemIndex(u"cbAudioChannels"_s));
+    ini.WriteInteger(sec, u"Volume"_s, int(RoundHalfEven(s.fraction(u"tbAudioVolume"_s))));
+    ini.WriteInteger(sec, u"Mp3BitrateMode"_s, s.itemIndex(u"cbMp3BitrateMode"_s));
+    ini.WriteInteger(sec, u"Mp3Preset"_s, s.itemIndex(u"cbMp3Preset"_s));
+    ini.WriteInteger(sec, u"Mp3AlgoQuality"_s, s.itemIndex(u"cbMp3AlgoQuality"_s));
+    ini.WriteBool(sec, u"Mp3LowpassFilterEnabled"_s, s.checked(u"chMp3Lowpass"_s));
+    ini.WriteInteger(sec, u"Mp3LowpassFilter"_s, s.number(u"spedMp3Lowpass"_s));
+    const int stereo = s.itemIndex(u"cbMp3StereoMode"_s);
+    ini.WriteString(sec, u"Mp3StereoMode"_s,
+                    QString::fromLatin1(kStereoModeWords[stereo >= 0 && stereo <= 2 ? stereo : 0]));
+    ini.WriteInteger(sec, u"Mp3BitReservoir"_s, s.itemIndex(u"cbMp3BitReservoir"_s));
+    ini.WriteString(sec, u"AacEncoder"_s, s.itemIndex(u"cbAacEncoder"_s) == 0 ? u"fdk"_s : u"ffmpeg"_s);
+    ini.WriteInteger(sec, u"AacFdkBitrateMode"_s, s.itemIndex(u"cbAacBitrateMode"_s));
+    ini.WriteInteger(sec, u"AacFdkPreset"_s, s.itemIndex(u"cbAacPreset"_s));
+    ini.WriteInteger(sec, u"AacFdkProfile"_s, s.itemIndex(u"cbAacProfile"_s));
+    ini.WriteBool(sec, u"AacFdkLowpassFilterEnabled"_s, s.checked(u"chAacLowpass"_s));
+    ini.WriteInteger(sec, u"AacFdkLowpassFilter"_s, s.number(u"spedAacLowpass"_s));
+    ini.WriteInteger(sec, u"AacFFmpegEncodingMethod"_s, s.itemIndex(u"cbAacFFmpegEncodingMethod"_s));
+    ini.WriteBool(sec, u"AacFFmpegQualityEnabled"_s, s.checked(u"chAacFFmpegQuality"_s));
+    ini.WriteInteger(sec, u"AacFFmpegQuality"_s, s.itemIndex(u"cbAacFFmpegQuality"_s));
+    ini.WriteInteger(sec, u"AacFFmpegProfile"_s, s.itemIndex(u"cbAacFFmpegProfile"_s));
+    ini.WriteBool(sec, u"AacFFmpegLowpassFilterEnabled"_s, s.checked(u"chAacFFmpegLowpass"_s));
+    ini.WriteInteger(sec, u"AacFFmpegLowpassFilter"_s, s.number(u"spedAacFFmpegLowpass"_s));
 
-    sec = S("Additional");
+    sec = u"Additional"_s;
     for (const char* which : {"Start", "End"}) {
-        const QString w = S(which);
+        const QString w = QString::fromLatin1(which);
         ini.WriteBool(sec, u"Time" + w, s.checked(u"chTime" + w));
         for (const char* part : {"H", "M", "S", "Ms"})
-            ini.WriteInteger(sec, u"Time" + w + S(part), s.number(u"udTime" + w + S(part)));
+            ini.WriteInteger(sec, u"Time" + w + QString::fromLatin1(part),
+                             s.number(u"udTime" + w + QString::fromLatin1(part)));
     }
 
-    ini.WriteStrings(S("Additional_User"), s.lines(S("meParams")), kMaxMemoLines);
+    ini.WriteStrings(u"Additional_User"_s, s.lines(u"meParams"_s), kMaxMemoLines);
 }
 
 int wordIndex(const QString& word, const char* const* words, int count, Qt::CaseSensitivity cs) {
     for (int i = 0; i < count; ++i)
-        if (word.compare(S(words[i]), cs) == 0)
+        if (word.compare(QString::fromLatin1(words[i]), cs) == 0)
             return i;
     return -1;
 }
 
 void readProfile(TProfileIo& io, TSettingsState& s) {
     TQepMemIniFile& ini = io.Ini;
-    QString sec = S("Video");
+    QString sec = u"Video"_s;
     {
-        const QString word = ini.ReadString(sec, S("VideoEncoder"), S("x264")).trimmed().toLower();
+        const QString word = ini.ReadString(sec, u"VideoEncoder"_s, u"x264"_s).trimmed().toLower();
         const int i = wordIndex(word, kVideoEncoderWords, 7, Qt::CaseSensitive);
-        s.setItemIndex(S("cbVideoEncoder"), i < 0 ? 0 : i);
+        s.setItemIndex(u"cbVideoEncoder"_s, i < 0 ? 0 : i);
     }
     {
-        const int current = s.itemIndex(S("cbVideoDecoder"));
-        const QString currentWord = S(kVideoDecoderWords[current >= 0 && current <= 9 ? current : 0]);
-        const QString word = ini.ReadString(sec, S("VideoDecoder"), currentWord).trimmed().toLower();
+        const int current = s.itemIndex(u"cbVideoDecoder"_s);
+        const QString currentWord =
+            QString::fromLatin1(kVideoDecoderWords[current >= 0 && current <= 9 ? current : 0]);
+        const QString word = ini.ReadString(sec, u"VideoDecoder"_s, currentWord).trimmed().toLower();
         const int i = wordIndex(word, kVideoDecoderWords, 10, Qt::CaseSensitive);
-        s.setItemIndex(S("cbVideoDecoder"), i < 0 ? 0 : i);
+        s.setItemIndex(u"cbVideoDecoder"_s, i < 0 ? 0 : i);
     }
-    io.readNumberBox(sec, S("VideoFPS"), s, S("cbVideoFPS"), true);
+    io.readNumberBox(sec, u"VideoFPS"_s, s, u"cbVideoFPS"_s, true);
     {
-        const QString aspect = ini.ReadString(sec, S("VideoAspect"), s.text(S("cbVideoAspect"))).trimmed();
+        const QString aspect = ini.ReadString(sec, u"VideoAspect"_s, s.text(u"cbVideoAspect"_s)).trimmed();
         if (aspect.isEmpty())
-            s.setItemIndex(S("cbVideoAspect"), 0);
+            s.setItemIndex(u"cbVideoAspect"_s, 0);
         else
-            s.setText(S("cbVideoAspect"), aspect);
+            s.setText(u"cbVideoAspect"_s, aspect);
     }
-    ReadCheckBox(ini, s, S("chVideoGopSize"), sec);
-    ReadSpinEdit(ini, s, S("spedVideoGopSize"), sec);
+    ReadCheckBox(ini, s, u"chVideoGopSize"_s, sec);
+    ReadSpinEdit(ini, s, u"spedVideoGopSize"_s, sec);
 
-    readKeys(io, S("Video_H264_x264"), s, x26xKeys(false));
-    readKeys(io, S("Video_H265_x265"), s, x26xKeys(true));
-    readKeys(io, S("Video_H264_Nvidia"), s, nvencKeys(false));
-    readKeys(io, S("Video_H265_Nvidia"), s, nvencKeys(true));
-    readKeys(io, S("Video_Xvid"), s, xvidKeys());
+    readKeys(io, u"Video_H264_x264"_s, s, x26xKeys(false));
+    readKeys(io, u"Video_H265_x265"_s, s, x26xKeys(true));
+    readKeys(io, u"Video_H264_Nvidia"_s, s, nvencKeys(false));
+    readKeys(io, u"Video_H265_Nvidia"_s, s, nvencKeys(true));
+    readKeys(io, u"Video_Xvid"_s, s, xvidKeys());
 
-    sec = S("Video_Filters");
+    sec = u"Video_Filters"_s;
     {
-        const int v = ini.ReadInteger(sec, S("Interlacing"), s.itemIndex(S("cbInterlacing")));
-        s.setItemIndex(S("cbInterlacing"), v >= 0 && v <= 2 ? v : 0);
+        const int v = ini.ReadInteger(sec, u"Interlacing"_s, s.itemIndex(u"cbInterlacing"_s));
+        s.setItemIndex(u"cbInterlacing"_s, v >= 0 && v <= 2 ? v : 0);
     }
     {
-        const int current = s.itemIndex(S("cbResolution"));
-        const QString currentWord = current == 0   ? S("Auto")
-                                    : current == 1 ? S("Custom")
-                                                   : s.text(S("cbResolution"));
-        const QString value = ini.ReadString(sec, S("Resolution"), currentWord);
+        const int current = s.itemIndex(u"cbResolution"_s);
+        const QString currentWord = current == 0   ? u"Auto"_s
+                                    : current == 1 ? u"Custom"_s
+                                                   : s.text(u"cbResolution"_s);
+        const QString value = ini.ReadString(sec, u"Resolution"_s, currentWord);
         int index = 0;
         if (value == u"Auto") {
             index = 0;
         } else if (value == u"Custom") {
             index = 1;
         } else {
-            const QStringList items = s.items(S("cbResolution"));
+            const QStringList items = s.items(u"cbResolution"_s);
             for (int i = 0; i < items.size(); ++i) {
                 if (items.at(i).compare(value, Qt::CaseInsensitive) == 0) {
                     index = i;
@@ -437,95 +438,97 @@ void readProfile(TProfileIo& io, TSettingsState& s) {
                 }
             }
         }
-        s.setItemIndex(S("cbResolution"), index);
+        s.setItemIndex(u"cbResolution"_s, index);
     }
-    io.readClamped(sec, S("ResWidth"), s, S("udResWidth"));
-    io.readClamped(sec, S("ResHeight"), s, S("udResHeight"));
+    io.readClamped(sec, u"ResWidth"_s, s, u"udResWidth"_s);
+    io.readClamped(sec, u"ResHeight"_s, s, u"udResHeight"_s);
     for (const auto& crop : kCropKeys)
-        io.readClamped(sec, S(crop[0]), s, S(crop[1]));
-    io.readBool(sec, S("ConvertColors"), s, S("chConvertColors"));
+        io.readClamped(sec, QString::fromLatin1(crop[0]), s, QString::fromLatin1(crop[1]));
+    io.readBool(sec, u"ConvertColors"_s, s, u"chConvertColors"_s);
     {
-        const int v = ini.ReadInteger(sec, S("ConvertColorsValue"), s.itemIndex(S("cbConvertColors")));
-        s.setItemIndex(S("cbConvertColors"), v == 0 || v == 1 ? v : 0);
+        const int v = ini.ReadInteger(sec, u"ConvertColorsValue"_s, s.itemIndex(u"cbConvertColors"_s));
+        s.setItemIndex(u"cbConvertColors"_s, v == 0 || v == 1 ? v : 0);
     }
-    io.readBool(sec, S("Brightness"), s, S("chBrightness"));
-    io.readNumberOr(sec, S("BrightnessValue"), s, S("tbBrightness"), 0);
-    io.readBool(sec, S("Saturation"), s, S("chSaturation"));
-    io.readNumberOr(sec, S("SaturationValue"), s, S("tbSaturation"), 10);
-    io.readBool(sec, S("FlipHorizontal"), s, S("chFlipHorizontal"));
-    io.readBool(sec, S("FlipVertical"), s, S("chFlipVertical"));
-    io.readBool(sec, S("Negative"), s, S("chNegative"));
-    io.readBool(sec, S("Rotate"), s, S("chRotate"));
-    s.setText(S("cbRotate"), QString::number(ini.ReadInteger(sec, S("RotateValue"), rotateValue(s))));
-    ReadCheckBox(ini, s, S("chDelogo"), sec);
+    io.readBool(sec, u"Brightness"_s, s, u"chBrightness"_s);
+    io.readNumberOr(sec, u"BrightnessValue"_s, s, u"tbBrightness"_s, 0);
+    io.readBool(sec, u"Saturation"_s, s, u"chSaturation"_s);
+    io.readNumberOr(sec, u"SaturationValue"_s, s, u"tbSaturation"_s, 10);
+    io.readBool(sec, u"FlipHorizontal"_s, s, u"chFlipHorizontal"_s);
+    io.readBool(sec, u"FlipVertical"_s, s, u"chFlipVertical"_s);
+    io.readBool(sec, u"Negative"_s, s, u"chNegative"_s);
+    io.readBool(sec, u"Rotate"_s, s, u"chRotate"_s);
+    s.setText(u"cbRotate"_s, QString::number(ini.ReadInteger(sec, u"RotateValue"_s, rotateValue(s))));
+    ReadCheckBox(ini, s, u"chDelogo"_s, sec);
     for (const char* n : {"spedDelogoX", "spedDelogoY", "spedDelogoWidth", "spedDelogoHeight"})
-        ReadSpinEdit(ini, s, S(n), sec);
-    ReadCheckBox(ini, s, S("chDelogo_ShowFrame"), sec);
+        ReadSpinEdit(ini, s, QString::fromLatin1(n), sec);
+    ReadCheckBox(ini, s, u"chDelogo_ShowFrame"_s, sec);
 
     {
-        QStringList lines = s.lines(S("meVideoFilters"));
-        ini.ReadStrings(S("Video_Filters_User"), lines);
-        s.setLines(S("meVideoFilters"), lines);
+        QStringList lines = s.lines(u"meVideoFilters"_s);
+        ini.ReadStrings(u"Video_Filters_User"_s, lines);
+        s.setLines(u"meVideoFilters"_s, lines);
     }
 
-    sec = S("Audio");
-    io.readIndex(sec, S("AudioCodec"), s, S("cbAudioCodec"));
-    io.readNumberBox(sec, S("AudioBitrate"), s, S("cbAudioBitrate"), false);
-    io.readNumberBox(sec, S("AudioSampling"), s, S("cbAudioSampling"), false);
-    io.readIndex(sec, S("AudioChannels"), s, S("cbAudioChannels"));
+    sec = u"Audio"_s;
+    io.readIndex(sec, u"AudioCodec"_s, s, u"cbAudioCodec"_s);
+    io.readNumberBox(sec, u"AudioBitrate"_s, s, u"cbAudioBitrate"_s, false);
+    io.readNumberBox(sec, u"AudioSampling"_s, s, u"cbAudioSampling"_s, false);
+    io.readIndex(sec, u"AudioChannels"_s, s, u"cbAudioChannels"_s);
     {
-        const int v = ini.ReadInteger(sec, S("Volume"), s.number(S("tbAudioVolume")));
-        s.setNumber(S("tbAudioVolume"), qBound(0, v, 300));
+        const int v = ini.ReadInteger(sec, u"Volume"_s, s.number(u"tbAudioVolume"_s));
+        s.setNumber(u"tbAudioVolume"_s, qBound(0, v, 300));
     }
-    io.readIndexOr(sec, S("Mp3BitrateMode"), s, S("cbMp3BitrateMode"), 0);
-    io.readIndexOr(sec, S("Mp3Preset"), s, S("cbMp3Preset"), 3);
-    io.readIndexOr(sec, S("Mp3AlgoQuality"), s, S("cbMp3AlgoQuality"), 0);
-    io.readBool(sec, S("Mp3LowpassFilterEnabled"), s, S("chMp3Lowpass"));
-    io.readClamped(sec, S("Mp3LowpassFilter"), s, S("spedMp3Lowpass"));
+    io.readIndexOr(sec, u"Mp3BitrateMode"_s, s, u"cbMp3BitrateMode"_s, 0);
+    io.readIndexOr(sec, u"Mp3Preset"_s, s, u"cbMp3Preset"_s, 3);
+    io.readIndexOr(sec, u"Mp3AlgoQuality"_s, s, u"cbMp3AlgoQuality"_s, 0);
+    io.readBool(sec, u"Mp3LowpassFilterEnabled"_s, s, u"chMp3Lowpass"_s);
+    io.readClamped(sec, u"Mp3LowpassFilter"_s, s, u"spedMp3Lowpass"_s);
     {
-        const int current = s.itemIndex(S("cbMp3StereoMode"));
-        const QString word = ini.ReadString(sec, S("Mp3StereoMode"),
-                                            S(kStereoModeWords[current >= 0 && current <= 2 ? current : 0]));
+        const int current = s.itemIndex(u"cbMp3StereoMode"_s);
+        const QString word =
+            ini.ReadString(sec, u"Mp3StereoMode"_s,
+                           QString::fromLatin1(kStereoModeWords[current >= 0 && current <= 2 ? current : 0]));
         const int i = wordIndex(word, kStereoModeWords, 3, Qt::CaseInsensitive);
-        s.setItemIndex(S("cbMp3StereoMode"), i < 0 ? 0 : i);
+        s.setItemIndex(u"cbMp3StereoMode"_s, i < 0 ? 0 : i);
     }
-    io.readIndexOr(sec, S("Mp3BitReservoir"), s, S("cbMp3BitReservoir"), 0);
+    io.readIndexOr(sec, u"Mp3BitReservoir"_s, s, u"cbMp3BitReservoir"_s, 0);
     {
-        const QString current = s.itemIndex(S("cbAacEncoder")) == 0 ? S("fdk") : S("ffmpeg");
-        const QString word = ini.ReadString(sec, S("AacEncoder"), current).trimmed().toLower();
-        s.setItemIndex(S("cbAacEncoder"), word == u"ffmpeg" ? 1 : 0);
+        const QString current = s.itemIndex(u"cbAacEncoder"_s) == 0 ? u"fdk"_s : u"ffmpeg"_s;
+        const QString word = ini.ReadString(sec, u"AacEncoder"_s, current).trimmed().toLower();
+        s.setItemIndex(u"cbAacEncoder"_s, word == u"ffmpeg" ? 1 : 0);
     }
-    io.readIndexOr(sec, S("AacFdkBitrateMode"), s, S("cbAacBitrateMode"), 0);
-    io.readIndexOr(sec, S("AacFdkPreset"), s, S("cbAacPreset"), 3);
-    io.readIndexOr(sec, S("AacFdkProfile"), s, S("cbAacProfile"), 0);
-    io.readBool(sec, S("AacFdkLowpassFilterEnabled"), s, S("chAacLowpass"));
-    io.readClamped(sec, S("AacFdkLowpassFilter"), s, S("spedAacLowpass"));
-    io.readIndexClamped(sec, S("AacFFmpegEncodingMethod"), s, S("cbAacFFmpegEncodingMethod"));
-    io.readBool(sec, S("AacFFmpegQualityEnabled"), s, S("chAacFFmpegQuality"));
-    io.readIndexClamped(sec, S("AacFFmpegQuality"), s, S("cbAacFFmpegQuality"));
-    io.readIndexOr(sec, S("AacFFmpegProfile"), s, S("cbAacFFmpegProfile"), 0);
-    io.readBool(sec, S("AacFFmpegLowpassFilterEnabled"), s, S("chAacFFmpegLowpass"));
-    io.readClamped(sec, S("AacFFmpegLowpassFilter"), s, S("spedAacFFmpegLowpass"));
+    io.readIndexOr(sec, u"AacFdkBitrateMode"_s, s, u"cbAacBitrateMode"_s, 0);
+    io.readIndexOr(sec, u"AacFdkPreset"_s, s, u"cbAacPreset"_s, 3);
+    io.readIndexOr(sec, u"AacFdkProfile"_s, s, u"cbAacProfile"_s, 0);
+    io.readBool(sec, u"AacFdkLowpassFilterEnabled"_s, s, u"chAacLowpass"_s);
+    io.readClamped(sec, u"AacFdkLowpassFilter"_s, s, u"spedAacLowpass"_s);
+    io.readIndexClamped(sec, u"AacFFmpegEncodingMethod"_s, s, u"cbAacFFmpegEncodingMethod"_s);
+    io.readBool(sec, u"AacFFmpegQualityEnabled"_s, s, u"chAacFFmpegQuality"_s);
+    io.readIndexClamped(sec, u"AacFFmpegQuality"_s, s, u"cbAacFFmpegQuality"_s);
+    io.readIndexOr(sec, u"AacFFmpegProfile"_s, s, u"cbAacFFmpegProfile"_s, 0);
+    io.readBool(sec, u"AacFFmpegLowpassFilterEnabled"_s, s, u"chAacFFmpegLowpass"_s);
+    io.readClamped(sec, u"AacFFmpegLowpassFilter"_s, s, u"spedAacFFmpegLowpass"_s);
 
-    sec = S("Additional");
+    sec = u"Additional"_s;
     for (const char* which : {"Start", "End"}) {
-        const QString w = S(which);
+        const QString w = QString::fromLatin1(which);
         io.readBool(sec, u"Time" + w, s, u"chTime" + w);
         for (const char* part : {"H", "M", "S", "Ms"})
-            io.readClamped(sec, u"Time" + w + S(part), s, u"udTime" + w + S(part));
+            io.readClamped(sec, u"Time" + w + QString::fromLatin1(part), s,
+                           u"udTime" + w + QString::fromLatin1(part));
     }
 
     {
-        QStringList lines = s.lines(S("meParams"));
-        ini.ReadStrings(S("Additional_User"), lines);
-        s.setLines(S("meParams"), lines);
+        QStringList lines = s.lines(u"meParams"_s);
+        ini.ReadStrings(u"Additional_User"_s, lines);
+        s.setLines(u"meParams"_s, lines);
     }
 }
 
 } // namespace
 
 TWriteResult SaveProfile(const TSettingsState& state, const QString& fileName, const QString& profileType,
-                 const QString& sortIndex, const TAppStrings* strings) {
+                         const QString& sortIndex, const TAppStrings* strings) {
     TQepMemIniFile ini(fileName);
     TProfileIo io(ini, strings ? *strings : TAppStrings::english());
     writeProfile(io, state, fileName, profileType, sortIndex);
@@ -544,20 +547,20 @@ bool LoadProfile(TSettingsState& state, const QString& fileName, const TAppStrin
 
 bool AP_AddProfile(QList<TProfileInfo>& profiles, const QString& fileName) {
     TQepMemIniFile ini(fileName);
-    const QString sec = S("MAIN");
-    if (ini.ReadString(sec, S("AppVer"), QString()).compare(S("2.0"), Qt::CaseInsensitive) != 0 ||
-        ini.ReadString(sec, S("AppName"), QString()).compare(S("Vidarro"), Qt::CaseInsensitive) != 0)
+    const QString sec = u"MAIN"_s;
+    if (ini.ReadString(sec, u"AppVer"_s, QString()).compare(u"2.0"_s, Qt::CaseInsensitive) != 0 ||
+        ini.ReadString(sec, u"AppName"_s, QString()).compare(u"Vidarro"_s, Qt::CaseInsensitive) != 0)
         return false;
     const QFileInfo info(fileName);
     TProfileInfo entry;
     entry.ShortFileName = info.fileName();
-    entry.DisplayName = ini.ReadString(sec, S("DisplayName"), QString());
+    entry.DisplayName = ini.ReadString(sec, u"DisplayName"_s, QString());
     if (entry.DisplayName.isEmpty())
         entry.DisplayName = info.completeBaseName();
-    if (!TryStrToDecimal(ini.ReadString(sec, S("SortIndex"), S("-1")), entry.SortIndex))
+    if (!TryStrToDecimal(ini.ReadString(sec, u"SortIndex"_s, u"-1"_s), entry.SortIndex))
         entry.SortIndex = -1.0;
-    entry.BgColor = ini.ReadInteger(sec, S("BgColor"), 16777215);
-    entry.FontColor = ini.ReadInteger(sec, S("FontColor"), 16777215);
+    entry.BgColor = ini.ReadInteger(sec, u"BgColor"_s, 16777215);
+    entry.FontColor = ini.ReadInteger(sec, u"FontColor"_s, 16777215);
     profiles.append(entry);
     return true;
 }
@@ -593,13 +596,13 @@ void SortProfiles(QList<TProfileInfo>& profiles) {
 QStringList GetProfiles(QList<TProfileInfo>& profiles, const QString& profilesDir,
                         const QString& lastProfileFile, const TAppStrings* strings) {
     const TAppStrings& str = strings ? *strings : TAppStrings::english();
-    QStringList items{str.text(S("Main.cbProfile_TheLastSessionSettings")),
-                      str.text(S("Main.cbProfile_DefaultSettings"))};
+    QStringList items{str.text(u"Main.cbProfile_TheLastSessionSettings"_s),
+                      str.text(u"Main.cbProfile_DefaultSettings"_s)};
     profiles.clear();
     if (!profilesDir.isEmpty()) {
         const QDir dir(profilesDir);
         const QStringList files =
-            dir.entryList({S("*.ini")}, QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
+            dir.entryList({u"*.ini"_s}, QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
         const QString last = QFileInfo(lastProfileFile).absoluteFilePath();
         for (const QString& name : files) {
             const QString path = dir.absoluteFilePath(name);
@@ -611,7 +614,7 @@ QStringList GetProfiles(QList<TProfileInfo>& profiles, const QString& profilesDi
     SortProfiles(profiles);
     for (const TProfileInfo& p : profiles) {
         QString text = p.DisplayName;
-        text.replace(S("\\n"), S("\n")).replace(S("\\t"), S("\t"));
+        text.replace(u"\\n"_s, u"\n"_s).replace(u"\\t"_s, u"\t"_s);
         items << text;
     }
     return items;

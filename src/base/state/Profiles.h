@@ -26,7 +26,7 @@ struct TProfileInfo {
 // only when not empty (user profiles: number of listed profiles − 1000). A failure names the
 // file and the reason; the previous file is then untouched.
 TWriteResult SaveProfile(const TSettingsState& state, const QString& fileName, const QString& profileType,
-                 const QString& sortIndex = {}, const TAppStrings* strings = nullptr);
+                         const QString& sortIndex = {}, const TAppStrings* strings = nullptr);
 
 // Reads a profile into state, key by key; a missing key leaves its setting as it is, values
 // out of range fall back by the profile's rules. Does nothing (returns false) when the file

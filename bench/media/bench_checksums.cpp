@@ -1,0 +1,62 @@
+// Throughput of the file checksums (CRC-32, MD5 and SHA-256 in one pass) against `md5sum` on
+// the same 1 GB file, in the same run. Goal: the three together within 1.5x of md5sum alone.
+#include "base/media/FileChecksums.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+double runMd5sum(const QString& file) {
+    QElapsedTimer timer;
+    timer.start();
+    QProcess p;
+    p.start(QStringLiteral("md5sum"), {file});
+    p.waitForFinished(-1);
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const qint64 size =
+        argc > 1 ? QByteArray(argv[1]).toLongLong() * 1024 * 1024 : qint64(1024) * 1024 * 1024;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("data.bin"));
+    {
+        // Random content, so nothing in the pass can profit from zeros.
+        QFile f(file);
+        if (!f.open(QIODevice::WriteOnly))
+            return 1;
+        QByteArray block(4 * 1024 * 1024, Qt::Uninitialized);
+        QRandomGenerator generator(42);
+        generator.fillRange(reinterpret_cast<quint32*>(block.data()), block.size() / 4);
+        for (qint64 written = 0; written < size; written += block.size())
+            f.write(block);
+    }
+    runMd5sum(file); // both read from the page cache from here on
+    double md5sum = 1e9;
+    double ours = 1e9;
+    for (int round = 0; round < 3; ++round) {
+        md5sum = std::min(md5sum, runMd5sum(file));
+        QElapsedTimer timer;
+        timer.start();
+        const TFileChecksums sums = ComputeFileChecksums(file);
+        ours = std::min(ours, double(timer.nsecsElapsed()) / 1e9);
+        if (!sums.Valid)
+            return 1;
+    }
+    const double mb = double(size) / (1024.0 * 1024.0);
+    std::printf("file: %.0f MB\n", mb);
+    std::printf("md5sum:                 %.3f s  (%.0f MB/s)\n", md5sum, mb / md5sum);
+    std::printf("CRC-32 + MD5 + SHA-256: %.3f s  (%.0f MB/s)\n", ours, mb / ours);
+    std::printf("ratio (ours / md5sum):  %.2f  (goal <= 1.50)\n", ours / md5sum);
+    return 0;
+}

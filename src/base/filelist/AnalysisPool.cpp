@@ -1,0 +1,107 @@
+#include "base/filelist/AnalysisPool.h"
+
+#include "base/core/Numbers.h"
+#include "base/filelist/FileListModel.h"
+
+#include <QThread>
+
+#include <chrono>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+TAnalysisPool::TAnalysisPool(TFileListModel& list, TExtInfoEnv env, int workers)
+    : FList(list), FEnv(std::move(env)) {
+    FThreads.setMaxThreadCount(workers > 0 ? workers : qMax(1, QThread::idealThreadCount()));
+}
+
+TAnalysisPool::~TAnalysisPool() {
+    cancel();
+}
+
+void TAnalysisPool::cancel() {
+    FCancel = true;
+    FThreads.clear();
+    FThreads.waitForDone();
+}
+
+void TAnalysisPool::start(bool force) {
+    if (!FJobs.empty())
+        return;
+    if (force) {
+        for (int i = 0; i < FList.rowCount(); ++i) {
+            TFileListRow& r = FList.rowRef(i);
+            if (!r.isChapter() && r.Menu == 0)
+                r.StatusInt = -1;
+        }
+    }
+    FProgressTotal = FList.ngGetRowCountWithoutExtInfo();
+    for (int i = 0; i < FList.rowCount(); ++i) {
+        const TFileListRow& r = FList.row(i);
+        if (r.isChapter() || r.StatusInt == 1)
+            continue;
+        TJob job;
+        job.Path = r.FullFileName;
+        job.Row = i;
+        FJobs.push_back(std::move(job));
+    }
+    for (std::size_t k = 0; k < FJobs.size(); ++k) {
+        TJob* job = &FJobs[k];
+        FThreads.start([this, job] {
+            TFileAnalysisResult result;
+            if (!FCancel)
+                result = AnalyseFile(job->Path, FEnv, [this] { return FCancel.load(); });
+            const std::lock_guard<std::mutex> lock(FMutex);
+            job->Result = std::move(result);
+            job->bDone = true;
+            FDone.notify_all();
+        });
+    }
+}
+
+bool TAnalysisPool::applyUpTo(int row) {
+    bool inserted = false;
+    while (FNext < FJobs.size() && FJobs[FNext].Row + FShift <= row) {
+        if (FList.stopRequested()) {
+            cancel();
+            FNext = FJobs.size();
+            return false;
+        }
+        TJob& job = FJobs[FNext];
+        if (FEnv.onProgress)
+            FEnv.onProgress(u"Getting detailed information... "_s + GroupThousands(qint64(FNext) + 1) +
+                            u" / "_s + GroupThousands(FProgressTotal));
+        {
+            std::unique_lock<std::mutex> lock(FMutex);
+            // The waiting thread may own a window: it gets a chance to repaint now and then.
+            while (!job.bDone) {
+                FDone.wait_for(lock, std::chrono::milliseconds(50));
+                if (!job.bDone && FList.onProcessEvents) {
+                    lock.unlock();
+                    FList.onProcessEvents();
+                    lock.lock();
+                }
+            }
+        }
+        int index = job.Row + FShift;
+        if (!FList.IsValidRowIndex(index) || FList.row(index).FullFileName != job.Path) {
+            // The list changed under the pool: find the file again.
+            index = -1;
+            for (int i = 0; i < FList.rowCount() && index < 0; ++i)
+                if (!FList.row(i).isChapter() && FList.row(i).FullFileName == job.Path)
+                    index = i;
+        }
+        if (index >= 0 && FList.row(index).StatusInt != 1) {
+            const int added = ApplyFileAnalysis(FList, index, job.Result, FEnv);
+            FShift += added;
+            inserted = inserted || added > 0;
+        }
+        job.Result = TFileAnalysisResult(); // the records are large; the list has what it needs
+        ++FNext;
+    }
+    return inserted;
+}
+
+bool TAnalysisPool::applyAll() {
+    return applyUpTo(std::numeric_limits<int>::max());
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "base/media/VideoFileInfo.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+
+// The FFmpeg probes (GetVideoFileInfo) of one run, so that each file is probed once: a record
+// is handed out again only while the file keeps the size and modification time it had when it
+// was probed. Safe to use from several threads.
+class TProbeCache {
+public:
+    TProbeCache(QString ffmpegExe, QString mediaInfoLibrary);
+
+    // The stored record of `path`, or null when there is none or the file has changed since.
+    std::shared_ptr<const TVideoFileInfo> find(const QString& path) const;
+    // The stored record while it is current, else a new probe (stored for the next call). A probe
+    // ended by `cancelled` is handed out but not kept.
+    std::shared_ptr<const TVideoFileInfo> probe(const QString& path,
+                                                const std::function<bool()>& cancelled = {});
+    // Forgets the record of `path` (its rows are done).
+    void remove(const QString& path);
+    int size() const;
+
+private:
+    struct TStamp {
+        qint64 Size = -1;
+        QDateTime Modified;
+        bool operator==(const TStamp&) const = default;
+    };
+    struct TEntry {
+        TStamp Stamp;
+        std::shared_ptr<const TVideoFileInfo> Info;
+    };
+    static TStamp stampOf(const QString& path);
+
+    const QString FFFmpeg;
+    const QString FMediaInfo;
+    mutable std::mutex FMutex;
+    QHash<QString, TEntry> FEntries;
+};

@@ -1,0 +1,799 @@
+#include "gui/widgets/SettingsPanel.h"
+
+#include "base/core/AppParams.h"
+#include "base/core/AppStrings.h"
+#include "base/state/ControlEnabling.h"
+#include "base/state/ListFiles.h"
+#include "base/state/PanelSummaries.h"
+#include "base/state/SettingsDefaults.h"
+#include "base/state/SettingsState.h"
+#include "base/state/ValueLists.h"
+#include "gui/binding/SettingsBinder.h"
+#include "gui/widgets/CollapsiblePanel.h"
+#include "gui/widgets/ColumnComboBox.h"
+#include "gui/widgets/ColumnListDelegate.h"
+#include "gui/widgets/ControlFactory.h"
+#include "gui/widgets/ProfileListDelegate.h"
+#include "gui/widgets/ResolutionListDelegate.h"
+#include "gui/widgets/SettingsLayout.h"
+#include "gui/windows/FormListFileEdit.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSlider>
+#include <QStandardItemModel>
+#include <QThread>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const char* const kEncoderPanels[] = {"fpVideo_H264_x264", "fpVideo_H265_x265", "fpVideo_H264_Nvidia",
+                                      "fpVideo_H265_Nvidia", "fpVideo_Xvid"};
+
+// Panel defaults: action name, English caption, string key, the operation, the panel (and audio
+// page) whose "Default" button runs it.
+struct TDefaultAction {
+    const char* action;
+    const char* key;
+    const char* caption;
+    void (*apply)(TSettingsState&);
+    const char* panel;
+    const char* page;
+};
+
+// clang-format off
+const TDefaultAction kDefaultActions[] = {
+    {"actSetDefaultParams_Video", "Main.actSetDefaultParams_Video", "Apply default video settings", SetDefaultParams_Video, "", ""},
+    {"actSetDefaultParams_H264_x264", "Main.actSetDefaultParams_H264_x264", "Apply default H.264 (x264) settings", SetDefaultParams_H264_x264, "fpVideo_H264_x264", ""},
+    {"actSetDefaultParams_H265_x265", "Main.actSetDefaultParams_H265_x265", "Apply default H.265 (x265) settings", SetDefaultParams_H265_x265, "fpVideo_H265_x265", ""},
+    {"actSetDefaultParams_H264_Nvidia", "Main.actSetDefaultParams_H264_Nvidia", "Apply default NVENC H.264 settings", SetDefaultParams_H264_Nvidia, "fpVideo_H264_Nvidia", ""},
+    {"actSetDefaultParams_H265_Nvidia", "Main.actSetDefaultParams_H265_Nvidia", "Apply default NVENC HEVC settings", SetDefaultParams_H265_Nvidia, "fpVideo_H265_Nvidia", ""},
+    {"actSetDefaultParams_Xvid", "Main.actSetDefaultParams_Xvid", "Apply default Xvid settings", SetDefaultParams_Xvid, "fpVideo_Xvid", ""},
+    {"actSetDefaultParams_VideoFilters", "Main.actSetDefaultParams_VideoFilters", "Apply default video filter settings", SetDefaultParams_VideoFilters, "fpVideoFilters", ""},
+    {"actSetDefaultParams_Audio", "Main.actSetDefaultParams_Audio", "Apply default audio settings", SetDefaultParams_Audio, "", ""},
+    {"actSetDefaultParams_AAC", "Main.actSetDefaultParams_AAC", "Apply default AAC settings", SetDefaultParams_AAC, "fpAudio", "AAC"},
+    {"actSetDefaultParams_MP3", "Main.actSetDefaultParams_MP3", "Apply default MP3 settings", SetDefaultParams_MP3, "fpAudio", "MP3"},
+};
+
+// The navigation strip: button caption and the panel it shows alone.
+struct TNavButton {
+    const char* key;
+    const char* caption;
+};
+const TNavButton kNavButtons[] = {
+    {"Main.btnPanelOutput", "Output"},
+    {"Main.btnPanelProfile", "Profile"},
+    {"Main.btnPanelVideo", "Video"},
+    {"Main.btnPanelVideoEncoder", "Video encoder"},
+    {"Main.btnPanelVideoFilters", "Video filters"},
+    {"Main.btnPanelAudio", "Audio"},
+    {"Main.btnPanelAdditional", "Additional"},
+};
+const char* const kShowActions[] = {"actPanels_ShowOutput", "actPanels_ShowProfile", "actPanels_ShowVideo",
+                                    "actPanels_ShowVideoEncoder", "actPanels_ShowVideoFilters",
+                                    "actPanels_ShowAudio", "actPanels_ShowAdditional"};
+// clang-format on
+
+QString L1(const char* text) {
+    return QString::fromLatin1(text);
+}
+
+void setShown(QWidget* widget, bool shown) {
+    if (widget->isHidden() == shown)
+        widget->setVisible(shown);
+}
+
+void openIfExists(const QString& path) {
+    if (!path.isEmpty() && QFileInfo(path).isFile())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+} // namespace
+
+TSettingsPanel::TSettingsPanel(TSettingsState& state, const TAppStrings& strings, TAppParams& ap,
+                               QWidget* parent)
+    : QWidget(parent), FState(state), FStrings(strings), FAppParams(ap),
+      FBinder(new TSettingsBinder(state, this)), FInitTimer(new QTimer(this)) {
+    setObjectName(u"pnSettings"_s);
+    FInitTimer->setSingleShot(true);
+    FInitTimer->setInterval(InitControlsDelayMs);
+    connect(FInitTimer, &QTimer::timeout, this, &TSettingsPanel::initControls);
+
+    createActions();
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(2);
+    buildNavigation(outer);
+
+    FScroll = new QScrollArea(this);
+    FScroll->setObjectName(u"sbSettings"_s);
+    FScroll->setWidgetResizable(true);
+    FScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FScroll->setFrameShape(QFrame::NoFrame);
+    FColumn = new QWidget(FScroll);
+    FColumn->setObjectName(u"pnSettingsColumn"_s);
+    FScroll->setWidget(FColumn);
+    outer->addWidget(FScroll, 1);
+    buildPanels();
+
+    FBinder->bindAll(FColumn);
+    connect(FBinder, &TSettingsBinder::controlChanged, this, &TSettingsPanel::controlChanged);
+    rebuildProfileList();
+    initControls();
+}
+
+TSettingsPanel::~TSettingsPanel() {
+    if (FCheckThread) {
+        FCheckThread->wait();
+        delete FCheckThread;
+    }
+}
+
+QString TSettingsPanel::text(const char* key, const char* english) const {
+    const QString k = L1(key);
+    return FStrings.contains(k) ? FStrings.text(k) : QString::fromUtf8(english);
+}
+
+QWidget* TSettingsPanel::control(const QString& name) const {
+    if (QWidget* w = FBinder->widget(name))
+        return w;
+    return findChild<QWidget*>(name);
+}
+
+QSize TSettingsPanel::sizeHint() const {
+    return {preferredWidth(), QWidget::sizeHint().height()};
+}
+
+void TSettingsPanel::createActions() {
+    auto add = [this](const char* name, const QString& caption, const QKeySequence& shortcut = {}) {
+        auto* action = new QAction(caption, this);
+        action->setObjectName(L1(name));
+        if (!shortcut.isEmpty()) {
+            action->setShortcut(shortcut);
+            action->setShortcutContext(Qt::WindowShortcut);
+        }
+        addAction(action);
+        FActions.insert(L1(name), action);
+        return action;
+    };
+    connect(add("actShowHideSettingsPanel", u">>>"_s, QKeySequence(u"Ctrl+Shift+P"_s)), &QAction::triggered,
+            this, [this] { setCollapsed(!FCollapsed); });
+    for (int i = 0; i < 7; ++i)
+        connect(add(kShowActions[i], text(kNavButtons[i].key, kNavButtons[i].caption),
+                    QKeySequence(u"Ctrl+Shift+"_s + QString::number(i + 1))),
+                &QAction::triggered, this, [this, i] { showOnePanel(i); });
+    connect(add("actPanelsExpand", text("Main.actPanelsExpand", "Expand all panels")), &QAction::triggered,
+            this, [this] { setAllExpanded(true); });
+    connect(add("actPanelsCollapse", text("Main.actPanelsCollapse", "Collapse all panels")),
+            &QAction::triggered, this, [this] { setAllExpanded(false); });
+    connect(add("actLoadProfile", text("Main.actLoadProfile", "Load encoder settings..."),
+                QKeySequence(u"Ctrl+P"_s)),
+            &QAction::triggered, this, [this] {
+                const QString file =
+                    QFileDialog::getOpenFileName(this, {}, FAppParams.ProfilesDir,
+                                                 text("Main.dlgOpenProfile_Filter", "Ini files (*.INI)"));
+                if (!file.isEmpty())
+                    loadProfileFile(file);
+            });
+    connect(add("actSaveProfile", text("Main.actSaveProfile", "Save encoder settings..."),
+                QKeySequence(u"Ctrl+S"_s)),
+            &QAction::triggered, this, [this] {
+                QString file =
+                    QFileDialog::getSaveFileName(this, {}, FAppParams.ProfilesDir,
+                                                 text("Main.dlgSaveProfile_Filter", "Ini files (*.INI)"));
+                if (file.isEmpty())
+                    return;
+                if (QFileInfo(file).suffix().isEmpty())
+                    file += u".ini"_s;
+                saveProfileAs(file);
+            });
+    connect(add("actLoadSelectedProfile", text("Main.actLoadSelectedProfile", "<-- Load")),
+            &QAction::triggered, this, &TSettingsPanel::loadSelectedProfile);
+    connect(add("actSetDefaultEncoderSettings",
+                text("Main.actSetDefaultEncoderSettings", "Default encoder settings")),
+            &QAction::triggered, this, &TSettingsPanel::setDefaultEncoderSettings);
+    for (const TDefaultAction& d : kDefaultActions) {
+        auto apply = d.apply;
+        connect(add(d.action, text(d.key, d.caption)), &QAction::triggered, this, [this, apply] {
+            FUpdating = true;
+            apply(FState);
+            FUpdating = false;
+            refreshFromState();
+        });
+    }
+    connect(add("actBrowseOutDir", text("Main.actBrowseOutDir", "Browse...")), &QAction::triggered, this,
+            [this] {
+                const QString current = FState.text(u"cbOutDir"_s).trimmed();
+                const QString start = QFileInfo(current).isDir() ? current : FAppParams.AppDir;
+                const QString dir = QFileDialog::getExistingDirectory(this, {}, start);
+                if (dir.isEmpty())
+                    return;
+                FState.setText(u"cbOutDir"_s, QDir::toNativeSeparators(dir));
+                FBinder->push(u"cbOutDir"_s);
+                controlChanged(u"cbOutDir"_s);
+            });
+    connect(add("actExploreOutDir", text("Main.actExploreOutDir", "Explore...")), &QAction::triggered, this,
+            [this] {
+                const QString current = FState.text(u"cbOutDir"_s).trimmed();
+                QDesktopServices::openUrl(
+                    QUrl::fromLocalFile(QFileInfo(current).isDir() ? current : FAppParams.AppDir));
+            });
+    connect(add("actEditOutputDirList", text("Main.actEditOutputDirList", "Edit output directory list...")),
+            &QAction::triggered, this, &TSettingsPanel::editOutputDirList);
+}
+
+void TSettingsPanel::buildNavigation(QVBoxLayout* outer) {
+    FNavigation = new QWidget(this);
+    FNavigation->setObjectName(u"pnNavigation"_s);
+    auto* rows = new QVBoxLayout(FNavigation);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    auto* first = new QHBoxLayout;
+    auto* second = new QHBoxLayout;
+    first->setSpacing(1);
+    second->setSpacing(1);
+    rows->addLayout(first);
+    rows->addLayout(second);
+    auto button = [this](const QString& name, const QString& caption, QAction* action) {
+        auto* b = new QToolButton(FNavigation);
+        b->setObjectName(name);
+        b->setText(caption);
+        b->setAutoRaise(true);
+        connect(b, &QToolButton::clicked, action, &QAction::trigger);
+        return b;
+    };
+    for (int i = 0; i < 7; ++i)
+        (i < 5 ? first : second)
+            ->addWidget(button(u"btnPanels_"_s + L1(kShowActions[i]).mid(11),
+                               text(kNavButtons[i].key, kNavButtons[i].caption),
+                               FActions.value(L1(kShowActions[i]))));
+    first->addStretch(1);
+    second->addStretch(1);
+    second->addWidget(
+        button(u"btnPanelsExpand"_s, text("Main.btnPanelsExpand", "Expand"), action(u"actPanelsExpand"_s)));
+    second->addWidget(button(u"btnPanelsCollapse"_s, text("Main.btnPanelsCollapse", "Collapse"),
+                             action(u"actPanelsCollapse"_s)));
+    FCollapseButton = button(u"btnShowHideSettingsPanel"_s, u">>>"_s, action(u"actShowHideSettingsPanel"_s));
+    FCollapseButton->setToolTip(text("Main.HideSettingsPanel", "Hide settings panel"));
+    second->addWidget(FCollapseButton);
+    outer->addWidget(FNavigation);
+}
+
+void TSettingsPanel::buildPanels() {
+    auto* column = new QVBoxLayout(FColumn);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    int count = 0;
+    const TPanelLayout* layouts = SettingsPanelLayouts(count);
+    for (int i = 0; i < count; ++i) {
+        const QString name = L1(layouts[i].name);
+        auto* panel = new TCollapsiblePanel(name, text(layouts[i].titleKey, layouts[i].title), FColumn);
+        FPanels.insert(name, panel);
+        FPanelOrder << name;
+        column->addWidget(panel);
+        if (name == u"fpProfile"_s)
+            buildProfilePanel(panel);
+        else
+            buildControls(panel);
+        panel->setExpanded(layouts[i].expanded);
+        connect(panel, &TCollapsiblePanel::expandedChanged, this, [this] { requestInitControls(); });
+    }
+    column->addStretch(1);
+    for (const TDefaultAction& d : kDefaultActions)
+        if (*d.panel)
+            addDefaultButton(FPanels.value(L1(d.panel)), L1(d.action), L1(d.page));
+}
+
+void TSettingsPanel::addDefaultButton(TCollapsiblePanel* panel, const QString& actionName,
+                                      const QString& page) {
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    auto* button = new QPushButton(text("Main.btnDefault", "Default"), panel->content());
+    button->setObjectName(u"btn"_s + actionName.mid(3));
+    button->setToolTip(action(actionName)->text());
+    connect(button, &QPushButton::clicked, action(actionName), &QAction::trigger);
+    row->addWidget(button);
+    panel->contentLayout()->addLayout(row);
+    if (!page.isEmpty())
+        FPageWidgets[page] << button;
+}
+
+void TSettingsPanel::buildProfilePanel(TCollapsiblePanel* panel) {
+    auto* row = new QHBoxLayout;
+    FProfileBox = new QComboBox(panel->content());
+    FProfileBox->setObjectName(u"cbProfile"_s);
+    auto* delegate = new TProfileListDelegate(FProfileBox);
+    FProfileBox->setItemDelegate(delegate);
+    FProfileBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    row->addWidget(FProfileBox, 1);
+    auto* load = new QPushButton(action(u"actLoadSelectedProfile"_s)->text(), panel->content());
+    load->setObjectName(u"btnLoadSelectedProfile"_s);
+    connect(load, &QPushButton::clicked, action(u"actLoadSelectedProfile"_s), &QAction::trigger);
+    row->addWidget(load);
+    panel->contentLayout()->addLayout(row);
+    connect(FProfileBox, &QComboBox::currentIndexChanged, this, [this] { loadSelectedProfile(); });
+}
+
+void TSettingsPanel::buildControls(TCollapsiblePanel* panel) {
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(3);
+    grid->setColumnStretch(1, 1);
+    panel->contentLayout()->addLayout(grid);
+    QWidget* parent = panel->content();
+    QHBoxLayout* rowBox = nullptr;
+    int row = 0;
+    auto newRow = [&](const QString& label, const QString& owner, const QString& page) {
+        rowBox = new QHBoxLayout;
+        rowBox->setSpacing(4);
+        if (label.isEmpty()) {
+            grid->addLayout(rowBox, row, 0, 1, 2);
+        } else {
+            auto* l = new QLabel(label, parent);
+            l->setObjectName(u"lbl_"_s + owner);
+            FLabelOwner.insert(l, owner);
+            FPageWidgets[page] << l;
+            grid->addWidget(l, row, 0);
+            grid->addLayout(rowBox, row, 1);
+        }
+        ++row;
+    };
+    auto addLabel = [&](const QString& textOf, const QString& owner, const QString& page,
+                        const QString& objectName) {
+        auto* l = new QLabel(textOf, parent);
+        l->setObjectName(objectName);
+        FLabelOwner.insert(l, owner);
+        FPageWidgets[page] << l;
+        rowBox->addWidget(l);
+        return l;
+    };
+    for (const QString& name : FState.names()) {
+        const TControlDef* def = FState.def(name);
+        if (!def || def->panel != panel->objectName())
+            continue;
+        const TControlLayoutHint* hint = FindControlLayoutHint(name);
+        const QString page = hint ? L1(hint->page) : QString();
+        QString label = hint && *hint->label ? text(hint->labelKey, hint->label) : QString();
+        QWidget* widget = CreateSettingsControl(*def, FState, parent);
+        FPageWidgets[page] << widget;
+        if (auto* check = qobject_cast<QCheckBox*>(widget);
+            check && def->caption.isEmpty() && !label.isEmpty()) {
+            check->setText(label);
+            label.clear();
+        }
+        if (name == u"meParams"_s) {
+            auto* group =
+                new QGroupBox(text("Main.gbParams", "Additional FFmpeg command-line parameters:"), parent);
+            group->setObjectName(u"gbParams"_s);
+            auto* layout = new QVBoxLayout(group);
+            layout->addWidget(widget);
+            auto* info = new QToolButton(group);
+            info->setObjectName(u"SpeedButton1"_s);
+            info->setText(text("Main.SpeedButton1", "INFO"));
+            connect(info, &QToolButton::clicked, this, [this] {
+                if (!FAppParams.ffmpeg.isEmpty())
+                    openIfExists(QFileInfo(FAppParams.ffmpeg).absolutePath() + u"/ffmpeg_HELP_long.txt"_s);
+            });
+            layout->addWidget(info, 0, Qt::AlignRight);
+            grid->addWidget(group, row++, 0, 1, 2);
+            rowBox = nullptr;
+            continue;
+        }
+        if (def->kind == TControlKind::ckMemo) {
+            if (!label.isEmpty()) {
+                newRow({}, name, page);
+                addLabel(label, name, page, u"lbl_"_s + name);
+            }
+            grid->addWidget(widget, row++, 0, 1, 2);
+            rowBox = nullptr;
+            continue;
+        }
+        if (hint && hint->sameRow && rowBox) {
+            if (!label.isEmpty())
+                addLabel(label, name, page, u"lbl_"_s + name);
+        } else {
+            newRow(label, name, page);
+        }
+        rowBox->addWidget(widget, def->kind == TControlKind::ckCheck ? 0 : 1);
+        if (hint && *hint->unit)
+            addLabel(text(("Main.Unit_" + std::string(hint->unit)).c_str(), hint->unit), name, page,
+                     u"lblUnit_"_s + name);
+        if (def->kind == TControlKind::ckTrackBar) {
+            QLabel* value = addLabel({}, name, page, u"lblValue_"_s + name);
+            value->setMinimumWidth(fontMetrics().horizontalAdvance(u"0.00x"_s) + 4);
+        }
+        if (name == u"cbAudioBitrate"_s) {
+            auto* info = new QToolButton(parent);
+            info->setObjectName(u"btnAudioBitrateInfo"_s);
+            info->setText(text("Main.btnAudioBitrateInfo", "Info"));
+            connect(info, &QToolButton::clicked, this,
+                    [this] { openIfExists(FAppParams.AudioBitratesHtml); });
+            rowBox->addWidget(info);
+        }
+        if (name == u"cbOutDir"_s) {
+            newRow({}, name, page);
+            rowBox->addStretch(1);
+            for (const char* a : {"actBrowseOutDir", "actExploreOutDir", "actEditOutputDirList"}) {
+                auto* b = new QToolButton(parent);
+                b->setObjectName(u"btn"_s + L1(a).mid(3));
+                b->setDefaultAction(action(L1(a)));
+                rowBox->addWidget(b);
+            }
+        }
+        if (name == u"cbVideoEncoder"_s || name == u"cbAacEncoder"_s) {
+            auto* note = new QLabel(parent);
+            note->setObjectName(name == u"cbVideoEncoder"_s ? u"lblVideoEncoderHint"_s
+                                                            : u"lblAacEncoderHint"_s);
+            note->setWordWrap(true);
+            note->setStyleSheet(u"color: #b03030;"_s);
+            note->hide();
+            grid->addWidget(note, row++, 0, 1, 2);
+        }
+    }
+    if (panel->objectName() == u"fpAudio"_s) {
+        auto* note = new QLabel(text("Main.lblAudioNone",
+                                     "The audio encoder will be selected automatically.\n\n"
+                                     "All advanced audio encoding parameters\nwill be set automatically."),
+                                parent);
+        note->setObjectName(u"lblAudioNone"_s);
+        note->setAlignment(Qt::AlignCenter);
+        FPageWidgets[u"NONE"_s] << note;
+        grid->addWidget(note, row++, 0, 1, 2);
+    }
+}
+
+void TSettingsPanel::controlChanged(const QString& name) {
+    updateSummaries();
+    updateValueLabels();
+    if (name == u"cbVideoEncoder"_s || name == u"cbAacEncoder"_s || name == u"cbAudioCodec"_s) {
+        initControls();
+        if (name == u"cbVideoEncoder"_s)
+            setVideoEncoderPanel(VideoEncoderPanelName(FState.itemIndex(name)));
+    } else {
+        requestInitControls();
+    }
+    emit settingsChanged(name);
+}
+
+void TSettingsPanel::requestInitControls() {
+    if (!FInitTimer->isActive())
+        FInitTimer->start();
+}
+
+bool TSettingsPanel::initControlsPending() const {
+    return FInitTimer->isActive();
+}
+
+void TSettingsPanel::refreshFromState() {
+    FBinder->pushAll();
+    initControls();
+}
+
+void TSettingsPanel::initControls() {
+    if (FUpdating)
+        return;
+    FUpdating = true;
+    FInitTimer->stop();
+    const TControlEnabling enabling = GetControlEnabling(FState, FFileListHasRows);
+    for (const QString& name : FBinder->boundNames())
+        if (QWidget* w = FBinder->widget(name))
+            w->setEnabled(enabling.isEnabled(name));
+    for (auto it = FLabelOwner.cbegin(); it != FLabelOwner.cend(); ++it)
+        it.key()->setEnabled(enabling.isEnabled(it.value()));
+    for (const char* a : {"actBrowseOutDir", "actExploreOutDir", "actEditOutputDirList"})
+        action(L1(a))->setEnabled(enabling.isEnabled(L1(a)));
+    setVideoEncoderPanel(enabling.videoEncoderPanel);
+    applyPages(enabling.audioPage, enabling.aacPage);
+    updateSummaries();
+    updateValueLabels();
+    updateEncoderHints();
+    FUpdating = false;
+    emit controlsRefreshed();
+}
+
+void TSettingsPanel::applyPages(const QString& audioPage, const QString& aacPage) {
+    for (auto it = FPageWidgets.cbegin(); it != FPageWidgets.cend(); ++it) {
+        const QString& page = it.key();
+        const bool shown = page.isEmpty() || page == audioPage || (audioPage == u"AAC"_s && page == aacPage);
+        for (QWidget* w : it.value())
+            setShown(w, shown);
+    }
+}
+
+void TSettingsPanel::updateSummaries() {
+    for (auto it = FPanels.cbegin(); it != FPanels.cend(); ++it)
+        it.value()->setSummary(GetPanelSummary(FState, it.key()));
+}
+
+void TSettingsPanel::updateValueLabels() {
+    if (auto* l = findChild<QLabel*>(u"lblValue_tbAudioVolume"_s))
+        l->setText(AudioVolumeLabelText(FState.number(u"tbAudioVolume"_s)));
+    for (const QString& name : {u"tbBrightness"_s, u"tbSaturation"_s})
+        if (auto* l = findChild<QLabel*>(u"lblValue_"_s + name))
+            l->setText(TenthsLabelText(FState.number(name)));
+}
+
+QString TSettingsPanel::videoEncoderPanel() const {
+    for (const char* name : kEncoderPanels)
+        if (TCollapsiblePanel* p = FPanels.value(L1(name)); p && !p->isHidden())
+            return L1(name);
+    return {};
+}
+
+void TSettingsPanel::setVideoEncoderPanel(const QString& name) {
+    for (const char* panelName : kEncoderPanels)
+        if (TCollapsiblePanel* p = FPanels.value(L1(panelName)))
+            setShown(p, name == L1(panelName));
+}
+
+void TSettingsPanel::setCollapsed(bool collapsed) {
+    FCollapsed = collapsed;
+    FScroll->setVisible(!collapsed);
+    for (QWidget* w : FNavigation->findChildren<QToolButton*>())
+        if (w != FCollapseButton)
+            w->setVisible(!collapsed);
+    FCollapseButton->setText(collapsed ? u"<<"_s : u">>>"_s);
+    FCollapseButton->setToolTip(collapsed ? text("Main.ShowSettingsPanel", "Show settings panel")
+                                          : text("Main.HideSettingsPanel", "Hide settings panel"));
+    if (collapsed) {
+        setFixedWidth(CollapsedWidth);
+        FCollapseButton->setFixedWidth(CollapsedWidth - 2);
+    } else {
+        setMinimumWidth(0);
+        setMaximumWidth(QWIDGETSIZE_MAX);
+        FCollapseButton->setMinimumWidth(0);
+        FCollapseButton->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
+    setVideoEncoderPanel(VideoEncoderPanelName(FState.itemIndex(u"cbVideoEncoder"_s)));
+    updateGeometry();
+    emit collapsedChanged(collapsed);
+}
+
+void TSettingsPanel::setAllExpanded(bool expanded) {
+    for (TCollapsiblePanel* p : std::as_const(FPanels))
+        p->setExpanded(expanded);
+}
+
+void TSettingsPanel::showOnePanel(int which) {
+    QString target;
+    switch (which) {
+    case 0:
+        target = u"fpOutput"_s;
+        break;
+    case 1:
+        target = u"fpProfile"_s;
+        break;
+    case 2:
+        target = u"fpVideo"_s;
+        break;
+    case 3:
+        target = VideoEncoderPanelName(FState.itemIndex(u"cbVideoEncoder"_s));
+        break;
+    case 4:
+        target = u"fpVideoFilters"_s;
+        break;
+    case 5:
+        target = u"fpAudio"_s;
+        break;
+    case 6:
+        target = u"fpAdditional"_s;
+        break;
+    default:
+        return;
+    }
+    if (target.isEmpty())
+        return;
+    if (FCollapsed)
+        setCollapsed(false);
+    setAllExpanded(false);
+    TCollapsiblePanel* panel = FPanels.value(target);
+    panel->setExpanded(true);
+    initControls();
+    FScroll->ensureWidgetVisible(panel, 0, 0);
+}
+
+void TSettingsPanel::rebuildProfileList() {
+    if (!FProfileBox)
+        return;
+    const QStringList items =
+        GetProfiles(FProfiles, FAppParams.ProfilesDir, FAppParams.LastProfileFile, &FStrings);
+    const QSignalBlocker blocker(FProfileBox);
+    FProfileBox->clear();
+    FProfileBox->addItems(items);
+    if (auto* model = qobject_cast<QStandardItemModel*>(FProfileBox->model()))
+        for (int i = 0; i < FProfiles.size(); ++i)
+            if (QStandardItem* item = model->item(i + 2)) {
+                item->setData(FProfiles.at(i).BgColor, TProfileListDelegate::BgColorRole);
+                item->setData(FProfiles.at(i).FontColor, TProfileListDelegate::FontColorRole);
+            }
+    FProfileBox->setCurrentIndex(0);
+}
+
+bool TSettingsPanel::loadProfileFile(const QString& fileName) {
+    FUpdating = true;
+    const bool loaded = LoadProfile(FState, fileName, &FStrings);
+    FUpdating = false;
+    refreshFromState();
+    return loaded;
+}
+
+void TSettingsPanel::loadSelectedProfile() {
+    const int index = FProfileBox->currentIndex();
+    if (index == 1) {
+        setDefaultEncoderSettings();
+    } else {
+        const QString file =
+            ProfileFileOfItem(FProfiles, FAppParams.ProfilesDir, FAppParams.LastProfileFile, index);
+        if (!file.isEmpty())
+            loadProfileFile(file);
+    }
+    setVideoEncoderPanel(VideoEncoderPanelName(FState.itemIndex(u"cbVideoEncoder"_s)));
+}
+
+bool TSettingsPanel::saveProfileAs(const QString& fileName) {
+    const bool saved =
+        SaveProfile(FState, fileName, u"user"_s, QString::number(FProfiles.size() - 1000), &FStrings);
+    const QFileInfo info(fileName);
+    if (info.absolutePath().compare(QDir(FAppParams.ProfilesDir).absolutePath(), Qt::CaseInsensitive) == 0) {
+        rebuildProfileList();
+        int select = 0;
+        for (int i = 0; i < FProfiles.size(); ++i)
+            if (FProfiles.at(i).ShortFileName.compare(info.fileName(), Qt::CaseInsensitive) == 0) {
+                select = i + 2;
+                break;
+            }
+        const QSignalBlocker blocker(FProfileBox);
+        FProfileBox->setCurrentIndex(select);
+    }
+    return saved;
+}
+
+bool TSettingsPanel::saveLastSession() const {
+    return SaveProfile(FState, FAppParams.LastProfileFile, u"last"_s, {}, &FStrings);
+}
+
+void TSettingsPanel::setDefaultEncoderSettings() {
+    FUpdating = true;
+    SetDefaultParams(FState);
+    FUpdating = false;
+    if (FProfileBox && FProfileBox->count() > 1) {
+        const QSignalBlocker blocker(FProfileBox);
+        FProfileBox->setCurrentIndex(1);
+    }
+    refreshFromState();
+}
+
+bool TSettingsPanel::editOutputDirList() {
+    RemoveDuplicateDirectories(FAppParams.ArrListOutputDirectories);
+    TFormListFileEdit editor(FStrings, FAppParams.DataDir, this);
+    editor.loadGridData(FAppParams.ArrListOutputDirectories, FState.text(u"cbOutDir"_s));
+    if (editor.exec() != QDialog::Accepted)
+        return false;
+    FAppParams.ArrListOutputDirectories = editor.saveGridData();
+    RemoveDuplicateDirectories(FAppParams.ArrListOutputDirectories);
+    LoadComboList(FState, u"cbOutDir"_s, FAppParams.ArrListOutputDirectories);
+    FBinder->push(u"cbOutDir"_s);
+    initControls();
+    return true;
+}
+
+void TSettingsPanel::setFileListHasRows(bool hasRows) {
+    if (FFileListHasRows == hasRows)
+        return;
+    FFileListHasRows = hasRows;
+    requestInitControls();
+}
+
+void TSettingsPanel::setListColors(const TListColorSet& colors) {
+    FColors = colors;
+    for (TColumnComboBox* box : FColumn->findChildren<TColumnComboBox*>()) {
+        box->columnDelegate()->setColors(colors);
+        box->view()->viewport()->update();
+    }
+    if (auto* res = qobject_cast<QComboBox*>(control(u"cbResolution"_s)))
+        if (auto* d = qobject_cast<TResolutionListDelegate*>(res->itemDelegate()))
+            d->setColors(colors);
+    if (FProfileBox)
+        if (auto* d = qobject_cast<TProfileListDelegate*>(FProfileBox->itemDelegate()))
+            d->setColors(colors);
+}
+
+void TSettingsPanel::setEncoderAvailability(const TEncoderAvailability& availability) {
+    FAvailability = availability;
+    auto missing = [this](const QString& encoder) {
+        return text("Main.EncoderMissing", "The located FFmpeg has no %s encoder.").replace(u"%s"_s, encoder);
+    };
+    auto noDevice = [this](const QString& encoder) {
+        return text("Main.NvencNoDevice", "No usable NVIDIA GPU: a test encode with %s failed.")
+            .replace(u"%s"_s, encoder);
+    };
+    if (auto* video = qobject_cast<TColumnComboBox*>(control(u"cbVideoEncoder"_s))) {
+        const struct {
+            int row;
+            const char* encoder;
+            bool usable;
+        } rows[] = {{0, "libx264", true},
+                    {1, "libx265", true},
+                    {2, "h264_nvenc", availability.NvencH264},
+                    {3, "hevc_nvenc", availability.NvencHevc},
+                    {4, "libxvid", true}};
+        for (const auto& r : rows) {
+            QString hint;
+            if (availability.Known && !availability.hasEncoder(L1(r.encoder)))
+                hint = missing(L1(r.encoder));
+            else if (availability.Known && !r.usable)
+                hint = noDevice(L1(r.encoder));
+            video->setItemUnavailable(r.row, hint);
+        }
+    }
+    auto markItem = [](QComboBox* box, int row, const QString& hint) {
+        auto* model = box ? qobject_cast<QStandardItemModel*>(box->model()) : nullptr;
+        QStandardItem* item = model ? model->item(row) : nullptr;
+        if (!item)
+            return;
+        item->setToolTip(hint);
+        item->setData(hint.isEmpty() ? QVariant() : QVariant(QColor(Qt::gray)), Qt::ForegroundRole);
+    };
+    const bool fdk = availability.hasEncoder(u"libfdk_aac"_s);
+    markItem(qobject_cast<QComboBox*>(control(u"cbAacEncoder"_s)), 0,
+             fdk ? QString() : missing(u"libfdk_aac"_s));
+    const bool lame = availability.hasEncoder(u"libmp3lame"_s);
+    markItem(qobject_cast<QComboBox*>(control(u"cbAudioCodec"_s)), 2,
+             lame ? QString() : missing(u"libmp3lame"_s));
+    updateEncoderHints();
+}
+
+void TSettingsPanel::updateEncoderHints() {
+    if (auto* note = findChild<QLabel*>(u"lblVideoEncoderHint"_s)) {
+        auto* video = qobject_cast<TColumnComboBox*>(control(u"cbVideoEncoder"_s));
+        const QString hint = video ? video->itemHint(video->currentIndex()) : QString();
+        note->setText(hint);
+        setShown(note, !hint.isEmpty());
+    }
+    if (auto* note = findChild<QLabel*>(u"lblAacEncoderHint"_s)) {
+        const bool fdkChosen =
+            FState.itemIndex(u"cbAudioCodec"_s) == 1 && FState.itemIndex(u"cbAacEncoder"_s) == 0;
+        auto* aac = qobject_cast<QComboBox*>(control(u"cbAacEncoder"_s));
+        auto* model = aac ? qobject_cast<QStandardItemModel*>(aac->model()) : nullptr;
+        const QString hint = fdkChosen && model && model->item(0) ? model->item(0)->toolTip() : QString();
+        note->setText(hint);
+        setShown(note, !hint.isEmpty());
+    }
+}
+
+void TSettingsPanel::checkEncoderAvailabilityInBackground() {
+    if (FCheckThread || FAppParams.ffmpeg.isEmpty())
+        return;
+    const QString exe = FAppParams.ffmpeg;
+    const QString cache = FAppParams.DataDir.isEmpty() ? QString() : FAppParams.DataDir + u"/encoders.ini"_s;
+    auto result = std::make_shared<TEncoderAvailability>();
+    FCheckThread = QThread::create([exe, cache, result] { *result = CheckEncoderAvailability(exe, cache); });
+    connect(FCheckThread, &QThread::finished, this, [this, result] {
+        FCheckThread->deleteLater();
+        FCheckThread = nullptr;
+        setEncoderAvailability(*result);
+        emit encoderAvailabilityChecked();
+    });
+    FCheckThread->start();
+}

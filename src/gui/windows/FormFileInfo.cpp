@@ -1,0 +1,804 @@
+#include "gui/windows/FormFileInfo.h"
+
+#include "base/core/AppParams.h"
+#include "base/core/AppStrings.h"
+#include "base/core/AtomicFile.h"
+#include "base/core/Numbers.h"
+#include "base/core/QepMemIniFile.h"
+#include "base/core/Version.h"
+#include "base/media/FFProbe.h"
+#include "base/media/FileInfoValues.h"
+#include "base/media/MediaInfo.h"
+#include "base/media/ProbeOutputParser.h"
+#include "base/media/ToolsInfo.h"
+#include "base/media/VideoProbe.h"
+#include "gui/windows/AppLinks.h"
+#include "gui/windows/HexView.h"
+#include "gui/windows/JsonHighlighter.h"
+#include "gui/windows/KindRowDelegate.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextBrowser>
+#include <QThreadPool>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace FIV = FileInfoValues;
+
+// What the background read brings back for one file.
+struct TFormFileInfo::TDetails {
+    bool MediaInfoValid = false;
+    QString MediaInfoText;
+    QString MediaInfoJson;
+    QString MediaInfoHtml;
+    std::shared_ptr<TFFProbe> Probe;
+    QString ProbeText;
+};
+
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+
+// Keys of the general rows, in the order of FileInfoValues::TGeneralRow.
+const char* const generalKeys[] = {"lblFileSize",
+                                   "lblDuration",
+                                   "lblOverallBitrate",
+                                   "lblFormat",
+                                   "lblEncodedApplication",
+                                   "lblNumberOfDataStreams",
+                                   "lblNumberOfVideoStreams",
+                                   "lblNumberOfAudioStreams"};
+const char* const videoKeys[] = {"lblVideoCodec",      "lblVideoProfile",       "lblVideoBitrate",
+                                 "lblResolution",      "lblDisplayAspectRatio", "lblFPS",
+                                 "lblScanType",        "lblPixelFormat",        "lblBitsPerPixel",
+                                 "lblVideoFrames",     "lblVideoStreamSize",    "lblVideoEncodedLibrary",
+                                 "lblVideoStreamIndex"};
+const char* const audioKeys[] = {"lblAudioCodec",      "lblAudioProfile",        "lblAudioBitrate",
+                                 "lblChannels",        "lblSamplingRate",        "lblBitsPerSample",
+                                 "lblAudioFrames",     "lblVideoDelay",          "lblAudioLanguage",
+                                 "lblAudioStreamSize", "lblAudioEncodedLibrary", "lblAudioStreamIndex"};
+
+QString key(const char* field) {
+    return QStringLiteral("FileInfo.") + QString::fromLatin1(field);
+}
+
+// Fallback captions for the keys whose English text is empty in the table.
+QString captionFallback(const QString& k) {
+    if (k == u"FileInfo.lblBitsPerPixel")
+        return QStringLiteral("Bits per pixel:");
+    return {};
+}
+
+struct TKindColors {
+    const char* Light;
+    const char* Dark;
+};
+
+QColor kindColor(const QString& kind, bool dark) {
+    if (kind == u"audio")
+        return QColor(QString::fromLatin1(dark ? "#2D4834" : "#D5EADC"));
+    if (kind == u"video")
+        return QColor(QString::fromLatin1(dark ? "#472E2E" : "#FFDDDD"));
+    if (kind == u"subtitle")
+        return QColor(QString::fromLatin1(dark ? "#452B4A" : "#EBDFEC"));
+    return {};
+}
+
+// Row colours of the ffprobe tree by row type; 0 gets an invalid colour (selection shift on the
+// base colour), negative types none.
+QVariant treeTypeColor(int type, bool dark) {
+    static const TKindColors colors[] = {{"#FFFACD", "#49432C"},
+                                         {"#D5EADC", "#2D4834"},
+                                         {"#FFDDDD", "#472E2E"},
+                                         {"#D6E0ED", "#2C3749"},
+                                         {"#EBDFEC", "#452B4A"}};
+    if (type < 0)
+        return {};
+    if (type == 0)
+        return QVariant::fromValue(QColor());
+    const TKindColors& c = colors[type - 1];
+    return QVariant::fromValue(QColor(QString::fromLatin1(dark ? c.Dark : c.Light)));
+}
+
+int streamRowType(TFFStreamType type) {
+    switch (type) {
+    case TFFStreamType::ffstAudio:
+        return 2;
+    case TFFStreamType::ffstVideo:
+        return 3;
+    case TFFStreamType::ffstSubtitle:
+        return 5;
+    default:
+        return -1;
+    }
+}
+
+QTreeWidgetItem* treeRow(QTreeWidgetItem* parent, const QString& text, int type) {
+    auto* item = new QTreeWidgetItem(parent, {text, QString::number(type)});
+    return item;
+}
+
+void addPairs(QTreeWidgetItem* parent, const QString& title, const TPairs& pairs, int type) {
+    if (pairs.isEmpty())
+        return;
+    QTreeWidgetItem* group = treeRow(parent, title, type);
+    for (const auto& [k, v] : pairs)
+        treeRow(group, k + QStringLiteral(": ") + v, type);
+}
+
+// Removes the first run of five blanks in every line (the library pads its captions).
+QString compactMediaInfoText(const QString& text) {
+    QStringList lines = text.split(u'\n');
+    for (QString& line : lines) {
+        const qsizetype at = line.indexOf(QStringLiteral("     "));
+        if (at >= 0)
+            line.remove(at, 5);
+    }
+    return lines.join(u'\n');
+}
+
+} // namespace
+
+TFormFileInfo::TFormFileInfo(TAppParams& ap, const TAppStrings& strings, QWidget* parent)
+    : QWidget(parent, Qt::Window), FAp(ap), FStrings(strings) {
+    setObjectName(QStringLiteral("FormFileInfo"));
+    FToolsInfo = [this]() { return BuildToolsInfoText(FAp, 18); };
+    buildUi();
+    SetLang();
+    SetStyleColors(FAp.StyleName);
+    connect(&FChecksumJob, &TChecksumJob::progress, this, [this](qint64 done, qint64 total) {
+        FChecksumProgress->setValue(total > 0 ? int(done * 1000 / total) : 0);
+    });
+    connect(&FChecksumJob, &TChecksumJob::finished, this, &TFormFileInfo::onChecksums);
+    resize(FSettings.Width, FSettings.Height);
+}
+
+TFormFileInfo::~TFormFileInfo() {
+    FChecksumJob.cancel();
+}
+
+QString TFormFileInfo::caption(const QString& k) const {
+    const QString text = FStrings.text(k);
+    return text.isEmpty() ? captionFallback(k) : text;
+}
+
+QLabel* TFormFileInfo::addRow(QFormLayout* form, const QString& k, QList<QLabel*>& values) {
+    auto* cap = new QLabel(this);
+    cap->setObjectName(k.section(u'.', 1));
+    FCaptions.insert(k, cap);
+    auto* value = new QLabel(this);
+    value->setObjectName(u'd' + k.section(u'.', 1));
+    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    form->addRow(cap, value);
+    values << value;
+    return value;
+}
+
+void TFormFileInfo::buildUi() {
+    auto* root = new QVBoxLayout(this);
+    auto* top = new QFormLayout;
+    QList<QLabel*> links;
+    FFileLink = addRow(top, key("lblFileName"), links);
+    FDirLink = addRow(top, key("lblDirectory"), links);
+    for (QLabel* link : {FFileLink, FDirLink}) {
+        link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::TextSelectableByMouse);
+        connect(link, &QLabel::linkActivated, this,
+                [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); });
+    }
+    root->addLayout(top);
+
+    FTabs = new QTabWidget(this);
+    root->addWidget(FTabs, 1);
+
+    // Basic info.
+    auto* basic = new QWidget;
+    basic->setObjectName(QStringLiteral("tabBasicInfo"));
+    auto* basicLayout = new QGridLayout(basic);
+    auto* general = new QGroupBox(basic);
+    general->setObjectName(QStringLiteral("gbGeneralInfo"));
+    auto* generalForm = new QFormLayout(general);
+    for (const char* k : generalKeys)
+        addRow(generalForm, key(k), FGeneralValues);
+    QList<QLabel*> sums;
+    FCrc = addRow(generalForm, QStringLiteral("FileInfo.lblCRC32"), sums);
+    FMd5 = addRow(generalForm, QStringLiteral("FileInfo.lblMD5"), sums);
+    FSha256 = addRow(generalForm, QStringLiteral("FileInfo.lblSHA256"), sums);
+    FChecksumProgress = new QProgressBar(general);
+    FChecksumProgress->setRange(0, 1000);
+    FChecksumProgress->setTextVisible(false);
+    FChecksumProgress->setMaximumHeight(8);
+    FChecksumProgress->hide();
+    generalForm->addRow(FChecksumProgress);
+    for (QLabel* sum : sums)
+        sum->installEventFilter(this);
+    basicLayout->addWidget(general, 0, 0);
+
+    auto* video = new QGroupBox(basic);
+    video->setObjectName(QStringLiteral("gbVideoStream"));
+    auto* videoForm = new QFormLayout(video);
+    FVideoNo = new QComboBox(video);
+    FVideoNo->setObjectName(QStringLiteral("cbVideoStreamNo"));
+    videoForm->addRow(FVideoNo);
+    for (const char* k : videoKeys)
+        addRow(videoForm, key(k), FVideoValues);
+    basicLayout->addWidget(video, 0, 1);
+
+    auto* audio = new QGroupBox(basic);
+    audio->setObjectName(QStringLiteral("gbAudioStream"));
+    auto* audioForm = new QFormLayout(audio);
+    FAudioNo = new QComboBox(audio);
+    FAudioNo->setObjectName(QStringLiteral("cbAudioStreamNo"));
+    audioForm->addRow(FAudioNo);
+    for (const char* k : audioKeys)
+        addRow(audioForm, key(k), FAudioValues);
+    basicLayout->addWidget(audio, 0, 2);
+    for (QComboBox* box : {FVideoNo, FAudioNo})
+        connect(box, &QComboBox::currentIndexChanged, this, &TFormFileInfo::onStreamChosen);
+
+    auto* dataCaption = new QLabel(basic);
+    dataCaption->setObjectName(QStringLiteral("lblDataStreams"));
+    FCaptions.insert(key("lblDataStreams"), dataCaption);
+    basicLayout->addWidget(dataCaption, 1, 0, 1, 3);
+    FDataStreams = new QTableWidget(0, 2, basic);
+    FDataStreams->setObjectName(QStringLiteral("ngDataStreams"));
+    FDataStreams->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FDataStreams->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FDataStreams->horizontalHeader()->setStretchLastSection(true);
+    FDataStreams->verticalHeader()->hide();
+    FDataStreams->setShowGrid(false);
+    FGridDelegate = new TKindRowDelegate(FDataStreams);
+    FDataStreams->setItemDelegate(FGridDelegate);
+    basicLayout->addWidget(FDataStreams, 2, 0, 1, 3);
+    basicLayout->setRowStretch(2, 1);
+    FTabs->addTab(basic, QString());
+
+    // MediaInfo.
+    auto* mediaInfo = new QWidget;
+    mediaInfo->setObjectName(QStringLiteral("tabMediaInfo"));
+    auto* miLayout = new QVBoxLayout(mediaInfo);
+    auto* miButtons = new QHBoxLayout;
+    auto* group = new QButtonGroup(mediaInfo);
+    for (auto [button, name] :
+         {std::pair{&FBtnTxt, "TXT"}, std::pair{&FBtnHtml, "HTML"}, std::pair{&FBtnJson, "JSON"}}) {
+        *button = new QToolButton(mediaInfo);
+        (*button)->setText(QString::fromLatin1(name));
+        (*button)->setObjectName(QStringLiteral("btnMediaInfo") + QString::fromLatin1(name));
+        (*button)->setCheckable(true);
+        group->addButton(*button);
+        miButtons->addWidget(*button);
+        const QString view = QString::fromLatin1(name);
+        connect(*button, &QToolButton::clicked, this, [this, view]() { setMediaInfoView(view); });
+    }
+    miButtons->addStretch();
+    miLayout->addLayout(miButtons);
+    FMediaInfoStack = new QStackedWidget(mediaInfo);
+    FMediaInfoText = new QPlainTextEdit(mediaInfo);
+    FMediaInfoText->setObjectName(QStringLiteral("meMediaInfoText"));
+    FMediaInfoHtml = new QTextBrowser(mediaInfo);
+    FMediaInfoHtml->setObjectName(QStringLiteral("htmlMediaInfo"));
+    FMediaInfoHtml->setOpenExternalLinks(true);
+    FMediaInfoJson = new QPlainTextEdit(mediaInfo);
+    FMediaInfoJson->setObjectName(QStringLiteral("meMediaInfoJson"));
+    FJsonHighlighter = new TJsonHighlighter(FMediaInfoJson->document());
+    for (QPlainTextEdit* memo : {FMediaInfoText, FMediaInfoJson}) {
+        memo->setReadOnly(true);
+        memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    }
+    FMediaInfoStack->addWidget(FMediaInfoText);
+    FMediaInfoStack->addWidget(FMediaInfoHtml);
+    FMediaInfoStack->addWidget(FMediaInfoJson);
+    miLayout->addWidget(FMediaInfoStack, 1);
+    FTabs->addTab(mediaInfo, QStringLiteral("MediaInfo"));
+    setMediaInfoView(FSettings.MediaInfoTab);
+
+    // FFprobe.
+    auto* probe = new QSplitter(Qt::Horizontal);
+    probe->setObjectName(QStringLiteral("tabFFprobe"));
+    FProbeText = new QPlainTextEdit(probe);
+    FProbeText->setObjectName(QStringLiteral("meFFprobe"));
+    FProbeText->setReadOnly(true);
+    FProbeText->setLineWrapMode(QPlainTextEdit::NoWrap);
+    FProbeTree = new QTreeWidget(probe);
+    FProbeTree->setObjectName(QStringLiteral("ngFFprobe"));
+    FProbeTree->setColumnCount(2);
+    FProbeTree->setHeaderHidden(true);
+    FProbeTree->setColumnHidden(1, true);
+    FTreeDelegate = new TKindRowDelegate(FProbeTree);
+    FProbeTree->setItemDelegate(FTreeDelegate);
+    FTabs->addTab(probe, QStringLiteral("FFprobe"));
+
+    // HEX.
+    auto* hex = new QWidget;
+    hex->setObjectName(QStringLiteral("tabHex"));
+    auto* hexLayout = new QVBoxLayout(hex);
+    auto* hexInfo = new QHBoxLayout;
+    FFileContent = new QLabel(hex);
+    FFileContent->setObjectName(QStringLiteral("lblFileContent"));
+    FCurrentOffset = new QLabel(hex);
+    FCurrentOffset->setObjectName(QStringLiteral("lblCurrentOffset"));
+    hexInfo->addWidget(FFileContent);
+    hexInfo->addStretch();
+    hexInfo->addWidget(FCurrentOffset);
+    hexLayout->addLayout(hexInfo);
+    FHex = new THexView(hex);
+    FHex->setObjectName(QStringLiteral("hexView"));
+    hexLayout->addWidget(FHex, 1);
+    connect(FHex, &THexView::currentOffsetChanged, this, [this](qint64 offset) {
+        FCurrentOffset->setText(QStringLiteral("Current offset: ") +
+                                (offset < 0 ? QString() : HexOffsetText(offset)));
+    });
+    FTabs->addTab(hex, QStringLiteral("HEX"));
+
+    // Buttons.
+    auto* buttons = new QHBoxLayout;
+    FBtnCopy = new QPushButton(this);
+    FBtnCopy->setObjectName(QStringLiteral("btnCopy"));
+    FBtnSave = new QPushButton(this);
+    FBtnSave->setObjectName(QStringLiteral("btnSave"));
+    FBtnClose = new QPushButton(this);
+    FBtnClose->setObjectName(QStringLiteral("btnClose"));
+    buttons->addWidget(FBtnCopy);
+    buttons->addStretch();
+    buttons->addWidget(FBtnSave);
+    buttons->addWidget(FBtnClose);
+    root->addLayout(buttons);
+    connect(FBtnCopy, &QPushButton::clicked, this, &TFormFileInfo::copyReport);
+    connect(FBtnSave, &QPushButton::clicked, this, &TFormFileInfo::saveReportAs);
+    connect(FBtnClose, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void TFormFileInfo::SetLang() {
+    setWindowTitle(FStrings.text(key("Caption")));
+    for (auto it = FCaptions.cbegin(); it != FCaptions.cend(); ++it) {
+        if (it.key() == u"FileInfo.lblCRC32")
+            it.value()->setText(QStringLiteral("CRC32:"));
+        else if (it.key() == u"FileInfo.lblMD5")
+            it.value()->setText(QStringLiteral("MD5:"));
+        else if (it.key() == u"FileInfo.lblSHA256")
+            it.value()->setText(QStringLiteral("SHA-256:"));
+        else
+            it.value()->setText(caption(it.key()));
+    }
+    for (QLabel* sum : {FCrc, FMd5, FSha256})
+        sum->setToolTip(QStringLiteral("Double click to copy to clipboard"));
+    findChild<QGroupBox*>(QStringLiteral("gbGeneralInfo"))->setTitle(caption(key("gbGeneralInfo")));
+    findChild<QGroupBox*>(QStringLiteral("gbVideoStream"))->setTitle(caption(key("gbVideoStream")));
+    findChild<QGroupBox*>(QStringLiteral("gbAudioStream"))->setTitle(caption(key("gbAudioStream")));
+    FDataStreams->setHorizontalHeaderLabels(
+        {caption(key("ColumnTitle_Stream")), caption(key("ColumnTitle_Details"))});
+    FTabs->setTabText(0, caption(key("tabBasicInfo")));
+    FBtnCopy->setText(caption(key("btnCopy")));
+    FBtnCopy->setToolTip(caption(key("actCopy")));
+    FBtnSave->setText(caption(key("actSave")));
+    FBtnClose->setText(caption(key("actClose")));
+    FFileContent->setText(QStringLiteral("File content: ") +
+                          SizeToStr(FHex->fileSize(), QStringLiteral(" bytes")));
+}
+
+void TFormFileInfo::SetStyleColors(const QString& styleName) {
+    FDark = FAp.DarkStyle;
+    QString family = styleName.trimmed().toUpper();
+    const qsizetype cut = family.indexOf(QRegularExpression(QStringLiteral("[ ,.:]")));
+    if (cut >= 0)
+        family = family.left(cut);
+    for (TKindRowDelegate* d : {FGridDelegate, FTreeDelegate}) {
+        d->setDark(FDark);
+        d->setBlackSelectedText(family == u"AURIC");
+    }
+    FJsonHighlighter->setDark(FDark);
+    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (!FAp.MonospaceFont.Name.isEmpty())
+        mono.setFamily(FAp.MonospaceFont.Name);
+    if (FAp.MonospaceFont.Size > 0)
+        mono.setPointSize(FAp.MonospaceFont.Size);
+    for (QWidget* memo : std::initializer_list<QWidget*>{FMediaInfoText, FMediaInfoJson, FProbeText, FHex})
+        memo->setFont(mono);
+    FDataStreams->viewport()->update();
+    FProbeTree->viewport()->update();
+}
+
+void TFormFileInfo::ClearAll() {
+    FFileLink->clear();
+    FDirLink->clear();
+    for (const QList<QLabel*>* list : {&FGeneralValues, &FVideoValues, &FAudioValues})
+        for (QLabel* l : *list)
+            l->clear();
+    for (QLabel* l : {FCrc, FMd5, FSha256})
+        l->clear();
+    FChecksumProgress->hide();
+    FDataStreams->setRowCount(0);
+    FMediaInfoText->clear();
+    FMediaInfoHtml->clear();
+    FMediaInfoJson->clear();
+    FProbeText->clear();
+    FProbeTree->clear();
+    FHex->clear();
+    SetLang();
+}
+
+void TFormFileInfo::setMediaInfoView(const QString& name) {
+    FSettings.MediaInfoTab = name;
+    if (name == u"TXT") {
+        FBtnTxt->setChecked(true);
+        FMediaInfoStack->setCurrentWidget(FMediaInfoText);
+    } else if (name == u"JSON") {
+        FBtnJson->setChecked(true);
+        FMediaInfoStack->setCurrentWidget(FMediaInfoJson);
+    } else {
+        FBtnHtml->setChecked(true);
+        FMediaInfoStack->setCurrentWidget(FMediaInfoHtml);
+    }
+}
+
+void TFormFileInfo::UpdateList(const TVideoFileInfo& info, int audioStreamNo, int videoStreamNo) {
+    FMediaInfoText->setUpdatesEnabled(false);
+    FProbeTree->setUpdatesEnabled(false);
+    ClearAll();
+    FFileName = info.FileName;
+    const QFileInfo file(FFileName);
+
+    // The record's own MediaInfo text stands until the full reports arrive.
+    FMediaInfoTextFallback = info.MediaInfoFull_Text.trimmed();
+    FMediaInfoText->setPlainText(FMediaInfoTextFallback);
+
+    FFilling = true;
+    const auto fillNumbers = [](QComboBox* box, int count, int chosen) {
+        for (int i = 1; i <= count; ++i)
+            box->addItem(QString::number(i));
+        box->setCurrentIndex(chosen < 1 || chosen > count ? 0 : chosen - 1);
+        box->setEnabled(count > 1);
+    };
+    FAudioNo->clear();
+    FVideoNo->clear();
+    fillNumbers(FAudioNo, info.NumberOfAudioStreams, audioStreamNo);
+    fillNumbers(FVideoNo, info.NumberOfVideoStreams, videoStreamNo);
+    FFilling = false;
+
+    FFileLink->setText(QStringLiteral("<a href=\"%1\">%2</a>")
+                           .arg(QUrl::fromLocalFile(file.absoluteFilePath()).toString(QUrl::FullyEncoded),
+                                file.fileName().toHtmlEscaped()));
+    FDirLink->setText(QStringLiteral("<a href=\"%1\">%2</a>")
+                          .arg(QUrl::fromLocalFile(file.absolutePath()).toString(QUrl::FullyEncoded),
+                               QDir::toNativeSeparators(file.absolutePath()).toHtmlEscaped()));
+    FFileLink->setProperty("path", file.absoluteFilePath());
+    FDirLink->setProperty("path", file.absolutePath());
+
+    const QStringList general = FIV::General(info);
+    for (qsizetype i = 0; i < general.size(); ++i)
+        FGeneralValues[i]->setText(general.at(i));
+
+    const int videoIndex = (videoStreamNo < 1 ? 1 : videoStreamNo) - 1;
+    const int audioIndex = (audioStreamNo < 1 ? 1 : audioStreamNo) - 1;
+    const QStringList videoValues = FIV::Video(info, videoIndex, FStrings);
+    for (qsizetype i = 0; i < videoValues.size(); ++i) {
+        FVideoValues[i]->setText(videoValues.at(i));
+        FVideoValues[i]->setEnabled(info.NumberOfVideoStreams > 0);
+    }
+    const QStringList audioValues = FIV::Audio(info, audioIndex);
+    for (qsizetype i = 0; i < audioValues.size(); ++i) {
+        FAudioValues[i]->setText(audioValues.at(i));
+        FAudioValues[i]->setEnabled(info.NumberOfAudioStreams > 0);
+    }
+
+    for (const TSTreamInfoStr& line : info.StreamsStr) {
+        if (!line.StreamExists)
+            continue;
+        const auto [stream, details] = FIV::SplitStreamLine(line.Str1);
+        const int row = FDataStreams->rowCount();
+        FDataStreams->insertRow(row);
+        const QColor color = kindColor(FIV::StreamKind(details), FDark);
+        for (int c = 0; c < 2; ++c) {
+            auto* item = new QTableWidgetItem(c == 0 ? stream : details);
+            if (color.isValid())
+                item->setData(TKindRowDelegate::KindColorRole, QVariant::fromValue(color));
+            FDataStreams->setItem(row, c, item);
+        }
+    }
+    FDataStreams->resizeColumnToContents(0);
+
+    // Checksums of any size, off this thread.
+    const bool exists = file.isFile();
+    for (QLabel* l : {FCrc, FMd5, FSha256})
+        l->setEnabled(exists);
+    if (exists) {
+        FChecksumProgress->setValue(0);
+        FChecksumProgress->show();
+        FChecksumJob.start(file.absoluteFilePath());
+    } else {
+        FChecksumJob.cancel();
+    }
+
+    FHex->setFileName(exists ? file.absoluteFilePath() : QString());
+    FFileContent->setText(QStringLiteral("File content: ") +
+                          SizeToStr(FHex->fileSize(), QStringLiteral(" bytes")));
+
+    startDetails(exists ? file.absoluteFilePath() : QString());
+    FMediaInfoText->setUpdatesEnabled(true);
+    FProbeTree->setUpdatesEnabled(true);
+}
+
+void TFormFileInfo::startDetails(const QString& fileName) {
+    const quint64 generation = ++FDetailsGeneration;
+    FDetailsPending = !fileName.isEmpty();
+    if (fileName.isEmpty())
+        return;
+    const QString dll = FAp.MediaInfoDll;
+    const QString ffprobe = FAp.ffprobe;
+    const bool dark = FAp.DarkStyle;
+    QPointer<TFormFileInfo> self(this);
+    QThreadPool::globalInstance()->start([self, generation, fileName, dll, ffprobe, dark]() {
+        TDetails details;
+        const TMediaInfo mi(dll, fileName, false);
+        details.MediaInfoValid = mi.Valid();
+        if (mi.Valid()) {
+            details.MediaInfoText = compactMediaInfoText(mi.FullTextReport());
+            details.MediaInfoJson = mi.FullJsonReport();
+            details.MediaInfoHtml = mi.AsHtml(dark);
+        }
+        details.Probe = std::make_shared<TFFProbe>();
+        if (details.Probe->ReadFile(ffprobe, fileName))
+            details.ProbeText = details.Probe->AsText(QStringLiteral("  "));
+        else
+            details.Probe.reset();
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, generation, details]() {
+                if (self && self->FDetailsGeneration == generation)
+                    self->applyDetails(details);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void TFormFileInfo::applyDetails(const TDetails& details) {
+    FDetailsPending = false;
+    if (details.MediaInfoValid) {
+        FMediaInfoText->setPlainText(details.MediaInfoText);
+        FMediaInfoJson->setPlainText(details.MediaInfoJson);
+        FMediaInfoHtml->setHtml(details.MediaInfoHtml);
+    }
+    if (details.Probe) {
+        FProbeText->setPlainText(details.ProbeText);
+        FillDetailList(*details.Probe);
+    }
+    emit detailsReady();
+}
+
+void TFormFileInfo::onChecksums(const QString& fileName, const TFileChecksums& result) {
+    if (fileName != QFileInfo(FFileName).absoluteFilePath())
+        return;
+    FChecksumProgress->hide();
+    if (result.Valid) {
+        FCrc->setText(GroupedCrc32(result.Crc32));
+        FMd5->setText(GroupedHex(result.Md5, 4));
+        FSha256->setText(GroupedHex(result.Sha256, 4));
+    }
+    emit checksumsReady();
+}
+
+bool TFormFileInfo::isReading() const {
+    return FDetailsPending || FChecksumJob.isRunning();
+}
+
+void TFormFileInfo::FillDetailList(const TFFProbe& probe) {
+    FProbeTree->clear();
+    const auto colorize = [this](QTreeWidgetItem* item, int type) {
+        const QVariant color = treeTypeColor(type, FDark);
+        if (color.isValid())
+            item->setData(0, TKindRowDelegate::KindColorRole, color);
+    };
+    auto* format = new QTreeWidgetItem(FProbeTree, {QStringLiteral("FORMAT"), QStringLiteral("1")});
+    const TFFFormat& f = probe.Format();
+    if (!f.FormatInfo.isEmpty()) {
+        addPairs(format, QStringLiteral("Info"), f.FormatInfo, 1);
+        const QString name = f.FormatInfo.value(QStringLiteral("format_name"));
+        if (f.FormatInfo.ContainsKey(QStringLiteral("format_name")))
+            format->setText(0, QStringLiteral("FORMAT - ") + name);
+    }
+    addPairs(format, QStringLiteral("Tags"), f.FormatTags, 1);
+
+    const auto& streams = probe.Streams().Items;
+    auto* streamsRoot = new QTreeWidgetItem(
+        FProbeTree, {QStringLiteral("STREAMS (%1)").arg(streams.size()), QStringLiteral("0")});
+    for (qsizetype n = 0; n < streams.size(); ++n) {
+        const TFFStream& s = *streams.at(n);
+        const int type = streamRowType(s.StreamType);
+        QString text = QStringLiteral("Stream ") + QString::number(n + 1);
+        for (const char* k : {"codec_type", "codec_name"})
+            if (s.StreamInfo.ContainsKey(QString::fromLatin1(k)))
+                text += QStringLiteral(" - ") + s.StreamInfo.value(QString::fromLatin1(k));
+        QTreeWidgetItem* row = treeRow(streamsRoot, text, type);
+        addPairs(row, QStringLiteral("Info"), s.StreamInfo, type);
+        addPairs(row, QStringLiteral("Disposition"), s.StreamDisposition, type);
+        addPairs(row, QStringLiteral("Tags"), s.StreamTags, type);
+    }
+    const auto& chapters = probe.Chapters().Items;
+    if (!chapters.isEmpty()) {
+        auto* chaptersRoot = new QTreeWidgetItem(
+            FProbeTree, {QStringLiteral("CHAPTERS (%1)").arg(chapters.size()), QStringLiteral("4")});
+        for (qsizetype n = 0; n < chapters.size(); ++n) {
+            QTreeWidgetItem* row =
+                treeRow(chaptersRoot, QStringLiteral("Chapter ") + QString::number(n + 1), 4);
+            addPairs(row, QStringLiteral("Info"), chapters.at(n)->ChapterInfo, 4);
+            addPairs(row, QStringLiteral("Tags"), chapters.at(n)->ChapterTags, 4);
+        }
+    }
+    // Colours follow the hidden type column of every row.
+    std::function<void(QTreeWidgetItem*)> paintRows = [&](QTreeWidgetItem* item) {
+        colorize(item, item->text(1).toInt());
+        for (int i = 0; i < item->childCount(); ++i)
+            paintRows(item->child(i));
+    };
+    for (int i = 0; i < FProbeTree->topLevelItemCount(); ++i)
+        paintRows(FProbeTree->topLevelItem(i));
+    FProbeTree->expandToDepth(0);
+}
+
+void TFormFileInfo::onStreamChosen() {
+    if (FFilling || FFileName.isEmpty())
+        return;
+    const TVideoFileInfo info = GetVideoFileInfo(shownFile(), FAp.ffmpeg, FAp.MediaInfoDll);
+    const int audio = FAudioNo->currentIndex() + 1;
+    const int video = FVideoNo->currentIndex() + 1;
+    UpdateList(info, audio, video);
+}
+
+QString TFormFileInfo::shownFile() const {
+    return FFileLink->property("path").toString();
+}
+
+QString TFormFileInfo::proposedReportName() const {
+    return shownFile() + QStringLiteral("_info.txt");
+}
+
+QString TFormFileInfo::GetInfoAsText() {
+    const QString path = shownFile();
+    const TVideoFileInfo info = GetVideoFileInfo(path, FAp.ffmpeg, FAp.MediaInfoDll);
+    const QString S(71, u'-');
+    const auto cap = [this](const QString& k) { return FCaptions.value(k)->text(); };
+    QStringList lines;
+    lines << FStrings.text(key("Report_Info")).replace(QStringLiteral("%s"), appName())
+          << AppLinks::homePage() << QString();
+    lines << FStrings.text(key("Report_File")) + u' ' + path << QString();
+    lines << S << FStrings.text(key("Report_GeneralInfo")) << QString();
+    lines << FIV::CaptionValue(cap(key("lblFileSize")),
+                               GroupThousands(info.FileSize) + QStringLiteral(" bytes (") +
+                                   SizeToStr(info.FileSize, QStringLiteral(" bytes")) + u')');
+    if (!FCrc->text().isEmpty())
+        lines << QStringLiteral("CRC32: ") + FCrc->text();
+    if (!FMd5->text().isEmpty())
+        lines << QStringLiteral("MD5: ") + FMd5->text();
+    if (!FSha256->text().isEmpty())
+        lines << QStringLiteral("SHA-256: ") + FSha256->text();
+    for (int row = FIV::grDuration; row < FIV::grCount; ++row)
+        lines << FIV::CaptionValue(cap(key(generalKeys[row])), FGeneralValues.at(row)->text());
+
+    const int videoCount = std::min<int>(info.NumberOfVideoStreams, MaxVideoStreams);
+    for (int i = 0; i < videoCount; ++i) {
+        QStringList v = FIV::Video(info, i, FStrings);
+        v[FIV::vrCodec] = info.VideoStreams[size_t(i)].Codec;
+        lines << QString() << S
+              << FStrings.text(key("Report_VideoStream")) +
+                     (videoCount >= 2 ? u' ' + QString::number(i + 1) : QString())
+              << QString();
+        for (int row = 0; row < FIV::vrCount; ++row) {
+            const QString c = cap(key(videoKeys[row]));
+            lines << (row == FIV::vrFrames ? c + v.at(row) : FIV::CaptionValue(c, v.at(row)));
+        }
+    }
+    const int audioCount = std::min<int>(info.NumberOfAudioStreams, MaxAudioStreams);
+    for (int i = 0; i < audioCount; ++i) {
+        const QStringList a = FIV::Audio(info, i);
+        lines << QString() << S << FStrings.text(key("Report_AudioStream")) + u' ' + QString::number(i + 1);
+        for (int row = 0; row < FIV::arCount; ++row) {
+            const QString c = cap(key(audioKeys[row]));
+            lines << (row == FIV::arSamples ? c + a.at(row) : FIV::CaptionValue(c, a.at(row)));
+        }
+    }
+    if (FDataStreams->rowCount() > 0) {
+        lines << QString() << S << FStrings.text(key("Report_DataStreams")) + QStringLiteral("   (FFmpeg)");
+        for (int r = 0; r < FDataStreams->rowCount(); ++r)
+            lines << QStringLiteral("  ") + QStringLiteral("%1").arg(r + 1, 2) + QStringLiteral(": ") +
+                         FDataStreams->item(r, 0)->text() + QStringLiteral(" - ") +
+                         FDataStreams->item(r, 1)->text();
+    }
+    if (!FMediaInfoText->toPlainText().isEmpty())
+        lines << QString() << S << QStringLiteral("MediaInfo") << QString() << FMediaInfoText->toPlainText();
+    if (!FProbeText->toPlainText().isEmpty())
+        lines << QString() << S << QStringLiteral("FFprobe") << QString() << FProbeText->toPlainText();
+    lines << QString() << S << QStringLiteral("TOOLS INFO") << QString()
+          << (FToolsInfo ? FToolsInfo() : QString());
+    return lines.join(crlf);
+}
+
+bool TFormFileInfo::saveReport(const QString& fileName) {
+    const QByteArray bom("\xEF\xBB\xBF");
+    return WriteFileAtomically(fileName, bom + GetInfoAsText().toUtf8());
+}
+
+void TFormFileInfo::copyReport() {
+    QApplication::clipboard()->setText(GetInfoAsText());
+}
+
+void TFormFileInfo::saveReportAs() {
+    const QString filter =
+        FStrings.text(key("dlgSaveFilter")).replace(QStringLiteral("*.TXT"), QStringLiteral("*.txt"));
+    const QString name = QFileDialog::getSaveFileName(this, QString(), proposedReportName(), filter);
+    if (name.isEmpty())
+        return;
+    saveReport(name);
+}
+
+bool TFormFileInfo::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (auto* label = qobject_cast<QLabel*>(watched);
+            label && (label == FCrc || label == FMd5 || label == FSha256)) {
+            QApplication::clipboard()->setText(label->text().remove(u' '));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TFormFileInfo::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TFormFileInfo::closeEvent(QCloseEvent* event) {
+    FChecksumJob.cancel();
+    FSettings.Width = width();
+    FSettings.Height = height();
+    static const char* const tabs[] = {"Basic", "MediaInfo", "FFprobe", "HEX"};
+    FSettings.ActiveTab = QString::fromLatin1(tabs[std::clamp(FTabs->currentIndex(), 0, 3)]);
+    QWidget::closeEvent(event);
+}
+
+void TFormFileInfo::SaveSettingsToIni(TQepMemIniFile& ini) {
+    FSettings.Width = width();
+    FSettings.Height = height();
+    static const char* const tabs[] = {"Basic", "MediaInfo", "FFprobe", "HEX"};
+    FSettings.ActiveTab = QString::fromLatin1(tabs[std::clamp(FTabs->currentIndex(), 0, 3)]);
+    FSettings.save(ini);
+}
+
+void TFormFileInfo::LoadSettingsFromIni(const TQepMemIniFile& ini) {
+    FSettings.load(ini);
+    resize(FSettings.Width, FSettings.Height);
+    static const char* const tabs[] = {"Basic", "MediaInfo", "FFprobe", "HEX"};
+    for (int i = 0; i < 4; ++i)
+        if (FSettings.ActiveTab == QLatin1StringView(tabs[i]))
+            FTabs->setCurrentIndex(i);
+    setMediaInfoView(FSettings.MediaInfoTab);
+}

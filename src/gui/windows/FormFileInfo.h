@@ -1,0 +1,132 @@
+#pragma once
+
+#include "base/media/ChecksumJob.h"
+#include "base/media/VideoFileInfo.h"
+#include "gui/windows/FileInfoSettings.h"
+
+#include <QHash>
+#include <QList>
+#include <QWidget>
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QStackedWidget;
+class QTabWidget;
+class QTableWidget;
+class QTextBrowser;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TAppStrings;
+class TFFProbe;
+class THexView;
+class TJsonHighlighter;
+class TKindRowDelegate;
+class TQepMemIniFile;
+struct TAppParams;
+
+// The file information window: the summary of one probed file with a chosen video and audio
+// stream, its raw stream lines, checksums, the MediaInfo reports, the ffprobe report and tree and
+// a hexadecimal view; it copies or saves all of it as a plain-text report. The slow parts (the
+// MediaInfo reports, ffprobe, the checksums) are read off the GUI thread and fill their pages
+// when they arrive.
+class TFormFileInfo : public QWidget {
+    Q_OBJECT
+
+public:
+    TFormFileInfo(TAppParams& ap, const TAppStrings& strings, QWidget* parent = nullptr);
+    ~TFormFileInfo() override;
+
+    // Fills the window from `info`; stream numbers are 1-based (below 1 means the first).
+    void UpdateList(const TVideoFileInfo& info, int audioStreamNo, int videoStreamNo);
+    // The plain-text report of the file shown (probed again).
+    QString GetInfoAsText();
+    void FillDetailList(const TFFProbe& probe);
+    void ClearAll();
+    void SetLang();
+    void SetStyleColors(const QString& styleName);
+    void SaveSettingsToIni(TQepMemIniFile& ini);
+    void LoadSettingsFromIni(const TQepMemIniFile& ini);
+
+    // The text of the tools information for the report; by default the tools list of the
+    // located tools.
+    void setToolsInfoProvider(std::function<QString()> provider) { FToolsInfo = std::move(provider); }
+    // Writes the report to `fileName` as UTF-8 with a byte-order mark; false when it failed.
+    bool saveReport(const QString& fileName);
+    QString proposedReportName() const;
+    QString shownFile() const;
+    // True while the MediaInfo and ffprobe pages or the checksums are still being read.
+    bool isReading() const;
+
+signals:
+    void detailsReady();   // the MediaInfo and ffprobe pages are filled
+    void checksumsReady(); // the checksum labels are filled
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct TDetails;
+    void buildUi();
+    QLabel* addRow(class QFormLayout* form, const QString& key, QList<QLabel*>& values);
+    void setMediaInfoView(const QString& name);
+    void onStreamChosen();
+    void startDetails(const QString& fileName);
+    void applyDetails(const TDetails& details);
+    void onChecksums(const QString& fileName, const TFileChecksums& result);
+    void copyReport();
+    void saveReportAs();
+    QString caption(const QString& key) const;
+
+    TAppParams& FAp;
+    const TAppStrings& FStrings;
+    TFileInfoSettings FSettings;
+    std::function<QString()> FToolsInfo;
+    bool FFilling = false;
+    bool FDark = false;
+    quint64 FDetailsGeneration = 0;
+    bool FDetailsPending = false;
+    QString FFileName;
+    QString FMediaInfoTextFallback;
+
+    QHash<QString, QLabel*> FCaptions; // by string key, e.g. "FileInfo.lblFileSize"
+    QLabel* FFileLink = nullptr;
+    QLabel* FDirLink = nullptr;
+    QTabWidget* FTabs = nullptr;
+    QList<QLabel*> FGeneralValues;
+    QLabel* FCrc = nullptr;
+    QLabel* FMd5 = nullptr;
+    QLabel* FSha256 = nullptr;
+    QProgressBar* FChecksumProgress = nullptr;
+    QList<QLabel*> FVideoValues;
+    QList<QLabel*> FAudioValues;
+    QComboBox* FVideoNo = nullptr;
+    QComboBox* FAudioNo = nullptr;
+    QTableWidget* FDataStreams = nullptr;
+    QToolButton* FBtnTxt = nullptr;
+    QToolButton* FBtnHtml = nullptr;
+    QToolButton* FBtnJson = nullptr;
+    QStackedWidget* FMediaInfoStack = nullptr;
+    QPlainTextEdit* FMediaInfoText = nullptr;
+    QTextBrowser* FMediaInfoHtml = nullptr;
+    QPlainTextEdit* FMediaInfoJson = nullptr;
+    TJsonHighlighter* FJsonHighlighter = nullptr;
+    QPlainTextEdit* FProbeText = nullptr;
+    QTreeWidget* FProbeTree = nullptr;
+    THexView* FHex = nullptr;
+    QLabel* FFileContent = nullptr;
+    QLabel* FCurrentOffset = nullptr;
+    QPushButton* FBtnClose = nullptr;
+    QPushButton* FBtnSave = nullptr;
+    QPushButton* FBtnCopy = nullptr;
+    TKindRowDelegate* FGridDelegate = nullptr;
+    TKindRowDelegate* FTreeDelegate = nullptr;
+    TChecksumJob FChecksumJob;
+};

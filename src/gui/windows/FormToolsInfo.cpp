@@ -1,0 +1,58 @@
+#include "gui/windows/FormToolsInfo.h"
+
+#include "base/core/AppParams.h"
+#include "base/core/AppStrings.h"
+#include "base/media/ToolsInfo.h"
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TFormToolsInfo::TFormToolsInfo(TAppParams& ap, const TAppStrings& strings, QWidget* parent)
+    : QDialog(parent), FAp(ap), FStrings(strings), FMemo(new QPlainTextEdit(this)),
+      FClose(new QPushButton(this)) {
+    setObjectName(QStringLiteral("FormToolsInfo"));
+    FMemo->setObjectName(QStringLiteral("me"));
+    FMemo->setReadOnly(true);
+    FMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    FMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    FMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (!FAp.MonospaceFont.Name.isEmpty())
+        mono.setFamily(FAp.MonospaceFont.Name);
+    if (FAp.MonospaceFont.Size > 0)
+        mono.setPointSize(FAp.MonospaceFont.Size);
+    FMemo->setFont(mono);
+    FClose->setObjectName(QStringLiteral("btnClose"));
+    connect(FClose, &QPushButton::clicked, this, &QDialog::close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(FMemo, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(FClose);
+    layout->addLayout(buttons);
+    resize(820, 560);
+    SetLang();
+}
+
+void TFormToolsInfo::SetLang() {
+    setWindowTitle(FStrings.text(QStringLiteral("ToolsInfo.Caption")));
+    FClose->setText(FStrings.text(QStringLiteral("ToolsInfo.actClose")));
+}
+
+void TFormToolsInfo::refresh() {
+    FMemo->setPlainText(BuildToolsInfoText(FAp, 18));
+}
+
+void TFormToolsInfo::showToolsInfo() {
+    refresh();
+    show();
+    raise();
+    activateWindow();
+}
+
+QString TFormToolsInfo::text() const {
+    return FMemo->toPlainText();
+}

@@ -1,0 +1,338 @@
+#include "base/core/AppParams.h"
+#include "base/core/AppStrings.h"
+#include "base/core/QepMemIniFile.h"
+#include "base/core/ToolLocators.h"
+#include "base/media/VideoProbe.h"
+#include "gui/windows/FormFileInfo.h"
+#include "gui/windows/HexView.h"
+#include "gui/windows/KindRowDelegate.h"
+
+#include "ReportClips.h"
+#include "TestMedia.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <nlohmann/json.hpp>
+
+// The file information window on real clips: the basic page, the stream choice, the MediaInfo
+// and ffprobe pages, the checksums, the hexadecimal view, the text report and the settings.
+class TestFormFileInfo : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void basicInfoOfTwoAudioMp4();
+    void choosingTheSecondAudioStream();
+    void detailPages();
+    void chaptersAndSubtitleColours();
+    void checksumsAndCopy();
+    void hexViewReadsOnlyTheShownPart();
+    void reportHeadings();
+    void saveReport();
+    void settings_data();
+    void settings();
+    void colourRules();
+
+private:
+    void fill(TFormFileInfo& window, const QString& file, int audio = 1, int video = 1);
+    QString value(TFormFileInfo& window, const char* field);
+    QTemporaryDir FDir;
+    TAppParams FAp;
+    QString FMp4, FMkv, FTwoVideo;
+};
+
+void TestFormFileInfo::initTestCase() {
+    QVERIFY(FDir.isValid());
+    InitAppParams(FAp, FDir.filePath(u"app"_qs));
+    QVERIFY(!GetFFmpegExe(FAp).isEmpty());
+    QVERIFY(!GetFFprobeExe(FAp).isEmpty());
+    QVERIFY(!GetMediaInfoDll(FAp).isEmpty());
+    FMp4 = FDir.filePath(u"clip.mp4"_qs);
+    FMkv = FDir.filePath(u"chapters.mkv"_qs);
+    FTwoVideo = FDir.filePath(u"two video.mkv"_qs);
+    QString error;
+    QVERIFY2(ReportClips::makeTwoAudioMp4(FMp4, &error), qPrintable(error));
+    QVERIFY2(ReportClips::makeChaptersSubtitlesMkv(FMkv, &error), qPrintable(error));
+    QVERIFY2(
+        TestMedia::runFFmpeg({u"-f"_qs, u"lavfi"_qs, u"-i"_qs, u"testsrc2=size=96x64:rate=10:duration=1"_qs,
+                              u"-f"_qs, u"lavfi"_qs, u"-i"_qs, u"testsrc=size=64x48:rate=10:duration=1"_qs,
+                              u"-map"_qs, u"0"_qs, u"-map"_qs, u"1"_qs, u"-c:v"_qs, u"mpeg4"_qs, FTwoVideo},
+                             &error),
+        qPrintable(error));
+}
+
+void TestFormFileInfo::fill(TFormFileInfo& window, const QString& file, int audio, int video) {
+    QSignalSpy details(&window, &TFormFileInfo::detailsReady);
+    QSignalSpy sums(&window, &TFormFileInfo::checksumsReady);
+    window.UpdateList(GetVideoFileInfo(file, FAp.ffmpeg, FAp.MediaInfoDll), audio, video);
+    QVERIFY(details.wait(30000));
+    QVERIFY(sums.size() > 0 || sums.wait(30000));
+}
+
+QString TestFormFileInfo::value(TFormFileInfo& window, const char* field) {
+    auto* label = window.findChild<QLabel*>(u'd' + QString::fromLatin1(field));
+    return label ? label->text() : u"<missing>"_qs;
+}
+
+void TestFormFileInfo::basicInfoOfTwoAudioMp4() {
+    TFormFileInfo window(FAp, TAppStrings::english());
+    window.show();
+    fill(window, FMp4);
+    const qint64 size = QFileInfo(FMp4).size();
+    QVERIFY(value(window, "lblFileSize").endsWith(u" bytes)"_qs));
+    QCOMPARE(value(window, "lblFileSize").section(u'(', 1).remove(u" bytes)"_qs).remove(u' ').toLongLong(),
+             size);
+    QCOMPARE(value(window, "lblNumberOfVideoStreams"), u"1"_qs);
+    QCOMPARE(value(window, "lblNumberOfAudioStreams"), u"2"_qs);
+    QVERIFY(value(window, "lblVideoCodec").startsWith(u"AVC"_qs));
+    QVERIFY(value(window, "lblVideoCodec").contains(u" (ID: avc1)"_qs));
+    QCOMPARE(value(window, "lblResolution"), u"160 x 120"_qs);
+    QCOMPARE(value(window, "lblFPS"), u"25.00"_qs);
+    QCOMPARE(value(window, "lblSamplingRate"), u"44 100 Hz"_qs);
+    QVERIFY(value(window, "lblAudioFrames").startsWith(u"~ "_qs));
+    auto* audioNo = window.findChild<QComboBox*>(u"cbAudioStreamNo"_qs);
+    auto* videoNo = window.findChild<QComboBox*>(u"cbVideoStreamNo"_qs);
+    QCOMPARE(audioNo->count(), 2);
+    QVERIFY(audioNo->isEnabled());
+    QCOMPARE(videoNo->count(), 1);
+    QVERIFY(!videoNo->isEnabled());
+    // The raw stream lines, split at their second colon and coloured by kind.
+    auto* grid = window.findChild<QTableWidget*>(u"ngDataStreams"_qs);
+    QCOMPARE(grid->rowCount(), 3);
+    QVERIFY(grid->item(0, 0)->text().startsWith(u"Stream #0:0"_qs));
+    QVERIFY(grid->item(0, 1)->text().startsWith(u"Video: h264"_qs));
+    QVERIFY(grid->item(2, 1)->text().startsWith(u"Audio: aac"_qs));
+    QCOMPARE(grid->item(0, 1)->data(TKindRowDelegate::KindColorRole).value<QColor>(), QColor(u"#FFDDDD"_qs));
+    QCOMPARE(grid->item(1, 0)->data(TKindRowDelegate::KindColorRole).value<QColor>(), QColor(u"#D5EADC"_qs));
+    auto* fileLink = window.findChild<QLabel*>(u"dlblFileName"_qs);
+    QVERIFY(fileLink->text().contains(u">clip.mp4</a>"_qs));
+}
+
+void TestFormFileInfo::choosingTheSecondAudioStream() {
+    TFormFileInfo window(FAp, TAppStrings::english());
+    fill(window, FMp4);
+    QSignalSpy details(&window, &TFormFileInfo::detailsReady);
+    window.findChild<QComboBox*>(u"cbAudioStreamNo"_qs)->setCurrentIndex(1);
+    QCOMPARE(value(window, "lblSamplingRate"), u"48 000 Hz"_qs);
+    QCOMPARE(value(window, "lblAudioLanguage").isEmpty(), false);
+    QCOMPARE(window.findChild<QComboBox*>(u"cbAudioStreamNo"_qs)->currentIndex(), 1);
+    QVERIFY(details.wait(30000));
+}
+
+void TestFormFileInfo::detailPages() {
+    TFormFileInfo window(FAp, TAppStrings::english());
+    fill(window, FMp4);
+    const QString text = window.findChild<QPlainTextEdit*>(u"meMediaInfoText"_qs)->toPlainText();
+    QVERIFY(text.startsWith(u"General"_qs));
+    // The first run of five blanks of every line is gone.
+    QVERIFY(text.contains(u"Format                              : MPEG-4"_qs));
+    const QString json = window.findChild<QPlainTextEdit*>(u"meMediaInfoJson"_qs)->toPlainText();
+    QVERIFY(!nlohmann::ordered_json::parse(json.toStdString(), nullptr, false).is_discarded());
+    QVERIFY(json.contains(u"\"@type\": \"Audio\""_qs));
+    QVERIFY(window.findChild<QTextBrowser*>(u"htmlMediaInfo"_qs)->toPlainText().contains(u"Audio 2 / 2"_qs));
+    const QString probe = window.findChild<QPlainTextEdit*>(u"meFFprobe"_qs)->toPlainText();
+    QVERIFY(probe.startsWith(u"FORMAT\n  FORMAT INFO\n"_qs));
+    QVERIFY(probe.contains(u"STREAMS (3) "_qs));
+    auto* tree = window.findChild<QTreeWidget*>(u"ngFFprobe"_qs);
+    QVERIFY(tree->isColumnHidden(1));
+    QCOMPARE(tree->topLevelItemCount(), 2);
+    QVERIFY(tree->topLevelItem(0)->text(0).startsWith(u"FORMAT - mov,mp4"_qs));
+    QCOMPARE(tree->topLevelItem(1)->text(0), u"STREAMS (3)"_qs);
+    QCOMPARE(tree->topLevelItem(1)->child(0)->text(0), u"Stream 1 - video - h264"_qs);
+    QCOMPARE(tree->topLevelItem(1)->child(1)->text(1), u"2"_qs);
+    QCOMPARE(tree->topLevelItem(1)->child(1)->child(0)->text(0), u"Info"_qs);
+    QCOMPARE(tree->topLevelItem(1)->child(1)->child(0)->text(1), u"2"_qs);
+    QCOMPARE(tree->topLevelItem(0)->data(0, TKindRowDelegate::KindColorRole).value<QColor>(),
+             QColor(u"#FFFACD"_qs));
+    // The view buttons switch the MediaInfo page.
+    window.findChild<QToolButton*>(u"btnMediaInfoJSON"_qs)->click();
+    auto* stack = window.findChild<QPlainTextEdit*>(u"meMediaInfoJson"_qs)->parentWidget();
+    QCOMPARE(qobject_cast<QStackedWidget*>(stack)->currentWidget()->objectName(), u"meMediaInfoJson"_qs);
+    window.findChild<QToolButton*>(u"btnMediaInfoTXT"_qs)->click();
+    QCOMPARE(qobject_cast<QStackedWidget*>(stack)->currentWidget()->objectName(), u"meMediaInfoText"_qs);
+}
+
+void TestFormFileInfo::chaptersAndSubtitleColours() {
+    TFormFileInfo window(FAp, TAppStrings::english());
+    fill(window, FMkv);
+    auto* tree = window.findChild<QTreeWidget*>(u"ngFFprobe"_qs);
+    QCOMPARE(tree->topLevelItemCount(), 3);
+    QCOMPARE(tree->topLevelItem(2)->text(0), u"CHAPTERS (2)"_qs);
+    QTreeWidgetItem* subtitle = tree->topLevelItem(1)->child(2);
+    QCOMPARE(subtitle->text(0), u"Stream 3 - subtitle - subrip"_qs);
+    QCOMPARE(subtitle->data(0, TKindRowDelegate::KindColorRole).value<QColor>(), QColor(u"#EBDFEC"_qs));
+    auto* grid = window.findChild<QTableWidget*>(u"ngDataStreams"_qs);
+    QCOMPARE(grid->item(2, 0)->data(TKindRowDelegate::KindColorRole).value<QColor>(), QColor(u"#EBDFEC"_qs));
+    FAp.DarkStyle = true;
+    window.SetStyleColors(u"Carbon"_qs);
+    fill(window, FMkv);
+    QCOMPARE(tree->topLevelItem(1)->child(2)->data(0, TKindRowDelegate::KindColorRole).value<QColor>(),
+             QColor(u"#452B4A"_qs));
+    QCOMPARE(tree->topLevelItem(2)->data(0, TKindRowDelegate::KindColorRole).value<QColor>(),
+             QColor(u"#2C3749"_qs));
+    FAp.DarkStyle = false;
+}
+
+void TestFormFileInfo::checksumsAndCopy() {
+    TFormFileInfo window(FAp, TAppStrings::english());
+    fill(window, FMp4);
+    const QString md5 = QString::fromLatin1(TestMedia::runAndCapture(u"md5sum"_qs, {FMp4}).left(32));
+    auto* md5Label = window.findChild<QLabel*>(u"dlblMD5"_qs);
+    QCOMPARE(md5Label->text().remove(u' '), md5);
+    QCOMPARE(md5Label->text().size(), 32 + 7);
+    auto* crc = window.findChild<QLabel*>(u"dlblCRC32"_qs);
+    QVERIFY(QRegularExpression(u"^[0-9a-f]{2} [0-9a-f]{2} [0-9a-f]{2} [0-9a-f]{2}$"_qs)
+                .match(crc->text())
+                .hasMatch());
+    QTest::mouseDClick(md5Label, Qt::LeftButton);
+    QCOMPARE(QApplication::clipboard()->text(), md5);
+}
+
+void TestFormFileInfo::hexViewReadsOnlyTheShownPart() {
+    // A sparse file of 64 MB: the view covers all of it and reads only the rows on screen.
+    const QString big = FDir.filePath(u"big.bin"_qs);
+    {
+        QFile f(big);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("VIDARRO");
+        QVERIFY(f.resize(64 * 1024 * 1024));
+    }
+    THexView view;
+    view.resize(600, 300);
+    view.setFileName(big);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.repaint();
+    QCOMPARE(view.fileSize(), qint64(64) * 1024 * 1024);
+    QVERIFY(view.lastReadBytes() > 0);
+    QVERIFY(view.lastReadBytes() <= 64 * THexView::BytesPerRow);
+    QSignalSpy offsets(&view, &THexView::currentOffsetChanged);
+    view.setCurrentOffset(0x10000);
+    QCOMPARE(offsets.size(), 1);
+    QCOMPARE(HexOffsetText(0x10000), u"$10000  /  65 536"_qs);
+    QCOMPARE(HexOffsetText(26), u"$001A  /  26"_qs);
+    view.setFocus();
+    QTest::keyClick(&view, Qt::Key_Right);
+    QCOMPARE(view.currentOffset(), 0x10001);
+}
+
+void TestFormFileInfo::reportHeadings() {
+    TFormFileInfo window(FAp, TAppStrings::english());
+    window.setToolsInfoProvider([] { return u"TOOLS TEXT"_qs; });
+    fill(window, FMp4);
+    const QStringList lines = window.GetInfoAsText().split(u"\r\n"_qs);
+    QCOMPARE(lines.at(0), u"Vidarro - Video file information report"_qs);
+    QCOMPARE(lines.at(2), QString());
+    QCOMPARE(lines.at(3), u"File: "_qs + FMp4);
+    const QString S(71, u'-');
+    QVERIFY(lines.contains(u"VIDEO STREAM"_qs));
+    QVERIFY(!lines.contains(u"VIDEO STREAM 1"_qs));
+    const qsizetype audio1 = lines.indexOf(u"AUDIO STREAM 1"_qs);
+    QVERIFY(audio1 > 0);
+    QCOMPARE(lines.at(audio1 - 1), S);
+    QVERIFY(lines.at(audio1 + 1).startsWith(u"Audio codec: AAC"_qs));
+    QVERIFY(lines.contains(u"AUDIO STREAM 2"_qs));
+    QVERIFY(lines.contains(u"Resolution: 160 x 120"_qs));
+    QVERIFY(std::any_of(lines.cbegin(), lines.cend(),
+                        [](const QString& l) { return l.startsWith(u"Frames:~ "_qs); }));
+    QVERIFY(std::any_of(lines.cbegin(), lines.cend(),
+                        [](const QString& l) { return l.startsWith(u"Samples:~ "_qs); }));
+    QVERIFY(lines.contains(u"DATA STREAMS:   (FFmpeg)"_qs));
+    QVERIFY(std::any_of(lines.cbegin(), lines.cend(),
+                        [](const QString& l) { return l.startsWith(u"   1: Stream #0:0"_qs); }));
+    QVERIFY(lines.contains(u"MediaInfo"_qs));
+    QVERIFY(lines.contains(u"FFprobe"_qs));
+    QCOMPARE(lines.last(), u"TOOLS TEXT"_qs);
+    QVERIFY(std::any_of(lines.cbegin(), lines.cend(),
+                        [](const QString& l) { return l.startsWith(u"MD5: "_qs); }));
+    // Two video streams: both headings numbered.
+    fill(window, FTwoVideo);
+    const QStringList two = window.GetInfoAsText().split(u"\r\n"_qs);
+    QVERIFY(two.contains(u"VIDEO STREAM 1"_qs));
+    QVERIFY(two.contains(u"VIDEO STREAM 2"_qs));
+    QVERIFY(two.contains(u"Resolution: 64 x 48"_qs));
+}
+
+void TestFormFileInfo::saveReport() {
+    TFormFileInfo window(FAp, TAppStrings::english());
+    window.setToolsInfoProvider([] { return u"T"_qs; });
+    fill(window, FMp4);
+    QCOMPARE(window.proposedReportName(), FMp4 + u"_info.txt"_qs);
+    const QString target = FDir.filePath(u"report.txt"_qs);
+    QVERIFY(window.saveReport(target));
+    QFile f(target);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"
+                             "Vidarro - Video file information report\r\n"));
+    QVERIFY(!window.saveReport(FDir.filePath(u"no/such/folder/r.txt"_qs)));
+}
+
+void TestFormFileInfo::settings_data() {
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<int>("tabIndex");
+    QTest::addColumn<QString>("checkedButton");
+    QTest::newRow("hex, json") << u"hex"_qs << u"json"_qs << 3 << u"btnMediaInfoJSON"_qs;
+    QTest::newRow("ffprobe, txt") << u"FFprobe"_qs << u"TXT"_qs << 2 << u"btnMediaInfoTXT"_qs;
+    QTest::newRow("unknown tab, unknown view") << u"Details"_qs << u"PDF"_qs << 0 << u"btnMediaInfoHTML"_qs;
+}
+
+void TestFormFileInfo::settings() {
+    QFETCH(QString, tab);
+    QFETCH(QString, view);
+    QFETCH(int, tabIndex);
+    QFETCH(QString, checkedButton);
+    TQepMemIniFile ini(FDir.filePath(u"settings.ini"_qs));
+    ini.WriteInteger(u"FileInfo"_qs, u"Width"_qs, 777);
+    ini.WriteInteger(u"FileInfo"_qs, u"Height"_qs, 555);
+    ini.WriteString(u"FileInfo"_qs, u"ActiveTab"_qs, tab);
+    ini.WriteString(u"FileInfo"_qs, u"MediaInfoTab"_qs, view);
+    TFormFileInfo window(FAp, TAppStrings::english());
+    window.LoadSettingsFromIni(ini);
+    QCOMPARE(window.size(), QSize(777, 555));
+    QCOMPARE(window.findChild<QTabWidget*>()->currentIndex(), tabIndex);
+    QVERIFY(window.findChild<QToolButton*>(checkedButton)->isChecked());
+    TQepMemIniFile out(FDir.filePath(u"out.ini"_qs));
+    window.SaveSettingsToIni(out);
+    static const char* const names[] = {"Basic", "MediaInfo", "FFprobe", "HEX"};
+    QCOMPARE(out.ReadString(u"FileInfo"_qs, u"ActiveTab"_qs, QString()),
+             QString::fromLatin1(names[tabIndex]));
+    QCOMPARE(out.ReadInteger(u"FileInfo"_qs, u"Width"_qs, 0), 777);
+    QCOMPARE(out.ReadString(u"FileInfo"_qs, u"MediaInfoTab"_qs, QString()),
+             checkedButton.mid(QStringLiteral("btnMediaInfo").size()));
+}
+
+void TestFormFileInfo::colourRules() {
+    // Selection: hue kept, saturation + 20, lightness - 16 (light) or + 10 (dark).
+    const QColor audio(u"#D5EADC"_qs);
+    const QColor light = TKindRowDelegate::selectedColor(audio, false).toHsl();
+    const QColor base = audio.toHsl();
+    QVERIFY(qAbs(light.hslHue() - base.hslHue()) <= 1);
+    QVERIFY(qAbs(light.lightnessF() * 100 - (std::round(base.lightnessF() * 100) - 16)) < 1.0);
+    QVERIFY(qAbs(light.hslSaturationF() * 100 -
+                 std::min(100.0, std::round(double(base.hslSaturationF()) * 100) + 20)) < 1.0);
+    const QColor dark = TKindRowDelegate::selectedColor(QColor(u"#2D4834"_qs), true).toHsl();
+    QVERIFY(qAbs(dark.lightnessF() * 100 -
+                 (std::round(QColor(u"#2D4834"_qs).toHsl().lightnessF() * 100) + 10)) < 1.0);
+    // Grid lines: every component reduced by 15 % (light) or 22 % (dark), integer arithmetic.
+    QCOMPARE(TKindRowDelegate::gridLineColor(QColor(255, 221, 221), false), QColor(217, 188, 188));
+    QCOMPARE(TKindRowDelegate::gridLineColor(QColor(71, 46, 46), true), QColor(56, 36, 36));
+}
+
+QTEST_MAIN(TestFormFileInfo)
+#include "tst_formfileinfo.moc"
