@@ -172,9 +172,8 @@ void TFormMain::SaveSettingsToIni() {
     ini.WriteBool(kMain, u"SplitChapters"_s, FAp.SplitChapters);
     writeColumns(ini);
     ini.SetEncoding(TIniEncoding::Utf8);
-    const TWriteResult written = ini.UpdateFile();
-    if (!written)
-        showWarning(written.message());
+    // A failed save leaves the previous file as it was; closing goes on.
+    static_cast<void>(ini.UpdateFile());
 }
 
 void TFormMain::setGridLines(bool on) {
