@@ -331,9 +331,8 @@ void TFormMain::saveListFromDialog() {
     }
     if (file.isEmpty())
         return;
-    const TWriteResult written = FList.saveFileList(file);
-    if (!written)
-        showWarning(written.message());
+    if (const TWriteResult saved = FList.saveFileList(file); !saved)
+        showWarning(saved.message());
 }
 
 void TFormMain::dropPaths(const QStringList& paths) {
@@ -503,10 +502,8 @@ void TFormMain::closeEvent(QCloseEvent* event) {
     if (!FAp.BatPreview.isEmpty() && QFileInfo::exists(FAp.BatPreview))
         QFile::remove(FAp.BatPreview);
     if (!unattendedClose) {
-        const TWriteResult written =
-            SaveProfile(FState, FAp.LastProfileFile, u"last"_s, QString(), &FStrings);
-        if (!written)
-            showWarning(written.message());
+        // Closing goes on: a last session that cannot be kept must not hold the window open.
+        static_cast<void>(SaveProfile(FState, FAp.LastProfileFile, u"last"_s, QString(), &FStrings));
     }
     emit closingSecondaryWindows();
     if (FTray)

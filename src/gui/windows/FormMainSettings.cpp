@@ -172,9 +172,7 @@ void TFormMain::SaveSettingsToIni() {
     ini.WriteBool(kMain, u"SplitChapters"_s, FAp.SplitChapters);
     writeColumns(ini);
     ini.SetEncoding(TIniEncoding::Utf8);
-    const TWriteResult written = ini.UpdateFile();
-    if (!written)
-        showWarning(written.message());
+    static_cast<void>(ini.UpdateFile()); // closing goes on; the old file stays whole
 }
 
 void TFormMain::setGridLines(bool on) {
