@@ -38,7 +38,7 @@ void LoadListFile(const QString& fileName, TListFileRecArray& list, bool directo
 }
 
 TWriteResult SaveListFile(const QString& fileName, const TListFileRecArray& list, bool writeMarker,
-                          const QString& comment, bool directoryMode) {
+                  const QString& comment, bool directoryMode) {
     QString text;
     if (writeMarker)
         text += u";Encoding: UTF-8\r\n"_s;

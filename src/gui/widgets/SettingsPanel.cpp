@@ -30,7 +30,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -206,9 +205,7 @@ void TSettingsPanel::createActions() {
                     return;
                 if (QFileInfo(file).suffix().isEmpty())
                     file += u".ini"_s;
-                const TWriteResult saved = saveProfileAs(file);
-                if (!saved)
-                    QMessageBox::warning(this, u"Vidarro"_s, saved.message());
+                saveProfileAs(file);
             });
     connect(add("actLoadSelectedProfile", text("Main.actLoadSelectedProfile", "<-- Load")),
             &QAction::triggered, this, &TSettingsPanel::loadSelectedProfile);
@@ -664,9 +661,9 @@ void TSettingsPanel::loadSelectedProfile() {
     setVideoEncoderPanel(VideoEncoderPanelName(FState.itemIndex(u"cbVideoEncoder"_s)));
 }
 
-TWriteResult TSettingsPanel::saveProfileAs(const QString& fileName) {
-    const TWriteResult saved =
-        SaveProfile(FState, fileName, u"user"_s, QString::number(FProfiles.size() - 1000), &FStrings);
+bool TSettingsPanel::saveProfileAs(const QString& fileName) {
+    const bool saved =
+        SaveProfile(FState, fileName, u"user"_s, QString::number(FProfiles.size() - 1000), &FStrings).ok();
     const QFileInfo info(fileName);
     if (info.absolutePath().compare(QDir(FAppParams.ProfilesDir).absolutePath(), Qt::CaseInsensitive) == 0) {
         rebuildProfileList();
@@ -682,8 +679,8 @@ TWriteResult TSettingsPanel::saveProfileAs(const QString& fileName) {
     return saved;
 }
 
-TWriteResult TSettingsPanel::saveLastSession() const {
-    return SaveProfile(FState, FAppParams.LastProfileFile, u"last"_s, {}, &FStrings);
+bool TSettingsPanel::saveLastSession() const {
+    return SaveProfile(FState, FAppParams.LastProfileFile, u"last"_s, {}, &FStrings).ok();
 }
 
 void TSettingsPanel::setDefaultEncoderSettings() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "base/builders/EncoderAvailability.h"
-#include "base/core/WriteResult.h"
 #include "base/state/Profiles.h"
 #include "gui/widgets/ListColors.h"
 
@@ -84,9 +83,9 @@ public:
     void loadSelectedProfile();
     // Saves as a user profile with the sort index (listed profiles − 1000); when fileName lies in
     // the profiles directory the list is rebuilt and the entry selected.
-    TWriteResult saveProfileAs(const QString& fileName);
+    bool saveProfileAs(const QString& fileName);
     // The last-session profile (at close).
-    TWriteResult saveLastSession() const;
+    bool saveLastSession() const;
     void setDefaultEncoderSettings();
 
     // Output directory list editor (OK: the list and the drop-down are updated; true).

@@ -33,7 +33,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -740,7 +739,7 @@ QString TFormFileInfo::GetInfoAsText() {
     return lines.join(crlf);
 }
 
-TWriteResult TFormFileInfo::saveReport(const QString& fileName) {
+bool TFormFileInfo::saveReport(const QString& fileName) {
     const QByteArray bom("\xEF\xBB\xBF");
     return WriteFileAtomically(fileName, bom + GetInfoAsText().toUtf8()).ok();
 }
@@ -755,9 +754,7 @@ void TFormFileInfo::saveReportAs() {
     const QString name = QFileDialog::getSaveFileName(this, QString(), proposedReportName(), filter);
     if (name.isEmpty())
         return;
-    const TWriteResult written = saveReport(name);
-    if (!written)
-        QMessageBox::warning(this, QStringLiteral("Vidarro"), written.message());
+    saveReport(name);
 }
 
 bool TFormFileInfo::eventFilter(QObject* watched, QEvent* event) {

@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTableWidget>
@@ -93,9 +92,7 @@ TFormListFileEdit::TFormListFileEdit(const TAppStrings& strings, const QString& 
             return;
         if (QFileInfo(file).suffix().isEmpty())
             file += u".dirlist"_s;
-        const TWriteResult written = exportList(file);
-        if (!written)
-            QMessageBox::warning(this, u"Vidarro"_s, written.message());
+        exportList(file);
     });
     add("actSelectAll", "DirectoryList.actSelectAll", "Select all rows", [this] { FGrid->selectAll(); });
     add("actUnselectAll", "DirectoryList.actUnselectAll", "Unselect all rows",
@@ -200,8 +197,8 @@ void TFormListFileEdit::importList(const QString& fileName) {
         appendRow(rec.Active, rec.ItemValue);
 }
 
-TWriteResult TFormListFileEdit::exportList(const QString& fileName) const {
-    return SaveListFile(fileName, saveGridData(), true, {}, true);
+bool TFormListFileEdit::exportList(const QString& fileName) const {
+    return SaveListFile(fileName, saveGridData(), true, {}, true).ok();
 }
 
 void TFormListFileEdit::dragEnterEvent(QDragEnterEvent* event) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "base/core/ListFileRec.h"
-#include "base/core/WriteResult.h"
 
 #include <QDialog>
 
@@ -30,7 +29,7 @@ public:
     // Replaces the rows by the entries of a list file (directory mode) / writes the non-empty rows
     // with the marker line.
     void importList(const QString& fileName);
-    TWriteResult exportList(const QString& fileName) const;
+    bool exportList(const QString& fileName) const;
 
     void setStartFolder(const QString& folder) { FStartFolder = folder; }
     QTableWidget* grid() const { return FGrid; }

@@ -330,9 +330,8 @@ void TFormMain::saveListFromDialog() {
     }
     if (file.isEmpty())
         return;
-    const TWriteResult written = FList.saveFileList(file);
-    if (!written)
-        showWarning(written.message());
+    if (const TWriteResult saved = FList.saveFileList(file); !saved)
+        showWarning(saved.message());
 }
 
 void TFormMain::dropPaths(const QStringList& paths) {
@@ -498,8 +497,10 @@ void TFormMain::closeEvent(QCloseEvent* event) {
         onSaveValueLists();
     if (!FAp.BatPreview.isEmpty() && QFileInfo::exists(FAp.BatPreview))
         QFile::remove(FAp.BatPreview);
-    if (!unattendedClose) // a failure is ignored: the window closes anyway
+    if (!unattendedClose) {
+        // Closing goes on: a last session that cannot be kept must not hold the window open.
         static_cast<void>(SaveProfile(FState, FAp.LastProfileFile, u"last"_s, QString(), &FStrings));
+    }
     emit closingSecondaryWindows();
     if (FTray)
         FTray->hide();

@@ -172,8 +172,7 @@ void TFormMain::SaveSettingsToIni() {
     ini.WriteBool(kMain, u"SplitChapters"_s, FAp.SplitChapters);
     writeColumns(ini);
     ini.SetEncoding(TIniEncoding::Utf8);
-    // A failed save leaves the previous file as it was; closing goes on.
-    static_cast<void>(ini.UpdateFile());
+    static_cast<void>(ini.UpdateFile()); // closing goes on; the old file stays whole
 }
 
 void TFormMain::setGridLines(bool on) {
