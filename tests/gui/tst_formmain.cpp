@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "TestMedia.h"
 #include "base/core/AppParams.h"
 #include "base/core/AppStrings.h"
@@ -32,13 +33,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Files of the list need a size, so an empty file is never what a test adds.
 QString touch(const QString& path, const QByteArray& data = "x") {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        qFatal("cannot create test file");
-    f.write(data);
-    return QFileInfo(path).absoluteFilePath();
+    return TestSupport::touch(path, data);
 }
 
 TFileListRow row(const QString& name, bool checked) {
