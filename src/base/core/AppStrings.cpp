@@ -982,7 +982,7 @@ void TAppStrings::SetEN() {
     About.Donation = u"DONATION"_s;
     ToolsInfo.Caption = u"Tools info"_s;
     ToolsInfo.actClose = u"Close"_s;
-    DirectoryList.Caption = u"Output directory list"_s;
+    DirectoryList.Caption = u"Directories"_s;
     DirectoryList.actAddNewRow = u"Add new row"_s;
     DirectoryList.actAddNewFolder = u"Add new folder..."_s;
     DirectoryList.actRemoveSelected = u"Remove selected rows"_s;
