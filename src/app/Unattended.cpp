@@ -115,6 +115,9 @@ int RunUnattended(const QStringList& args) {
     if (gStopSignal != 0)
         return ueFailed;
 
+    for (const QString& name : list.unrepresentableNames())
+        err << "Skipped a file whose name is not valid text here: " << name << '\n';
+
     const QString exportTo = exportFile(args);
     if (!ap.RunParams.bAutoConvert && exportTo.isEmpty()) {
         err << "Nothing to do: give -autoconvert (or -export=FILE) with the files to convert.\n";

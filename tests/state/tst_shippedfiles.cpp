@@ -41,10 +41,9 @@ private slots:
         TQepMemIniFile ini(path);
         QVERIFY(ini.Loaded());
         // Offered in the language list under its name; its texts are checked against the built-in
-        // table by the language file tests.
+        // English by the language-file tests.
         QCOMPARE(ini.ReadString(u"INFO"_s, u"LangName_InEnglish"_s, QString()), u"English"_s);
         QCOMPARE(ini.ReadString(u"INFO"_s, u"LangName_Native"_s, QString()), u"English"_s);
-        QVERIFY(ini.ReadSections().contains(u"INFO"_s));
     }
 };
 

@@ -659,7 +659,8 @@ void TAppStrings::SetEN() {
     Main.OutDirMode_Custom = u"Custom"_s;
     Main.cbAfterConversion_DoNothing = u"Do nothing"_s;
     Main.cbAfterConversion_CloseApplication = u"Close application"_s;
-    Main.cbAfterConversion_CloseWindows = u"Close Windows"_s;
+    // On Linux the third after-conversion choice powers the computer off.
+    Main.cbAfterConversion_CloseWindows = u"Power off the computer"_s;
     Main.cbOutputExists_Rename = u"Rename file"_s;
     Main.cbOutputExists_Overwrite = u"Overwrite it"_s;
     Main.cbOutputExists_Skip = u"Skip file"_s;

@@ -42,10 +42,16 @@ void ParseRunParams(const QStringList& args, TAppParams& ap, const TRunParamsAct
             if (isFile(raw)) {
                 if (raw.endsWith(u".lst"_s, Qt::CaseInsensitive)) {
                     if (actions.LoadFileList)
-                        actions.LoadFileList(raw);
+                        actions.LoadFileList(absolute(raw));
+                } else if (!IsSupportedMediaFile(raw)) {
+                    if (actions.Ignored)
+                        actions.Ignored(raw, TIgnoredArgument::UnsupportedType);
                 } else if (actions.AddFile) {
-                    actions.AddFile(raw);
+                    actions.AddFile(absolute(raw));
                 }
+            } else if (actions.Ignored) {
+                actions.Ignored(raw, QFileInfo(raw).isDir() ? TIgnoredArgument::Folder
+                                                            : TIgnoredArgument::Missing);
             }
             continue;
         }
@@ -157,6 +163,8 @@ void ParseRunParams(const QStringList& args, TAppParams& ap, const TRunParamsAct
                 } else if (actions.AddFile) {
                     actions.AddFile(absolute(file));
                 }
+            } else if (raw.contains(QChar::ReplacementCharacter) && actions.AddFile) {
+                actions.AddFile(raw); // a name the system cannot represent: reported by the list
             } else if (!html && actions.Ignored) {
                 actions.Ignored(arg, argInfo.isDir()        ? TIgnoredArgument::Folder
                                      : arg.startsWith(u'-') ? TIgnoredArgument::UnknownOption
