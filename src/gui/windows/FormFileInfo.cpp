@@ -742,7 +742,7 @@ QString TFormFileInfo::GetInfoAsText() {
 
 TWriteResult TFormFileInfo::saveReport(const QString& fileName) {
     const QByteArray bom("\xEF\xBB\xBF");
-    return WriteFileAtomically(fileName, bom + GetInfoAsText().toUtf8()).ok();
+    return WriteFileAtomically(fileName, bom + GetInfoAsText().toUtf8());
 }
 
 void TFormFileInfo::copyReport() {
