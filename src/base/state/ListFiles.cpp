@@ -56,7 +56,7 @@ bool SaveListFile(const QString& fileName, const TListFileRecArray& list, bool w
         text += u"Active="_s + (rec.Active ? u'1' : u'0') + u"\r\n"_s;
         text += u"Value=["_s + value + u"]\r\n\r\n"_s;
     }
-    return WriteFileAtomically(fileName, QByteArray("\xEF\xBB\xBF") + text.toUtf8());
+    return WriteFileAtomically(fileName, QByteArray("\xEF\xBB\xBF") + text.toUtf8()).ok();
 }
 
 void RemoveDuplicateDirectories(TListFileRecArray& list) {

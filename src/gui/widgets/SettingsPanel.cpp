@@ -653,7 +653,7 @@ void TSettingsPanel::loadSelectedProfile() {
 
 bool TSettingsPanel::saveProfileAs(const QString& fileName) {
     const bool saved =
-        SaveProfile(FState, fileName, u"user"_s, QString::number(FProfiles.size() - 1000), &FStrings);
+        SaveProfile(FState, fileName, u"user"_s, QString::number(FProfiles.size() - 1000), &FStrings).ok();
     const QFileInfo info(fileName);
     if (info.absolutePath().compare(QDir(FAppParams.ProfilesDir).absolutePath(), Qt::CaseInsensitive) == 0) {
         rebuildProfileList();
@@ -670,7 +670,7 @@ bool TSettingsPanel::saveProfileAs(const QString& fileName) {
 }
 
 bool TSettingsPanel::saveLastSession() const {
-    return SaveProfile(FState, FAppParams.LastProfileFile, u"last"_s, {}, &FStrings);
+    return SaveProfile(FState, FAppParams.LastProfileFile, u"last"_s, {}, &FStrings).ok();
 }
 
 void TSettingsPanel::setDefaultEncoderSettings() {
