@@ -4,6 +4,7 @@
 #include "base/core/Numbers.h"
 #include "base/filelist/FileListModel.h"
 #include "gui/models/ListAdderWorker.h"
+#include "gui/windows/MainWindowTexts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -156,9 +157,10 @@ void TListAdder::dispatchAnalysis() {
         const TFileListRow row = FList.row(FCursor);
         ++FInFlight;
         const int done = FAnalysisDone + FInFlight;
-        showProgress((FEnv.Strings ? FEnv.Strings->text(u"Main.GettingDetailedInfo"_s) : QString()) +
-                     GroupThousands(done) + u" / "_s + GroupThousands(std::max(FAnalysisTotal, done)) +
-                     u"   "_s + row.FullFileName);
+        showProgress(
+            (FEnv.Strings ? MainWindowText(*FEnv.Strings, u"Main.GettingDetailedInfo"_s) : QString()) +
+            GroupThousands(done) + u" / "_s + GroupThousands(std::max(FAnalysisTotal, done)) + u"   "_s +
+            row.FullFileName);
         TListAdderWorker* worker = FWorkers[FNextAnalyser++ % FWorkers.size()];
         QMetaObject::invokeMethod(
             worker, [w = worker, gen, hint = FCursor, row, env = FEnv] { w->analyse(gen, hint, row, env); });

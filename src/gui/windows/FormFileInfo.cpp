@@ -741,7 +741,7 @@ QString TFormFileInfo::GetInfoAsText() {
 
 bool TFormFileInfo::saveReport(const QString& fileName) {
     const QByteArray bom("\xEF\xBB\xBF");
-    return WriteFileAtomically(fileName, bom + GetInfoAsText().toUtf8());
+    return WriteFileAtomically(fileName, bom + GetInfoAsText().toUtf8()).ok();
 }
 
 void TFormFileInfo::copyReport() {
