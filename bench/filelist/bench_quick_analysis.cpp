@@ -1,6 +1,8 @@
-// Adds 2 000 copies of one tiny clip with the quick analysis and compares the time with one
-// `mediainfo` command-line run over the same files.
+// Adds 2 000 copies of one tiny clip with the quick analysis, read by one worker and by the pool
+// of one worker per processor, and compares each time with one `mediainfo` command-line run
+// over the same files.
 #include "base/core/ToolLocators.h"
+#include "base/filelist/AnalysisPool.h"
 #include "base/filelist/ExtFileInfo.h"
 #include "base/filelist/FileListModel.h"
 
@@ -11,6 +13,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <cstdio>
 
@@ -51,22 +54,38 @@ int main(int argc, char** argv) {
     const qsizetype reportBytes = mi.readAllStandardOutput().size();
     const double miMs = t.nsecsElapsed() / 1e6;
 
-    t.restart();
-    TFileListModel m;
-    m.addFolder(clips);
+    // The same analysis on one worker (the list read one file after the other) and on the pool
+    // of one worker per processor.
     TExtInfoEnv env;
     env.Analysis = faQuick;
     env.MediaInfoLibrary = FindSystemMediaInfoLibrary();
-    UpdateRowsExtFileInfo(m, false, env);
-    const double addMs = t.nsecsElapsed() / 1e6;
+    auto analyse = [&](int workers, int& rows, int& analysed) {
+        QElapsedTimer clock;
+        clock.start();
+        TFileListModel m;
+        m.addFolder(clips);
+        TAnalysisPool pool(m, env, workers);
+        pool.start(false);
+        pool.applyAll();
+        const double ms = clock.nsecsElapsed() / 1e6;
+        rows = m.rowCount();
+        analysed = 0;
+        for (const TFileListRow& r : m.rows())
+            analysed += r.Duration > 0 ? 1 : 0;
+        return ms;
+    };
+    int rows = 0;
     int analysed = 0;
-    for (const TFileListRow& r : m.rows())
-        analysed += r.Duration > 0 ? 1 : 0;
-
+    const double serialMs = analyse(1, rows, analysed);
     std::printf("mediainfo CLI: %d files in %.1f ms (%lld bytes of report)\n", int(files.size()), miMs,
                 static_cast<long long>(reportBytes));
-    std::printf("add folder + quick analysis: %d rows (%d with a duration) in %.1f ms\n", m.rowCount(),
-                analysed, addMs);
-    std::printf("ratio add / mediainfo: %.2f\n", addMs / miMs);
+    std::printf("add folder + quick analysis, 1 worker: %d rows (%d with a duration) in %.1f ms\n", rows,
+                analysed, serialMs);
+    const int workers = qMax(1, QThread::idealThreadCount());
+    const double poolMs = analyse(0, rows, analysed);
+    std::printf("add folder + quick analysis, %d workers: %d rows (%d with a duration) in %.1f ms\n", workers,
+                rows, analysed, poolMs);
+    std::printf("ratio add / mediainfo: 1 worker %.2f, %d workers %.2f\n", serialMs / miMs, workers,
+                poolMs / miMs);
     return 0;
 }

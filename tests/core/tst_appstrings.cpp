@@ -70,7 +70,7 @@ private slots:
         QTest::newRow("profile filter") << u"Main.dlgOpenProfile_Filter"_s << u"Ini files (*.INI)"_s;
         QTest::newRow("list filter") << u"Main.dlgSaveFileList_Filter"_s << u"File list (*.LST)"_s;
         QTest::newRow("bat filter") << u"Main.dlgSaveBAT_Filter"_s << u"Batch files (*.BAT)"_s;
-        QTest::newRow("after 2") << u"Main.cbAfterConversion_CloseWindows"_s << u"Close Windows"_s;
+        QTest::newRow("after 2") << u"Main.cbAfterConversion_CloseWindows"_s << u"Power off the computer"_s;
         QTest::newRow("explore") << u"Main.actExploreDirectory"_s << u"Open directory \"%s\""_s;
         QTest::newRow("renamed") << u"Main.OK_Renamed"_s << u"OK - Renamed"_s;
         QTest::newRow("mkdir") << u"Main.CantCreateDirectory"_s << u"Couldn't create directory \"%s\" !"_s;

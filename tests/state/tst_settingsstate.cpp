@@ -191,7 +191,7 @@ void TestSettingsState::schemaItems_data() {
     row("aac quality last", "cbAacFFmpegQuality", 30, 29, "3.0");
     row("mp3 preset", "cbMp3Preset", 11, 3, "-V 2");
     row("mp3 algo", "cbMp3AlgoQuality", 11, 6, "5");
-    row("after conversion", "cbAfterConversion", 3, 2, "Close Windows");
+    row("after conversion", "cbAfterConversion", 3, 2, "Power off the computer");
     row("out dir mode", "cbOutDirMode", 5, 4, "Custom");
     row("prefix built in", "cbOutputFilePrefix", 4, 3, " - [<VEncoder> <AEncoder>]");
     row("video stream", "cbVideoStream", 1, 0, "Auto (first video stream)");

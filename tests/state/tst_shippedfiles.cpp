@@ -40,11 +40,10 @@ private slots:
         QVERIFY(QFileInfo::exists(path));
         TQepMemIniFile ini(path);
         QVERIFY(ini.Loaded());
-        // Offered in the language list under its name, and nothing but the name: loading it over
-        // the built-in English leaves every text as it is.
+        // Offered in the language list under its name; its texts are checked against the built-in
+        // English by the language-file tests.
         QCOMPARE(ini.ReadString(u"INFO"_s, u"LangName_InEnglish"_s, QString()), u"English"_s);
         QCOMPARE(ini.ReadString(u"INFO"_s, u"LangName_Native"_s, QString()), u"English"_s);
-        QCOMPARE(ini.ReadSections(), QStringList{u"INFO"_s});
     }
 };
 

@@ -1,5 +1,6 @@
 #include "ReportClips.h"
 
+#include "TestFiles.h"
 #include "TestMedia.h"
 
 #include <QFile>
@@ -10,10 +11,7 @@ namespace ReportClips {
 
 namespace {
 
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
+using TestSupport::writeFile;
 
 QString sibling(const QString& path, const QString& suffix) {
     return path + suffix;

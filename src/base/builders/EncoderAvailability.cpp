@@ -74,7 +74,7 @@ TEncoderAvailability CheckEncoderAvailability(const QString& ffmpegExe, const QS
         cache.WriteBool(section, u"NvencH264"_s, result.NvencH264);
         cache.WriteBool(section, u"NvencHevc"_s, result.NvencHevc);
         // A cache that cannot be written only costs a new check next time.
-        static_cast<void>(cache.UpdateFile());
+        (void)cache.UpdateFile();
     }
     return result;
 }

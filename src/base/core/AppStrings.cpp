@@ -659,7 +659,8 @@ void TAppStrings::SetEN() {
     Main.OutDirMode_Custom = u"Custom"_s;
     Main.cbAfterConversion_DoNothing = u"Do nothing"_s;
     Main.cbAfterConversion_CloseApplication = u"Close application"_s;
-    Main.cbAfterConversion_CloseWindows = u"Close Windows"_s;
+    // On Linux the third after-conversion choice powers the computer off.
+    Main.cbAfterConversion_CloseWindows = u"Power off the computer"_s;
     Main.cbOutputExists_Rename = u"Rename file"_s;
     Main.cbOutputExists_Overwrite = u"Overwrite it"_s;
     Main.cbOutputExists_Skip = u"Skip file"_s;
@@ -982,7 +983,7 @@ void TAppStrings::SetEN() {
     About.Donation = u"DONATION"_s;
     ToolsInfo.Caption = u"Tools info"_s;
     ToolsInfo.actClose = u"Close"_s;
-    DirectoryList.Caption = u"Output directory list"_s;
+    DirectoryList.Caption = u"Directories"_s;
     DirectoryList.actAddNewRow = u"Add new row"_s;
     DirectoryList.actAddNewFolder = u"Add new folder..."_s;
     DirectoryList.actRemoveSelected = u"Remove selected rows"_s;
@@ -1082,11 +1083,16 @@ const TAppStrings& TAppStrings::english() {
     return table;
 }
 
-QString ExpandAppString(const QString& text, const QString& arg1, const QString& arg2) {
+QString ExpandAppEscapes(const QString& text) {
     QString out = text;
     // A line break in this platform's convention.
     out.replace(u"\\n"_s, u"\n"_s);
     out.replace(u"\\t"_s, u"\t"_s);
+    return out;
+}
+
+QString ExpandAppString(const QString& text, const QString& arg1, const QString& arg2) {
+    QString out = ExpandAppEscapes(text);
     qsizetype at = out.indexOf(u"%s"_s);
     if (at >= 0) {
         out.replace(at, 2, arg1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/builders/EncoderAvailability.h"
+#include "base/core/WriteResult.h"
 #include "base/state/Profiles.h"
 #include "gui/widgets/ListColors.h"
 
@@ -83,9 +84,9 @@ public:
     void loadSelectedProfile();
     // Saves as a user profile with the sort index (listed profiles − 1000); when fileName lies in
     // the profiles directory the list is rebuilt and the entry selected.
-    bool saveProfileAs(const QString& fileName);
+    TWriteResult saveProfileAs(const QString& fileName);
     // The last-session profile (at close).
-    bool saveLastSession() const;
+    TWriteResult saveLastSession() const;
     void setDefaultEncoderSettings();
 
     // Output directory list editor (OK: the list and the drop-down are updated; true).

@@ -755,9 +755,9 @@ void TFormFileInfo::saveReportAs() {
     const QString name = QFileDialog::getSaveFileName(this, QString(), proposedReportName(), filter);
     if (name.isEmpty())
         return;
-    const TWriteResult result = saveReport(name);
-    if (!result)
-        QMessageBox::warning(this, appName(), result.message());
+    const TWriteResult written = saveReport(name);
+    if (!written)
+        QMessageBox::warning(this, QStringLiteral("Vidarro"), written.message());
 }
 
 bool TFormFileInfo::eventFilter(QObject* watched, QEvent* event) {

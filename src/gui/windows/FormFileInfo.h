@@ -57,7 +57,7 @@ public:
     // The text of the tools information for the report; by default the tools list of the
     // located tools.
     void setToolsInfoProvider(std::function<QString()> provider) { FToolsInfo = std::move(provider); }
-    // Writes the report to `fileName` as UTF-8 with a byte-order mark, atomically.
+    // Writes the report to `fileName` as UTF-8 with a byte-order mark; false when it failed.
     TWriteResult saveReport(const QString& fileName);
     QString proposedReportName() const;
     QString shownFile() const;

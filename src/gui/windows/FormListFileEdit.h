@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/core/ListFileRec.h"
+#include "base/core/WriteResult.h"
 
 #include <QDialog>
 
@@ -27,9 +28,9 @@ public:
     // normalized, letter case ignored). True when added.
     bool addFolder(const QString& dir);
     // Replaces the rows by the entries of a list file (directory mode) / writes the non-empty rows
-    // with the marker line. False when the file could not be written.
+    // with the marker line.
     void importList(const QString& fileName);
-    bool exportList(const QString& fileName) const;
+    TWriteResult exportList(const QString& fileName) const;
 
     void setStartFolder(const QString& folder) { FStartFolder = folder; }
     QTableWidget* grid() const { return FGrid; }

@@ -29,7 +29,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QMimeDatabase>
 #include <QSystemTrayIcon>
 #include <QToolBar>
 #include <QToolButton>
@@ -331,8 +330,9 @@ void TFormMain::saveListFromDialog() {
     }
     if (file.isEmpty())
         return;
-    if (const TWriteResult saved = FList.saveFileList(file); !saved)
-        showWarning(saved.message());
+    const TWriteResult written = FList.saveFileList(file);
+    if (!written)
+        showWarning(written.message());
 }
 
 void TFormMain::dropPaths(const QStringList& paths) {
@@ -366,25 +366,22 @@ void TFormMain::dropEvent(QDropEvent* event) {
     dropPaths(paths);
 }
 
-int TFormMain::iconIndexFor(const QString& fileName) {
-    static const QMimeDatabase mimes;
-    QString key;
+int TFormMain::iconIndexFor(const QString& fileType) {
+    const auto it = FIconIndexes.constFind(fileType);
+    if (it != FIconIndexes.cend())
+        return it.value();
     QIcon icon;
-    if (fileName == u".CHAPTER"_s) {
-        key = fileName;
+    if (fileType == u".CHAPTER"_s) {
         icon = QIcon(u":/icons/chapter.svg"_s);
     } else {
-        const QMimeType type = mimes.mimeTypeForFile(fileName, QMimeDatabase::MatchExtension);
-        key = type.name();
-        icon = QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName()));
+        // The theme's picture of the type, else of its family ("video-x-generic").
+        const QStringList names = fileType.split(u'\t');
+        icon = QIcon::fromTheme(names.value(1), QIcon::fromTheme(names.value(2)));
         if (icon.isNull())
             icon = QIcon(u":/icons/media.svg"_s);
     }
-    const auto it = FIconIndexes.constFind(key);
-    if (it != FIconIndexes.cend())
-        return it.value();
     FIcons.append(icon);
-    FIconIndexes.insert(key, int(FIcons.size()) - 1);
+    FIconIndexes.insert(fileType, int(FIcons.size()) - 1);
     return int(FIcons.size()) - 1;
 }
 
@@ -501,10 +498,8 @@ void TFormMain::closeEvent(QCloseEvent* event) {
         onSaveValueLists();
     if (!FAp.BatPreview.isEmpty() && QFileInfo::exists(FAp.BatPreview))
         QFile::remove(FAp.BatPreview);
-    if (!unattendedClose) {
-        // Closing goes on: a last session that cannot be kept must not hold the window open.
+    if (!unattendedClose) // a failure is ignored: the window closes anyway
         static_cast<void>(SaveProfile(FState, FAp.LastProfileFile, u"last"_s, QString(), &FStrings));
-    }
     emit closingSecondaryWindows();
     if (FTray)
         FTray->hide();

@@ -172,7 +172,8 @@ void TFormMain::SaveSettingsToIni() {
     ini.WriteBool(kMain, u"SplitChapters"_s, FAp.SplitChapters);
     writeColumns(ini);
     ini.SetEncoding(TIniEncoding::Utf8);
-    static_cast<void>(ini.UpdateFile()); // closing goes on; the old file stays whole
+    // A failed save leaves the previous file as it was; closing goes on.
+    static_cast<void>(ini.UpdateFile());
 }
 
 void TFormMain::setGridLines(bool on) {
