@@ -685,8 +685,8 @@ QString TFormFileInfo::GetInfoAsText() {
     const QString S(71, u'-');
     const auto cap = [this](const QString& k) { return FCaptions.value(k)->text(); };
     QStringList lines;
-    lines << FStrings.text(key("Report_Info")).replace(QStringLiteral("%s"), appName())
-          << AppLinks::homePage() << QString();
+    lines << ExpandAppString(FStrings.text(key("Report_Info")), appName()) << AppLinks::homePage()
+          << QString();
     lines << FStrings.text(key("Report_File")) + u' ' + path << QString();
     lines << S << FStrings.text(key("Report_GeneralInfo")) << QString();
     lines << FIV::CaptionValue(cap(key("lblFileSize")),
@@ -741,7 +741,7 @@ QString TFormFileInfo::GetInfoAsText() {
 
 bool TFormFileInfo::saveReport(const QString& fileName) {
     const QByteArray bom("\xEF\xBB\xBF");
-    return WriteFileAtomically(fileName, bom + GetInfoAsText().toUtf8()).ok();
+    return WriteFileAtomically(fileName, bom + GetInfoAsText().toUtf8());
 }
 
 void TFormFileInfo::copyReport() {
