@@ -38,7 +38,7 @@ void LoadListFile(const QString& fileName, TListFileRecArray& list, bool directo
 }
 
 TWriteResult SaveListFile(const QString& fileName, const TListFileRecArray& list, bool writeMarker,
-                  const QString& comment, bool directoryMode) {
+                          const QString& comment, bool directoryMode) {
     QString text;
     if (writeMarker)
         text += u";Encoding: UTF-8\r\n"_s;
@@ -58,7 +58,7 @@ TWriteResult SaveListFile(const QString& fileName, const TListFileRecArray& list
         text += u"Active="_s + (rec.Active ? u'1' : u'0') + u"\r\n"_s;
         text += u"Value=["_s + value + u"]\r\n\r\n"_s;
     }
-    return WriteFileAtomically(fileName, QByteArray("\xEF\xBB\xBF") + text.toUtf8()).ok();
+    return WriteFileAtomically(fileName, QByteArray("\xEF\xBB\xBF") + text.toUtf8());
 }
 
 void RemoveDuplicateDirectories(TListFileRecArray& list) {

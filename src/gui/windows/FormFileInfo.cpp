@@ -33,6 +33,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -739,7 +740,7 @@ QString TFormFileInfo::GetInfoAsText() {
     return lines.join(crlf);
 }
 
-bool TFormFileInfo::saveReport(const QString& fileName) {
+TWriteResult TFormFileInfo::saveReport(const QString& fileName) {
     const QByteArray bom("\xEF\xBB\xBF");
     return WriteFileAtomically(fileName, bom + GetInfoAsText().toUtf8());
 }
@@ -754,7 +755,8 @@ void TFormFileInfo::saveReportAs() {
     const QString name = QFileDialog::getSaveFileName(this, QString(), proposedReportName(), filter);
     if (name.isEmpty())
         return;
-    saveReport(name);
+    if (const TWriteResult saved = saveReport(name); !saved)
+        QMessageBox::warning(this, QStringLiteral("Vidarro"), saved.message());
 }
 
 bool TFormFileInfo::eventFilter(QObject* watched, QEvent* event) {
