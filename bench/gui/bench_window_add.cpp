@@ -90,11 +90,27 @@ int main(int argc, char* argv[]) {
     TFileListModel list;
     TFormMain window(ap, strings, state, list);
     window.show();
+    // The first showing (polish, fonts, icons) is not part of adding.
+    {
+        QEventLoop settle;
+        QTimer::singleShot(500, &settle, &QEventLoop::quit);
+        settle.exec();
+    }
     QElapsedTimer gap;
     qint64 longest = 0;
+    qint64 longestAt = 0;
+    qint64 longestLater = 0; // after the first second, when the first rows have been shown
     QTimer tick;
     tick.setInterval(10);
-    QObject::connect(&tick, &QTimer::timeout, [&] { longest = std::max(longest, gap.restart()); });
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 g = gap.restart();
+        if (timer.elapsed() > 1000)
+            longestLater = std::max(longestLater, g);
+        if (g > longest) {
+            longest = g;
+            longestAt = timer.elapsed();
+        }
+    });
     QEventLoop loop;
     QObject::connect(&window.adder(), &TListAdder::finished, &loop, &QEventLoop::quit);
     timer.restart();
@@ -114,6 +130,7 @@ int main(int argc, char* argv[]) {
     out << "ratio window / headless: "
         << QString::number(double(windowed) / double(std::max<qint64>(headless, 1)), 'f', 2)
         << " (goal <= 1.30)\n";
-    out << "longest event-loop stall: " << longest << " ms (goal <= 100)\n";
+    out << "longest event-loop stall: " << longest << " ms at " << longestAt << " ms (goal <= 100)\n";
+    out << "longest stall after the first second: " << longestLater << " ms\n";
     return analysed == count ? 0 : 1;
 }

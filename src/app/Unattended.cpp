@@ -2,12 +2,8 @@
 
 #include "TerminalObserver.h"
 
-#include "base/builders/BuildEnvironment.h"
-#include "base/builders/FFmpegEncoders.h"
 #include "base/core/AppParams.h"
 #include "base/core/AppStrings.h"
-#include "base/core/QepMemIniFile.h"
-#include "base/core/ToolLocators.h"
 #include "base/driver/BatchDriver.h"
 #include "base/driver/ListConvertHost.h"
 #include "base/filelist/AnalysisPool.h"
@@ -16,7 +12,8 @@
 #include "base/filelist/RunParamsParser.h"
 #include "base/media/ProbeCache.h"
 #include "base/runner/RunnerError.h"
-#include "base/state/IniFileHelper.h"
+#include "base/session/AppSession.h"
+#include "base/session/DriverTexts.h"
 #include "base/state/Profiles.h"
 #include "base/state/SettingsState.h"
 
@@ -52,57 +49,6 @@ QString exportFile(const QStringList& args) {
     return file;
 }
 
-// The conversion-related keys of the main settings file, read like the windowed start-up
-// reads them; window placement and looks do not matter here.
-void loadMainSettings(TAppParams& ap, TSettingsState& state) {
-    if (!QFileInfo::exists(ap.IniName))
-        return;
-    TQepMemIniFile ini(ap.IniName);
-    const QString main = QStringLiteral("MAIN");
-    const int exists = ini.ReadInteger(main, QStringLiteral("cbOutputExists"),
-                                       state.itemIndex(QStringLiteral("cbOutputExists")));
-    state.setItemIndex(QStringLiteral("cbOutputExists"), exists);
-    const int after = ini.ReadInteger(main, QStringLiteral("cbAfterConversion"),
-                                      state.itemIndex(QStringLiteral("cbAfterConversion")));
-    if (after == 0 || after == 1)
-        state.setItemIndex(QStringLiteral("cbAfterConversion"), after);
-    static const QStringList modes = {QStringLiteral("THESAME"), QStringLiteral("DESKTOP"),
-                                      QStringLiteral("MYVIDEOS"), QStringLiteral("MYDOCUMENTS"),
-                                      QStringLiteral("CUSTOM")};
-    state.setItemIndex(
-        QStringLiteral("cbOutDirMode"),
-        qMax(0, int(modes.indexOf(
-                    ini.ReadString(main, QStringLiteral("OutDirMode"), QString()).trimmed().toUpper()))));
-    state.setText(QStringLiteral("cbOutDir"),
-                  ini.ReadString(main, QStringLiteral("OutDir"), state.text(QStringLiteral("cbOutDir"))));
-    state.setChecked(
-        QStringLiteral("chKeepDates"),
-        ini.ReadBool(main, QStringLiteral("KeepFileDates"), state.checked(QStringLiteral("chKeepDates"))));
-    state.setChecked(QStringLiteral("chSaveHtml"), ini.ReadBool(main, QStringLiteral("SaveHtml"),
-                                                                state.checked(QStringLiteral("chSaveHtml"))));
-    ReadComboBox(ini, state, QStringLiteral("cbOutputFormat"), main);
-    state.setText(QStringLiteral("cbOutputFilePrefix"),
-                  ini.ReadBoundString(main, QStringLiteral("OutputFilePrefix"),
-                                      state.text(QStringLiteral("cbOutputFilePrefix"))));
-    state.setText(QStringLiteral("cbOutputFileSuffix"),
-                  ini.ReadBoundString(main, QStringLiteral("OutputFileSuffix"),
-                                      state.text(QStringLiteral("cbOutputFileSuffix"))));
-    state.setChecked(QStringLiteral("chDontCopyMetadata"),
-                     ini.ReadBool(main, QStringLiteral("DontCopyMetadata"),
-                                  state.checked(QStringLiteral("chDontCopyMetadata"))));
-    state.setChecked(QStringLiteral("chDontCopyChapters"),
-                     ini.ReadBool(main, QStringLiteral("DontCopyChapters"),
-                                  state.checked(QStringLiteral("chDontCopyChapters"))));
-    const QString analysis =
-        ini.ReadString(main, QStringLiteral("FileAnalysis"), QStringLiteral("FULL")).toUpper();
-    ap.FileAnalysis = analysis == QLatin1StringView("NONE")    ? faNone
-                      : analysis == QLatin1StringView("QUICK") ? faQuick
-                                                               : faFull;
-    ap.SplitChapters = ini.ReadBool(main, QStringLiteral("SplitChapters"), ap.SplitChapters);
-    ap.ScrollProgressToBottom = ini.ReadBool(
-        QStringLiteral("PROGRESS"), QStringLiteral("AutoScrollMemoToBottom"), ap.ScrollProgressToBottom);
-}
-
 } // namespace
 
 bool DisplayAvailable() {
@@ -122,18 +68,22 @@ bool WantsUnattendedRun(const QStringList& args, bool displayAvailable) {
 
 int RunUnattended(const QStringList& args) {
     QTextStream err(stderr);
-    TAppParams ap;
-    InitAppParams(ap, QCoreApplication::applicationDirPath());
-    PrepareAppDirs(ap);
-    GetFFmpegExe(ap);
-    GetFFplayExe(ap);
-    GetFFprobeExe(ap);
-    GetMediaInfoDll(ap);
+    // Before anything that takes time: a stop during the start-up or the analysis is kept and
+    // ends the run at the next check, before anything is half-written.
+    struct sigaction action = {};
+    action.sa_handler = onStopSignal;
+    sigemptyset(&action.sa_mask);
+    // Reads from FFmpeg's pipe go on after the signal; the flag is looked at on the next line.
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
 
-    const TAppStrings strings;
-    TSettingsState state(strings);
-    LoadProfile(state, ap.LastProfileFile, &strings);
-    loadMainSettings(ap, state);
+    TAppSession session(QCoreApplication::applicationDirPath());
+    session.start();
+    TAppParams& ap = session.params();
+    const TAppStrings& strings = session.strings();
+    TSettingsState& state = session.state();
+    TFileListModel& list = session.fileList();
 
     // The switches of this front end are not the program's options.
     QStringList programArgs;
@@ -150,11 +100,23 @@ int RunUnattended(const QStringList& args) {
             continue;
         programArgs << arg;
     }
-    TFileListModel list;
+    QStringList missingProfiles;
     ParseRunParams(
         programArgs, ap, state, list, [&](const QString& profile) { LoadProfile(state, profile, &strings); },
-        [&err](const QString& arg, TIgnoredArgument why) { err << IgnoredArgumentText(arg, why) << '\n'; });
+        [&err](const QString& arg, TIgnoredArgument why) { err << IgnoredArgumentText(arg, why) << '\n'; },
+        [&](const QString& name) { missingProfiles << name; });
     err.flush();
+    if (!missingProfiles.isEmpty()) {
+        // Converting with other settings than the ones asked for would waste the whole run.
+        for (const QString& name : missingProfiles)
+            err << "Profile not found: " << name << '\n';
+        return ueEndedEarly;
+    }
+    if (gStopSignal != 0)
+        return ueFailed;
+
+    for (const QString& name : list.unrepresentableNames())
+        err << "Skipped a file whose name is not valid text here: " << name << '\n';
 
     const QString exportTo = exportFile(args);
     if (!ap.RunParams.bAutoConvert && exportTo.isEmpty()) {
@@ -176,28 +138,13 @@ int RunUnattended(const QStringList& args) {
     TAnalysisPool analysis(list, infoEnv);
     analysis.start(false);
 
-    TBuildEnvironment env = DefaultBuildEnvironment();
-    env.FFmpegPath = ap.ffmpeg;
-    env.FFplayPath = ap.ffplay;
-    if (!ap.ffmpeg.isEmpty())
-        env.Encoders = GetFFmpegEncoders(ap.ffmpeg);
-    env.AutoWord = strings.text(QStringLiteral("Main.Auto")).isEmpty()
-                       ? env.AutoWord
-                       : strings.text(QStringLiteral("Main.Auto"));
-
-    TEncodingParams ep;
-    TListConvertHost host(list, state, ap, ep, env, &strings);
+    // The command line may have named other tools.
+    session.refreshBuildEnvironment();
+    TListConvertHost host(list, state, ap, session.encodingParams(), session.buildEnvironment(), &strings);
     host.setAnalysis(&analysis, &probes);
     TTerminalObserver observer(isatty(STDERR_FILENO) != 0, isatty(STDIN_FILENO) != 0);
     TBatchDriver driver(host, observer);
-
-    struct sigaction action = {};
-    action.sa_handler = onStopSignal;
-    sigemptyset(&action.sa_mask);
-    // Reads from FFmpeg's pipe go on after the signal; the flag is looked at on the next line.
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    driver.Texts = MakeDriverTexts(strings);
     observer.StopPending = [] { return gStopSignal != 0; };
     observer.OnStop = [&driver] { driver.requestStop(); };
     // A row still being analysed is waited for; a stop during that wait is heard too.

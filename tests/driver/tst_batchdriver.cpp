@@ -1,6 +1,7 @@
 #include "base/driver/BatchDriver.h"
 
 #include "FullDisk.h"
+#include "TestFiles.h"
 #include "TestMedia.h"
 #include "base/core/FileIdentity.h"
 #include "base/media/VideoProbe.h"
@@ -197,10 +198,6 @@ private:
         f.close();
         f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
         return file;
-    }
-    static QByteArray readAll(const QString& file) {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
     }
 
     QTemporaryDir FDir;
@@ -659,20 +656,20 @@ void TestBatchDriver::htmlReportFollowsNamingRule() {
     o.bSaveHtml = true;
     QCOMPARE(driver.run(o).ErrorCount, 0);
     // Nothing is ever written through the link.
-    QCOMPARE(readAll(link ? victim : existing), QByteArray("someone else's page"));
+    QCOMPARE(TestSupport::readFile(link ? victim : existing), QByteArray("someone else's page"));
     if (newReport.isEmpty()) {
         QVERIFY(!QFileInfo::exists(base + QStringLiteral("_001.html")));
     } else {
         const QString report = base + newReport;
         QVERIFY(!QFileInfo(report).isSymLink());
-        QVERIFY(readAll(report).contains("<html>"));
+        QVERIFY(TestSupport::readFile(report).contains("<html>"));
     }
 }
 
 void TestBatchDriver::exportNeverReplacesListedInput() {
     const QString input = path(QStringLiteral("listed.mp4"));
     QVERIFY(QFile::copy(FClip, input));
-    const QByteArray before = readAll(input);
+    const QByteArray before = TestSupport::readFile(input);
     Host host;
     host.rows = {{input, path(QStringLiteral("listed-out.mp4"))}};
     Observer obs;
@@ -684,12 +681,12 @@ void TestBatchDriver::exportNeverReplacesListedInput() {
     QVERIFY(r.bWriteFailed);
     QCOMPARE(obs.errors.size(), 1);
     QVERIFY(obs.errors.first().contains(input));
-    QCOMPARE(readAll(input), before);
+    QCOMPARE(TestSupport::readFile(input), before);
     // Another spelling of the same file is the same file.
     o.BatchFile = path(QStringLiteral("./sub/../listed.mp4"));
     QVERIFY(QDir().mkpath(path(QStringLiteral("sub"))));
     QVERIFY(driver.run(o).bWriteFailed);
-    QCOMPARE(readAll(input), before);
+    QCOMPARE(TestSupport::readFile(input), before);
 }
 
 void TestBatchDriver::exportOnFullDiskKeepsOldScript() {
@@ -714,7 +711,7 @@ void TestBatchDriver::exportOnFullDiskKeepsOldScript() {
     const TRunResult r = driver.run(o);
     disk.makeRoom();
     QVERIFY(r.bWriteFailed);
-    QCOMPARE(readAll(script), old);
+    QCOMPARE(TestSupport::readFile(script), old);
 }
 
 QTEST_GUILESS_MAIN(TestBatchDriver)

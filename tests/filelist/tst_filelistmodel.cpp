@@ -12,6 +12,9 @@
 
 #include <memory>
 
+#include <cstdio>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -88,7 +91,7 @@ private slots:
         TFileListModel m;
         QVERIFY(m.AddToList(a));
         QVERIFY(!m.AddToList(a));
-        QVERIFY(!m.AddToList(dir().filePath(u"CLIP.MP4"_s))); // same name in other letter case
+        QVERIFY(!m.AddToList(dir().filePath(u"CLIP.MP4"_s))); // no such file: letter case counts here
         QVERIFY(!m.AddToList(u"./Clip.mp4"_s));               // relative form of the same file
         QVERIFY(!m.AddToList(dir().filePath(u"missing.mp4"_s)));
         QVERIFY(!m.AddToList(dir().filePath(u"readme.txt"_s)));
@@ -106,7 +109,36 @@ private slots:
         QCOMPARE(r.ChapterEnd, -1);
         QCOMPARE(r.FileType, 0);
         QVERIFY(r.bActive);
-        QVERIFY(m.IsFileOnList(a.toLower()));
+        // Names compare exactly: another letter case is another file.
+        QVERIFY(m.IsFileOnList(a));
+        QVERIFY(!m.IsFileOnList(a.toLower()));
+    }
+
+    void namesAreTakenExactly() {
+        const QString upper = touch(dir().filePath(u"Clip.mkv"_s));
+        const QString lower = touch(dir().filePath(u"clip.mkv"_s));
+        const QString blanks = touch(dir().filePath(u" clip .mkv"_s));
+        TFileListModel m;
+        QVERIFY(m.AddToList(upper));
+        QVERIFY(m.AddToList(lower));
+        QVERIFY(m.AddToList(blanks));
+        QCOMPARE(m.rowCount(), 3);
+        QCOMPARE(m.GetNgFullFileName(2), blanks);
+    }
+
+    void unrepresentableNameIsReported() {
+        // Bytes that are not UTF-8: the name cannot become text and back.
+        const QByteArray raw = QFile::encodeName(dir().path()) + "/caf\xe9.mkv";
+        QFile f;
+        QVERIFY(f.open(::fopen(raw.constData(), "w"), QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+        f.close();
+        touch(dir().filePath(u"fine.mkv"_s));
+        TFileListModel m;
+        QCOMPARE(m.addFolder(dir().path()), 1);
+        QCOMPARE(m.rowCount(), 1);
+        QCOMPARE(m.unrepresentableNames().size(), 1);
+        QVERIFY(m.unrepresentableNames().first().startsWith(dir().filePath(u"caf"_s)));
+        QCOMPARE(::unlink(raw.constData()), 0);
     }
 
     void relativeNameIsMadeAbsolute() {
@@ -339,13 +371,14 @@ private slots:
         TFileListModel m;
         int steps = 0;
         m.onAddProgress = [&] { ++steps; };
-        QCOMPARE(m.addFolder(big), 18000);
-        QCOMPARE(m.rowCount(), 18000);
+        // A name in other letter case is another file here: both are added, in sorted order.
+        QCOMPARE(m.addFolder(big), 18001);
+        QCOMPARE(m.rowCount(), 18001);
         QCOMPARE(steps, 1801); // before the 1st, 11th, ... of the 18 001 candidates
-        // Equal names in other letter case: the first in sorted order stays.
         QCOMPARE(m.GetNgShortFileName(0), u"F00001.MP4"_s);
-        QCOMPARE(m.GetNgShortFileName(1), u"f00002.mp4"_s);
-        QCOMPARE(m.row(17999).No, 18000);
+        QCOMPARE(m.GetNgShortFileName(1), u"f00001.mp4"_s);
+        QCOMPARE(m.GetNgShortFileName(2), u"f00002.mp4"_s);
+        QCOMPARE(m.row(18000).No, 18001);
         QCOMPARE(m.addFolder(big), 0);
     }
 

@@ -2,10 +2,10 @@
 #include "base/update/UpdateSettings.h"
 #include "gui/windows/FormCheckUpdate.h"
 
+#include "LocalHttpServer.h"
+
 #include <QPlainTextEdit>
 #include <QSignalSpy>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
 
 // The update check window against a server of the test's own on 127.0.0.1.
@@ -21,29 +21,10 @@ private slots:
 
 namespace {
 
-// Serves `body` with status `code` to every request; a null body never answers.
-class TServer {
-public:
-    TServer(int code, QByteArray body) {
-        FServer.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&FServer, &QTcpServer::newConnection, [this, code, body]() {
-            while (QTcpSocket* s = FServer.nextPendingConnection()) {
-                QObject::connect(s, &QTcpSocket::readyRead, s, [s, code, body]() {
-                    s->readAll();
-                    if (body.isNull())
-                        return;
-                    s->write("HTTP/1.1 " + QByteArray::number(code) + " X\r\nContent-Length: " +
-                             QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
-                    s->disconnectFromHost();
-                });
-            }
-        });
-    }
-    QString url() const { return QStringLiteral("http://127.0.0.1:%1/v.ini").arg(FServer.serverPort()); }
-
-private:
-    QTcpServer FServer;
-};
+// The canned reply of status `code` with `body`; a null body never answers.
+QByteArray reply(int code, const QByteArray& body) {
+    return body.isNull() ? QByteArray() : TLocalHttpServer::response(code, body);
+}
 
 } // namespace
 
@@ -70,7 +51,7 @@ void TestFormCheckUpdate::outcomes() {
     QFETCH(QString, latest);
     QFETCH(bool, download);
     QFETCH(QColor, background);
-    TServer server(code, body);
+    TLocalHttpServer server(reply(code, body));
     TUpdateSettings settings;
     settings.VersionFileUrl = server.url();
     TFormCheckUpdate window(TAppStrings::english(), settings);
@@ -94,7 +75,7 @@ void TestFormCheckUpdate::outcomes() {
 }
 
 void TestFormCheckUpdate::silentServerFailsAtTheLimit() {
-    TServer server(200, QByteArray());
+    TLocalHttpServer server{QByteArray()};
     TUpdateSettings settings;
     settings.VersionFileUrl = server.url();
     TFormCheckUpdate window(TAppStrings::english(), settings);
@@ -109,7 +90,7 @@ void TestFormCheckUpdate::silentServerFailsAtTheLimit() {
 }
 
 void TestFormCheckUpdate::automaticCheckAfterShowing() {
-    TServer server(200, QByteArray("[VersionInfo]\nLastVersion=2.0\n"));
+    TLocalHttpServer server(reply(200, "[VersionInfo]\nLastVersion=2.0\n"));
     TUpdateSettings settings;
     settings.VersionFileUrl = server.url();
     TFormCheckUpdate window(TAppStrings::english(), settings);

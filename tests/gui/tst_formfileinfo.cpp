@@ -273,13 +273,15 @@ void TestFormFileInfo::saveReport() {
     fill(window, FMp4);
     QCOMPARE(window.proposedReportName(), FMp4 + u"_info.txt"_qs);
     const QString target = FDir.filePath(u"report.txt"_qs);
-    QVERIFY(window.saveReport(target));
+    QVERIFY(window.saveReport(target).ok());
     QFile f(target);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF"
                              "Vidarro - Video file information report\r\n"));
-    QVERIFY(!window.saveReport(FDir.filePath(u"no/such/folder/r.txt"_qs)));
+    const TWriteResult failed = window.saveReport(FDir.filePath(u"no/such/folder/r.txt"_qs));
+    QVERIFY(!failed.ok());
+    QVERIFY(failed.message().contains(u"no/such/folder/r.txt"_qs));
 }
 
 void TestFormFileInfo::settings_data() {

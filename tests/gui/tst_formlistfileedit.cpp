@@ -28,7 +28,7 @@ private:
 
 void TestFormListFileEdit::loadShowsRowsAndCurrentFolder() {
     TFormListFileEdit editor(FStrings, {});
-    QCOMPARE(editor.windowTitle(), u"Directories"_s);
+    QCOMPARE(editor.windowTitle(), FStrings.text(u"DirectoryList.Caption"_s));
     editor.loadGridData({{true, u"/video/out"_s}, {false, u"/archive"_s}}, u"/new/folder"_s);
     QTableWidget* grid = editor.grid();
     QCOMPARE(grid->rowCount(), 3);

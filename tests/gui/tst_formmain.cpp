@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "TestMedia.h"
 #include "base/core/AppParams.h"
 #include "base/core/AppStrings.h"
@@ -32,13 +33,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Files of the list need a size, so an empty file is never what a test adds.
 QString touch(const QString& path, const QByteArray& data = "x") {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        qFatal("cannot create test file");
-    f.write(data);
-    return QFileInfo(path).absoluteFilePath();
+    return TestSupport::touch(path, data);
 }
 
 TFileListRow row(const QString& name, bool checked) {
@@ -186,6 +183,38 @@ private slots:
         w.InitControls();
         QCOMPARE(w.trayMenu()->actions().first()->text(), u"Minimize to system tray"_s);
         QVERIFY(w.settingsPanelPlace());
+
+        // The list's context menu offers the list commands and the Columns menu.
+        QStringList offered;
+        for (QAction* a : w.listContextMenu()->actions())
+            if (!a->isSeparator())
+                offered << (a->menu() ? a->menu()->objectName() : a->objectName());
+        QCOMPARE(
+            offered,
+            (QStringList{u"actConvert"_s, u"actAddFiles"_s, u"actAddFolder"_s, u"actRemoveChecked"_s,
+                         u"actClearFileList"_s, u"actCheckAll"_s, u"actUncheckAll"_s, u"actInvertSelection"_s,
+                         u"actCheckSelected"_s, u"actUncheckSelected"_s, u"actRenumFiles"_s,
+                         u"actLoadFileList"_s, u"actSaveFileList"_s, u"actShowHideFileInfo"_s,
+                         u"actExploreDirectory"_s, u"actShowSelectedFileProperties"_s, u"mnuColumns"_s}));
+        // Opening the Columns menu shows each column's visibility as its check mark.
+        emit w.columnsMenu()->aboutToShow();
+        QVERIFY(w.action(u"actColFileNameVisible"_s)->isChecked());
+        QVERIFY(!w.action(u"actColFullFileNameVisible"_s)->isChecked());
+    }
+
+    void stayOnTop() {
+        TWindowFixture f;
+        TFormMain& w = f.open();
+        QSignalSpy spy(&w, &TFormMain::stayOnTopChanged);
+        w.action(u"actStayOnTop"_s)->trigger();
+        QVERIFY(w.stayOnTop());
+        QVERIFY(w.windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(w.action(u"actStayOnTop"_s)->isChecked());
+        QVERIFY(w.isVisible());
+        w.action(u"actStayOnTop"_s)->trigger();
+        QVERIFY(!(w.windowFlags() & Qt::WindowStaysOnTopHint));
+        QCOMPARE(spy.size(), 2);
+        QCOMPARE(spy.last().first().toBool(), false);
     }
 
     void initControls_data() {
@@ -315,6 +344,59 @@ private slots:
         dropOn(w, {f.dir.filePath(u"more"_s)});
         QVERIFY(f.waitIdle());
         QCOMPARE(f.list.rowCount(), 5);
+    }
+
+    // Add files, save the list, clear it and load it again: the dialogs' folders follow.
+    void dialogsAndListFiles() {
+        TWindowFixture f;
+        TFormMain& w = f.open();
+        const QString a = touch(f.dir.filePath(u"in/a.mkv"_s));
+        const QString b = touch(f.dir.filePath(u"in/b.mp4"_s));
+        const QString c = touch(f.dir.filePath(u"other/c.avi"_s));
+        w.chooseFiles = [&] { return QStringList{b, a}; };
+        w.action(u"actAddFiles"_s)->trigger();
+        QVERIFY(f.waitIdle());
+        QCOMPARE(fileNames(f.list), (QStringList{u"b.mp4"_s, u"a.mkv"_s})); // in the dialog's order
+        QCOMPARE(w.initialFolder(), f.dir.filePath(u"in"_s));
+        w.chooseFolder = [&] { return f.dir.filePath(u"other"_s); };
+        w.action(u"actAddFolder"_s)->trigger();
+        QVERIFY(f.waitIdle());
+        QCOMPARE(fileNames(f.list).last(), u"c.avi"_s);
+        QCOMPARE(f.list.row(2).No, 3); // numbering continues
+        QCOMPARE(w.initialFolder(), f.dir.filePath(u"other"_s));
+        Q_UNUSED(c);
+
+        const QString lst = f.dir.filePath(u"lists/all.lst"_s);
+        QDir().mkpath(f.dir.filePath(u"lists"_s));
+        w.InitControls();
+        w.chooseListToSave = [&] { return lst; };
+        w.action(u"actSaveFileList"_s)->trigger();
+        QFile saved(lst);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), (b + u"\r\n"_s + a + u"\r\n"_s + c + u"\r\n"_s).toUtf8());
+
+        w.action(u"actClearFileList"_s)->trigger();
+        QCOMPARE(f.list.rowCount(), 0);
+        w.chooseListToLoad = [&] { return lst; };
+        w.action(u"actLoadFileList"_s)->trigger();
+        QVERIFY(f.waitIdle());
+        QCOMPARE(fileNames(f.list), (QStringList{u"b.mp4"_s, u"a.mkv"_s, u"c.avi"_s}));
+        QCOMPARE(w.initialFolder(), f.dir.filePath(u"lists"_s));
+
+        // Check marks from the commands; renumbering after a move.
+        w.grid()->selectRow(1);
+        w.InitControls();
+        w.action(u"actUncheckSelected"_s)->trigger();
+        QVERIFY(!f.list.row(1).bActive);
+        w.action(u"actInvertSelection"_s)->trigger();
+        QCOMPARE(f.list.GetNgCheckedCount(), 1);
+        w.action(u"actCheckAll"_s)->trigger();
+        QCOMPARE(f.list.GetNgCheckedCount(), 3);
+        QVERIFY(f.list.moveRows(2, 2, 0));
+        w.InitControls();
+        w.action(u"actRenumFiles"_s)->trigger();
+        QCOMPARE(f.list.row(0).FileName, u"c.avi"_s);
+        QCOMPARE(f.list.row(0).No, 1);
     }
 
     void columnsSurviveRestart() {

@@ -48,15 +48,13 @@ QString streamSection(int i, const QString& type, const QString& codec) {
 
 void TestFFProbe::initTestCase() {
     QVERIFY(FDir.isValid());
-    FMp4 = FDir.filePath(QStringLiteral("two audio.mp4"));
-    FMkv = FDir.filePath(QStringLiteral("chapters.mkv"));
-    FAudio = FDir.filePath(QStringLiteral("audio.m4a"));
-    FDamaged = FDir.filePath(QStringLiteral("damaged.mp4"));
+    ReportClips::TClipSet clips;
     QString error;
-    QVERIFY2(ReportClips::makeTwoAudioMp4(FMp4, &error), qPrintable(error));
-    QVERIFY2(ReportClips::makeChaptersSubtitlesMkv(FMkv, &error), qPrintable(error));
-    QVERIFY2(ReportClips::makeAudioOnly(FAudio, &error), qPrintable(error));
-    QVERIFY2(ReportClips::makeDamaged(FDamaged, &error), qPrintable(error));
+    QVERIFY2(ReportClips::makeAll(FDir.path(), clips, &error), qPrintable(error));
+    FMp4 = clips.Mp4;
+    FMkv = clips.Mkv;
+    FAudio = clips.AudioOnly;
+    FDamaged = clips.Damaged;
 }
 
 // The stream's own lines get the separator twice over: headings by S + S, pairs by four S.

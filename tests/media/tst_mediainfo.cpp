@@ -85,15 +85,13 @@ void TestMediaInfo::initTestCase() {
     QVERIFY(FDir.isValid());
     FLibrary = FindSystemMediaInfoLibrary();
     QVERIFY2(!FLibrary.isEmpty(), "libmediainfo is not installed");
-    FMp4 = FDir.filePath(QStringLiteral("two audio.mp4"));
-    FMkv = FDir.filePath(QStringLiteral("chapters.mkv"));
-    FAudio = FDir.filePath(QStringLiteral("audio.m4a"));
-    FDamaged = FDir.filePath(QStringLiteral("damaged.mp4"));
+    ReportClips::TClipSet clips;
     QString error;
-    QVERIFY2(ReportClips::makeTwoAudioMp4(FMp4, &error), qPrintable(error));
-    QVERIFY2(ReportClips::makeChaptersSubtitlesMkv(FMkv, &error), qPrintable(error));
-    QVERIFY2(ReportClips::makeAudioOnly(FAudio, &error), qPrintable(error));
-    QVERIFY2(ReportClips::makeDamaged(FDamaged, &error), qPrintable(error));
+    QVERIFY2(ReportClips::makeAll(FDir.path(), clips, &error), qPrintable(error));
+    FMp4 = clips.Mp4;
+    FMkv = clips.Mkv;
+    FAudio = clips.AudioOnly;
+    FDamaged = clips.Damaged;
 }
 
 QString TestMediaInfo::rawJson(const QString& file) {

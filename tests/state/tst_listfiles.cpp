@@ -2,23 +2,16 @@
 // the removal of duplicate directories.
 #include "base/state/ListFiles.h"
 
+#include "TestFiles.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-void writeFile(const QString& path, const QByteArray& data) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(data);
-}
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-} // namespace
+using TestSupport::readFile;
+using TestSupport::writeFile;
 
 class TestListFiles : public QObject {
     Q_OBJECT
@@ -39,8 +32,8 @@ private:
 
 void TestListFiles::sectionNamesDoNotMatter() {
     const QString file = FDir.filePath(u"abc.ini"_s);
-    writeFile(file, "[a]\r\nValue=[/one]\r\n[b]\r\nActive=0\r\nValue=[/two]\r\n[c]\r\nValue=[]\r\n"
-                    "[d]\r\nActive=1\r\nValue=[ /three]\r\n");
+    QVERIFY(writeFile(file, "[a]\r\nValue=[/one]\r\n[b]\r\nActive=0\r\nValue=[/two]\r\n[c]\r\nValue=[]\r\n"
+                            "[d]\r\nActive=1\r\nValue=[ /three]\r\n"));
     TListFileRecArray list{{true, u"/kept"_s}};
     LoadListFile(file, list, false);
     QCOMPARE(list, (TListFileRecArray{

@@ -1,6 +1,6 @@
 // The files installed under share/vidarro: the shipped lists say the same as the built-in ones,
-// so an installed program starts with the same choices as a portable one, and the language file
-// is offered and changes no text.
+// so an installed program starts with the same choices as a portable one, and the English
+// language file is offered under its name.
 #include "base/core/QepMemIniFile.h"
 #include "base/state/ValueLists.h"
 
@@ -40,8 +40,7 @@ private slots:
         QVERIFY(QFileInfo::exists(path));
         TQepMemIniFile ini(path);
         QVERIFY(ini.Loaded());
-        // Offered in the language list under its name; its texts are checked against the built-in
-        // English by the language-file tests.
+        // Offered in the language list under its name.
         QCOMPARE(ini.ReadString(u"INFO"_s, u"LangName_InEnglish"_s, QString()), u"English"_s);
         QCOMPARE(ini.ReadString(u"INFO"_s, u"LangName_Native"_s, QString()), u"English"_s);
     }

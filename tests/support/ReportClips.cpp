@@ -1,5 +1,6 @@
 #include "ReportClips.h"
 
+#include "TestFiles.h"
 #include "TestMedia.h"
 
 #include <QFile>
@@ -10,10 +11,7 @@ namespace ReportClips {
 
 namespace {
 
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
+using TestSupport::writeFile;
 
 QString sibling(const QString& path, const QString& suffix) {
     return path + suffix;
@@ -130,6 +128,15 @@ bool makeDamaged(const QString& path, QString* error) {
     for (char& c : noise)
         c = char(generator.bounded(256));
     return writeFile(path, bytes + noise);
+}
+
+bool makeAll(const QString& dir, TClipSet& clips, QString* error) {
+    clips.Mp4 = dir + QStringLiteral("/two audio.mp4");
+    clips.Mkv = dir + QStringLiteral("/chapters.mkv");
+    clips.AudioOnly = dir + QStringLiteral("/audio.m4a");
+    clips.Damaged = dir + QStringLiteral("/damaged.mp4");
+    return makeTwoAudioMp4(clips.Mp4, error) && makeChaptersSubtitlesMkv(clips.Mkv, error) &&
+           makeAudioOnly(clips.AudioOnly, error) && makeDamaged(clips.Damaged, error);
 }
 
 } // namespace ReportClips

@@ -14,4 +14,11 @@ bool makeAudioOnly(const QString& path, QString* error = nullptr);
 // The first 2 KB of a real MP4 followed by random bytes: a damaged file.
 bool makeDamaged(const QString& path, QString* error = nullptr);
 
+// The four clips above in `dir`: "two audio.mp4" (a blank in the name on purpose),
+// "chapters.mkv", "audio.m4a" and "damaged.mp4".
+struct TClipSet {
+    QString Mp4, Mkv, AudioOnly, Damaged;
+};
+bool makeAll(const QString& dir, TClipSet& clips, QString* error = nullptr);
+
 } // namespace ReportClips

@@ -4,6 +4,8 @@
 #include "base/update/VersionCheck.h"
 #include "base/update/VersionDownloader.h"
 
+#include "LocalHttpServer.h"
+
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -30,46 +32,8 @@ private slots:
 
 namespace {
 
-// Answers every request on 127.0.0.1 with one canned response; a null response means never
-// answering at all; "loop" redirects to itself forever.
-class TLocalServer : public QObject {
-public:
-    explicit TLocalServer(QByteArray canned) : FResponse(std::move(canned)) {
-        FServer.listen(QHostAddress::LocalHost, 0);
-        connect(&FServer, &QTcpServer::newConnection, this, [this]() {
-            while (QTcpSocket* socket = FServer.nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket]() {
-                    FRequest += socket->readAll();
-                    if (!FRequest.contains("\r\n\r\n") || FResponse.isNull())
-                        return;
-                    LastRequest = FRequest;
-                    QByteArray response = FResponse;
-                    if (response == "loop")
-                        response = "HTTP/1.1 302 Found\r\nLocation: " + url().toUtf8() +
-                                   "\r\nContent-Length: 0\r\n\r\n";
-                    FRequest.clear();
-                    socket->write(response);
-                    socket->flush();
-                    if (!response.contains("Content-Length"))
-                        socket->disconnectFromHost();
-                });
-            }
-        });
-    }
-    QString url() const {
-        return QStringLiteral("http://127.0.0.1:%1/version.ini").arg(FServer.serverPort());
-    }
-    QByteArray LastRequest; // the head of the last request answered
-
-private:
-    QByteArray FRequest;
-    QTcpServer FServer;
-    QByteArray FResponse;
-};
-
 QByteArray ok(const QByteArray& body) {
-    return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " +
-           QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+    return TLocalHttpServer::response(200, body);
 }
 
 QString runCheck(const QString& url, int timeoutMs, qint64* elapsed = nullptr) {
@@ -170,7 +134,7 @@ void TestUpdateCheck::overLocalServer() {
     QFETCH(QByteArray, response);
     QFETCH(int, status);
     QFETCH(QString, latest);
-    TLocalServer server(response);
+    TLocalHttpServer server(response);
     const QString fetched = runCheck(server.url(), 3000);
     QVERIFY2(fetched != u"<no answer>"_qs && fetched != u"<answered twice>"_qs, qPrintable(fetched));
     QVERIFY2(fetched.size() <= TVersionDownloader::MaxBytes, qPrintable(QString::number(fetched.size())));
@@ -196,7 +160,7 @@ void TestUpdateCheck::refusedConnection() {
 }
 
 void TestUpdateCheck::silentServerEndsAtTheTimeLimit() {
-    TLocalServer server{QByteArray()};
+    TLocalHttpServer server{QByteArray()};
     qint64 elapsed = 0;
     const QString fetched = runCheck(server.url(), 700, &elapsed);
     QCOMPARE(fetched, QString());
@@ -204,7 +168,7 @@ void TestUpdateCheck::silentServerEndsAtTheTimeLimit() {
 }
 
 void TestUpdateCheck::requestHeaders() {
-    TLocalServer server(ok("[VersionInfo]\r\nLastVersion=2.0\r\n"));
+    TLocalHttpServer server(ok("[VersionInfo]\r\nLastVersion=2.0\r\n"));
     QCOMPARE(runCheck(server.url(), 3000), u"[VersionInfo]\r\nLastVersion=2.0\r\n"_qs);
     const QByteArray request = server.LastRequest;
     QVERIFY2(request.startsWith("GET /version.ini HTTP/1.1\r\n"), request.constData());

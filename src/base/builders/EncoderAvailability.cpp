@@ -73,8 +73,8 @@ TEncoderAvailability CheckEncoderAvailability(const QString& ffmpegExe, const QS
         cache.WriteString(section, u"Encoders"_s, names.join(u' '));
         cache.WriteBool(section, u"NvencH264"_s, result.NvencH264);
         cache.WriteBool(section, u"NvencHevc"_s, result.NvencHevc);
-        // A cache that cannot be written only costs a new check next time.
-        static_cast<void>(cache.UpdateFile());
+        static_cast<void>(
+            cache.UpdateFile()); // a cache that cannot be written only costs a new check next time
     }
     return result;
 }

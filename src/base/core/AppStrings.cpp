@@ -1083,11 +1083,16 @@ const TAppStrings& TAppStrings::english() {
     return table;
 }
 
-QString ExpandAppString(const QString& text, const QString& arg1, const QString& arg2) {
+QString ExpandAppEscapes(const QString& text) {
     QString out = text;
     // A line break in this platform's convention.
     out.replace(u"\\n"_s, u"\n"_s);
     out.replace(u"\\t"_s, u"\t"_s);
+    return out;
+}
+
+QString ExpandAppString(const QString& text, const QString& arg1, const QString& arg2) {
+    QString out = ExpandAppEscapes(text);
     qsizetype at = out.indexOf(u"%s"_s);
     if (at >= 0) {
         out.replace(at, 2, arg1);

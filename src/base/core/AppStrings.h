@@ -178,6 +178,9 @@ inline const TAppStrings& AppStringsOr(const TAppStrings* strings) {
     return strings ? *strings : TAppStrings::english();
 }
 
+// Only the escapes: "\n" becomes a line break, "\t" a tab; "%s" stays for a later expansion.
+QString ExpandAppEscapes(const QString& text);
+
 // Replaces every "\n" with a line break, every "\t" with a tab, then the first "%s" with
 // `arg1` and the first "%s" that remains after that with `arg2`.
 QString ExpandAppString(const QString& text, const QString& arg1 = QString(),

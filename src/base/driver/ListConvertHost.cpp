@@ -57,7 +57,7 @@ bool TListConvertHost::isRowChecked(int row) const {
 }
 
 QString TListConvertHost::rowInputPath(int row) const {
-    return FList.GetNgFullFileName(row).trimmed();
+    return FList.GetNgFullFileName(row);
 }
 
 bool TListConvertHost::IsChapterRow(int row) const {

@@ -15,7 +15,12 @@
 using namespace Qt::StringLiterals;
 
 QString TFileListModel::normalizedName(const QString& fileName) {
+#ifdef Q_OS_WIN
     return QLocale().toUpper(fileName);
+#else
+    // Here "a.mkv" and "A.MKV" are two files.
+    return fileName;
+#endif
 }
 
 void TFileListModel::indexAdd(const TFileListRow& row) {
@@ -109,6 +114,12 @@ bool TFileListModel::AddToList(const QString& fileName, bool checked) {
     const QFileInfo info(fileName);
     const QString full = QDir::cleanPath(info.absoluteFilePath());
     QString key = normalizedName(full);
+    if (!info.isFile() && fileName.contains(QChar::ReplacementCharacter)) {
+        // A name that is not valid in the system's encoding cannot be handed to the tools; it
+        // is reported rather than dropped without a word.
+        FUnrepresentableNames << full;
+        return false;
+    }
     if (FNames.contains(key) || !info.isFile())
         return false;
 
@@ -135,11 +146,14 @@ int TFileListModel::addFolder(const QString& folder) {
 int TFileListModel::addFolderFiles(const QString& folder) {
     QStringList found;
     int calls = 0;
-    FindFiles(u"*.*"_s, folder, found, 20, [&] {
-        if (++calls % 30 == 0 && onProcessEvents)
-            onProcessEvents();
-        return !FStop;
-    });
+    FindFiles(
+        u"*.*"_s, folder, found, 20,
+        [&] {
+            if (++calls % 30 == 0 && onProcessEvents)
+                onProcessEvents();
+            return !FStop;
+        },
+        &FUnrepresentableNames);
     found.erase(
         std::remove_if(found.begin(), found.end(), [](const QString& f) { return !IsSupportedMediaFile(f); }),
         found.end());

@@ -52,6 +52,9 @@ public:
     QList<int> sortRows(const std::function<bool(const TFileListRow&, const TFileListRow&)>& less);
 
     // --- adding
+    // Files met (in folders, lists or arguments) whose names the system's encoding cannot
+    // represent, so they could not be added; shown with replacement characters.
+    const QStringList& unrepresentableNames() const { return FUnrepresentableNames; }
     bool AddToList(const QString& fileName, bool checked = true);
     bool IsFileOnList(const QString& fileName) const;
     // Scans `folder` and adds its supported files. Returns the number of rows added.
@@ -91,6 +94,7 @@ public:
 
     // The key under which IsFileOnList finds a path: upper case by the user's locale.
     static QString normalizedName(const QString& fileName);
+    QStringList FUnrepresentableNames;
 
 signals:
     void rowsAboutToBeInserted(int first, int last);

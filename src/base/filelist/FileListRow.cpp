@@ -3,7 +3,8 @@
 #include <QDir>
 
 QString TFileListRow::fullPath() const {
-    const QString name = FileName.trimmed();
+    // Blanks belong to a file's name; only the indent that marks a chapter row is not part of it.
+    const QString name = FileType == 1 && FileName.startsWith(QString(8, u' ')) ? FileName.mid(8) : FileName;
     if (Directory.isEmpty())
         return name;
     if (Directory.endsWith(u'/'))

@@ -2,11 +2,14 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
+
+#include <dirent.h>
 
 using namespace Qt::StringLiterals;
 
@@ -17,10 +20,25 @@ struct TFolder {
     QStringList files;
 };
 
+// The entries of `dirPath` whose names do not survive the trip to text and back; the
+// folder listing of the library passes over them without a word.
+void listUnrepresentable(const QString& dirPath, QStringList& names) {
+    DIR* dir = ::opendir(QFile::encodeName(dirPath).constData());
+    if (!dir)
+        return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray raw(entry->d_name);
+        const QString text = QFile::decodeName(raw);
+        if (QFile::encodeName(text) != raw)
+            names << dirPath + u'/' + text;
+    }
+    ::closedir(dir);
+}
+
 } // namespace
 
 bool FindFiles(const QString& mask, const QString& folder, QStringList& result, int depth,
-               const TFindFilesCallback& callback) {
+               const TFindFilesCallback& callback, QStringList* unrepresentable) {
     const QFileInfo startInfo(folder);
     if (folder.isEmpty() || !startInfo.isDir())
         return true;
@@ -66,6 +84,8 @@ bool FindFiles(const QString& mask, const QString& folder, QStringList& result, 
                 }
             }
             folders[i].files = std::move(files);
+            if (unrepresentable)
+                listUnrepresentable(dirPath, *unrepresentable);
         }
         levelBegin = levelEnd;
     }

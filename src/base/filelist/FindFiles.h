@@ -13,5 +13,8 @@ using TFindFilesCallback = std::function<bool()>;
 // `mask` (a wildcard; "*.*" means every file) are appended to `result` with their full path.
 // Folders reached twice (symbolic-link loops) are read once; unreadable folders are passed over.
 // Returns false when the callback abandoned the scan (`result` then keeps what was found).
+// Entries whose names are not valid in the system's encoding cannot be opened by a name in
+// text; they are left out of `result` and, when `unrepresentable` is given, listed there
+// (with replacement characters) so that the caller can report them.
 bool FindFiles(const QString& mask, const QString& folder, QStringList& result, int depth = 20,
-               const TFindFilesCallback& callback = {});
+               const TFindFilesCallback& callback = {}, QStringList* unrepresentable = nullptr);

@@ -42,10 +42,16 @@ void ParseRunParams(const QStringList& args, TAppParams& ap, const TRunParamsAct
             if (isFile(raw)) {
                 if (raw.endsWith(u".lst"_s, Qt::CaseInsensitive)) {
                     if (actions.LoadFileList)
-                        actions.LoadFileList(raw);
+                        actions.LoadFileList(absolute(raw));
+                } else if (!IsSupportedMediaFile(raw)) {
+                    if (actions.Ignored)
+                        actions.Ignored(raw, TIgnoredArgument::UnsupportedType);
                 } else if (actions.AddFile) {
-                    actions.AddFile(raw);
+                    actions.AddFile(absolute(raw));
                 }
+            } else if (actions.Ignored) {
+                actions.Ignored(raw, QFileInfo(raw).isDir() ? TIgnoredArgument::Folder
+                                                            : TIgnoredArgument::Missing);
             }
             continue;
         }
@@ -99,8 +105,12 @@ void ParseRunParams(const QStringList& args, TAppParams& ap, const TRunParamsAct
                     file += u".ini"_s;
                 if (!QFileInfo::exists(file) && !file.contains(u'/') && !ap.ProfilesDir.isEmpty())
                     file = QDir(ap.ProfilesDir).filePath(file);
-                if (isFile(file) && actions.LoadProfile)
-                    actions.LoadProfile(file);
+                if (isFile(file)) {
+                    if (actions.LoadProfile)
+                        actions.LoadProfile(file);
+                } else if (actions.ProfileMissing) {
+                    actions.ProfileMissing(value);
+                }
             }
         } else if (oneOf(up, {u"-OVERWRITE=0", u"-OVERWRITE=FALSE", u"-OVERWRITE=RENAME"})) {
             rp.bOverwriteParams = true;
@@ -153,6 +163,8 @@ void ParseRunParams(const QStringList& args, TAppParams& ap, const TRunParamsAct
                 } else if (actions.AddFile) {
                     actions.AddFile(absolute(file));
                 }
+            } else if (raw.contains(QChar::ReplacementCharacter) && actions.AddFile) {
+                actions.AddFile(raw); // a name the system cannot represent: reported by the list
             } else if (!html && actions.Ignored) {
                 actions.Ignored(arg, argInfo.isDir()        ? TIgnoredArgument::Folder
                                      : arg.startsWith(u'-') ? TIgnoredArgument::UnknownOption
@@ -183,8 +195,10 @@ QString IgnoredArgumentText(const QString& arg, TIgnoredArgument reason) {
 
 void ParseRunParams(const QStringList& args, TAppParams& ap, TSettingsState& state, TFileListModel& list,
                     const std::function<void(const QString&)>& loadProfile,
-                    const std::function<void(const QString&, TIgnoredArgument)>& ignored) {
+                    const std::function<void(const QString&, TIgnoredArgument)>& ignored,
+                    const std::function<void(const QString&)>& profileMissing) {
     TRunParamsActions a;
+    a.ProfileMissing = profileMissing;
     a.SetDefaultEncoderSettings = [&] { SetDefaultParams(state); };
     a.LoadProfile = loadProfile;
     a.SetSaveHtml = [&](bool checked) { state.setChecked(u"chSaveHtml"_s, checked); };

@@ -25,6 +25,7 @@ QString IgnoredArgumentText(const QString& arg, TIgnoredArgument reason);
 struct TRunParamsActions {
     std::function<void()> SetDefaultEncoderSettings;
     std::function<void(const QString& profileFile)> LoadProfile; // an existing file
+    std::function<void(const QString& name)> ProfileMissing;     // "-profile=" names no file
     std::function<void(bool checked)> SetSaveHtml;
     std::function<void(const QString& listFile)> LoadFileList; // an existing ".lst" file
     std::function<void(const QString& fileName)> AddFile;      // an existing supported file
@@ -43,7 +44,8 @@ void ParseRunParams(const QStringList& args, TAppParams& ap, const TRunParamsAct
 // `ignored` (when set) hears of every argument that adds nothing.
 void ParseRunParams(const QStringList& args, TAppParams& ap, TSettingsState& state, TFileListModel& list,
                     const std::function<void(const QString&)>& loadProfile,
-                    const std::function<void(const QString&, TIgnoredArgument)>& ignored = {});
+                    const std::function<void(const QString&, TIgnoredArgument)>& ignored = {},
+                    const std::function<void(const QString&)>& profileMissing = {});
 
 // The usage text printed for --help.
 QString RunParamsUsage(const QString& programName);

@@ -15,6 +15,26 @@ void appendPairs(QString& text, const QString& separator, const QString& heading
         text += separator + separator + key + u'=' + value + crlf;
 }
 
+// "STREAMS (n) " (or "CHAPTERS (n) "), then per item its number line and its own text.
+template <typename Items>
+QString listAsText(const QString& heading, const QString& itemWord, const Items& items,
+                   const QString& separator) {
+    QString text =
+        heading + QStringLiteral(" (") + QString::number(items.size()) + QStringLiteral(") ") + crlf;
+    for (qsizetype n = 0; n < items.size(); ++n) {
+        text += separator + itemWord + u' ' + QString::number(n + 1) + crlf;
+        text += items.at(n)->AsText(separator + separator) + crlf;
+    }
+    return text;
+}
+
+// Parses a report text in the INI dialect and hands it to the part's reader.
+template <typename Part> void parseInto(Part& part, const QString& ini) {
+    TQepMemIniFile doc{QString()};
+    doc.SetText(ini);
+    part.readFrom(doc);
+}
+
 } // namespace
 
 TFFStreamType FFStreamTypeFromCodecType(const QString& codecType) {
@@ -49,9 +69,7 @@ void TFFFormat::ClearAll() {
 }
 
 void TFFFormat::ParseIniString(const QString& ini) {
-    TQepMemIniFile doc{QString()};
-    doc.SetText(ini);
-    readFrom(doc);
+    parseInto(*this, ini);
 }
 
 void TFFFormat::readFrom(const TQepMemIniFile& ini) {
@@ -83,9 +101,7 @@ QString TFFStream::AsText(const QString& separator) const {
 }
 
 void TFFStreams::ParseIniString(const QString& ini) {
-    TQepMemIniFile doc{QString()};
-    doc.SetText(ini);
-    readFrom(doc);
+    parseInto(*this, ini);
 }
 
 void TFFStreams::readFrom(const TQepMemIniFile& ini) {
@@ -106,12 +122,7 @@ void TFFStreams::readFrom(const TQepMemIniFile& ini) {
 }
 
 QString TFFStreams::AsText(const QString& separator) const {
-    QString text = QStringLiteral("STREAMS (") + QString::number(Items.size()) + QStringLiteral(") ") + crlf;
-    for (qsizetype n = 0; n < Items.size(); ++n) {
-        text += separator + QStringLiteral("STREAM ") + QString::number(n + 1) + crlf;
-        text += Items.at(n)->AsText(separator + separator) + crlf;
-    }
-    return text;
+    return listAsText(QStringLiteral("STREAMS"), QStringLiteral("STREAM"), Items, separator);
 }
 
 void TFFChapter::ClearAll() {
@@ -127,9 +138,7 @@ QString TFFChapter::AsText(const QString& separator) const {
 }
 
 void TFFChapters::ParseIniString(const QString& ini) {
-    TQepMemIniFile doc{QString()};
-    doc.SetText(ini);
-    readFrom(doc);
+    parseInto(*this, ini);
 }
 
 void TFFChapters::readFrom(const TQepMemIniFile& ini) {
@@ -146,10 +155,5 @@ void TFFChapters::readFrom(const TQepMemIniFile& ini) {
 }
 
 QString TFFChapters::AsText(const QString& separator) const {
-    QString text = QStringLiteral("CHAPTERS (") + QString::number(Items.size()) + QStringLiteral(") ") + crlf;
-    for (qsizetype n = 0; n < Items.size(); ++n) {
-        text += separator + QStringLiteral("CHAPTER ") + QString::number(n + 1) + crlf;
-        text += Items.at(n)->AsText(separator + separator) + crlf;
-    }
-    return text;
+    return listAsText(QStringLiteral("CHAPTERS"), QStringLiteral("CHAPTER"), Items, separator);
 }

@@ -12,6 +12,10 @@ QString withId(const QString& codec, const QString& id) {
     return id.isEmpty() ? codec : codec + QStringLiteral(" (ID: ") + id + u')';
 }
 
+QString sizeWithPercent(const QString& size, int percent) {
+    return size + QStringLiteral(" (") + QString::number(percent) + QStringLiteral("%)");
+}
+
 QString textOr(const TAppStrings& strings, const QString& key, const QString& fallback) {
     return strings.contains(key) ? strings.text(key) : fallback;
 }
@@ -57,9 +61,7 @@ QStringList Video(const TVideoFileInfo& info, int index, const TAppStrings& stri
     v[vrPixelFormat] = s.PixelFormat;
     v[vrBitsPerPixel] = s.BitsPerPixel > 0 ? FloatToDotStrFixed(s.BitsPerPixel, 3) : QString();
     v[vrFrames] = QStringLiteral("~ ") + GroupThousands(s.Frames);
-    v[vrStreamSize] = s.StreamSize >= 1 ? s.StreamSizeStr + QStringLiteral(" (") +
-                                              QString::number(s.StreamSizeInPercent) + QStringLiteral("%)")
-                                        : QString();
+    v[vrStreamSize] = s.StreamSize >= 1 ? sizeWithPercent(s.StreamSizeStr, s.StreamSizeInPercent) : QString();
     v[vrEncodedLibrary] = s.EncodedLibrary;
     v[vrStreamIndex] = QString::number(s.StreamIndex);
     return v;
@@ -85,8 +87,7 @@ QStringList Audio(const TVideoFileInfo& info, int index) {
     v[arLanguage] = s.Language;
     v[arStreamSize] = s.StreamSizeStr.isEmpty() || s.StreamSizeStr == u"0"
                           ? QString()
-                          : s.StreamSizeStr + QStringLiteral(" (") + QString::number(s.StreamSizeInPercent) +
-                                QStringLiteral("%)");
+                          : sizeWithPercent(s.StreamSizeStr, s.StreamSizeInPercent);
     v[arEncodedLibrary] = s.EncodedLibrary;
     v[arStreamIndex] = QString::number(s.StreamIndex);
     return v;

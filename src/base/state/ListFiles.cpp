@@ -1,8 +1,10 @@
 #include "base/state/ListFiles.h"
 
+#include "base/core/AppParams.h"
 #include "base/core/AtomicFile.h"
 #include "base/core/QepMemIniFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSet>
 
@@ -36,7 +38,7 @@ void LoadListFile(const QString& fileName, TListFileRecArray& list, bool directo
 }
 
 TWriteResult SaveListFile(const QString& fileName, const TListFileRecArray& list, bool writeMarker,
-                  const QString& comment, bool directoryMode) {
+                          const QString& comment, bool directoryMode) {
     QString text;
     if (writeMarker)
         text += u";Encoding: UTF-8\r\n"_s;
@@ -75,4 +77,15 @@ void RemoveDuplicateDirectories(TListFileRecArray& list) {
         kept.prepend(list.at(i));
     }
     list = kept;
+}
+
+void LoadListFiles(TAppParams& ap) {
+    LoadListFile(ap.ListFile_Directories, ap.ArrListOutputDirectories, true);
+}
+
+TWriteResult SaveListFiles(const TAppParams& ap) {
+    if (!QDir().mkpath(ap.DataDir))
+        return TWriteResult::cannotWrite(ap.ListFile_Directories, u"the data folder cannot be created"_s);
+    return SaveListFile(ap.ListFile_Directories, ap.ArrListOutputDirectories, true,
+                        QStringLiteral("\nList of directories\n"), true);
 }

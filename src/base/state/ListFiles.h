@@ -23,9 +23,17 @@ void LoadListFile(const QString& fileName, TListFileRecArray& list, bool directo
 // "Value" and an empty line after each. Entries with an empty value are left out. A failure
 // names the file and the reason (the old file then stays).
 TWriteResult SaveListFile(const QString& fileName, const TListFileRecArray& list, bool writeMarker,
-                  const QString& comment, bool directoryMode);
+                          const QString& comment, bool directoryMode);
 
 // Of entries naming the same directory (trimmed, trailing separator added, letter case ignored)
 // only the last one stays; the survivors keep their order. Lists of more than 1000 entries are
 // left as they are.
 void RemoveDuplicateDirectories(TListFileRecArray& list);
+
+struct TAppParams;
+
+// Start-up: directories.ini, in directory mode, into ap.ArrListOutputDirectories.
+void LoadListFiles(TAppParams& ap);
+// Close: creates the data folder when missing, then writes directories.ini with the marker and
+// the comment "List of directories" framed by ";" lines.
+TWriteResult SaveListFiles(const TAppParams& ap);

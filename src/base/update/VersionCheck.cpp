@@ -8,10 +8,7 @@ QString UpdateCheckOwnVersion() {
 }
 
 QString ExpandUpdateText(const TAppStrings& strings, const QString& key) {
-    QString text = strings.text(key);
-    text.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
-    text.replace(QStringLiteral("\\t"), QStringLiteral("\t"));
-    return text;
+    return ExpandAppString(strings.text(key));
 }
 
 TUpdateCheckOutcome EvaluateVersionText(const QString& fetched, const QString& ownVersion,

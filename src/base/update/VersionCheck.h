@@ -23,5 +23,5 @@ QString UpdateCheckOwnVersion();
 TUpdateCheckOutcome EvaluateVersionText(const QString& fetched, const QString& ownVersion,
                                         const TAppStrings& strings);
 
-// A text of the table with its "\n" and "\t" escapes expanded.
+// The text of `key` in the table, expanded for showing (ExpandAppString).
 QString ExpandUpdateText(const TAppStrings& strings, const QString& key);

@@ -1,35 +1,48 @@
 #include "gui/models/ListAdder.h"
 
+#include "base/core/AppStrings.h"
 #include "base/core/Numbers.h"
 #include "base/filelist/FileListModel.h"
 #include "gui/models/ListAdderWorker.h"
+#include "gui/windows/MainWindowTexts.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 // Rows handed to the worker at once: enough to hide the round trip, few enough that a cancel
 // has little to wait for.
-constexpr int kMaxInFlight = 4;
+constexpr int kInFlightPerWorker = 3;
+// Reading a file's properties is mostly waiting for the disk and the library, so two workers
+// keep a two-core machine busy without starving the window.
+constexpr int kWorkers = 2;
 } // namespace
 
 TListAdder::TListAdder(TFileListModel& list, QObject* parent)
     : QObject(parent), FList(list), FGeneration(std::make_shared<std::atomic<quint64>>(1)) {
     qRegisterMetaType<TFileListRow>();
     qRegisterMetaType<QList<TFileListRow>>();
-    FWorker = new TListAdderWorker(FGeneration);
-    FWorker->moveToThread(&FThread);
-    connect(&FThread, &QThread::finished, FWorker, &QObject::deleteLater);
-    connect(FWorker, &TListAdderWorker::pathsFound, this, &TListAdder::onPathsFound);
-    connect(FWorker, &TListAdderWorker::scanDone, this, &TListAdder::onScanDone);
-    connect(FWorker, &TListAdderWorker::analysed, this, &TListAdder::onAnalysed);
-    FThread.setObjectName(u"ListAdder"_s);
-    FThread.start();
+    for (int i = 0; i < kWorkers; ++i) {
+        auto thread = std::make_unique<QThread>();
+        auto* worker = new TListAdderWorker(FGeneration);
+        worker->moveToThread(thread.get());
+        connect(thread.get(), &QThread::finished, worker, &QObject::deleteLater);
+        connect(worker, &TListAdderWorker::pathsFound, this, &TListAdder::onPathsFound);
+        connect(worker, &TListAdderWorker::scanDone, this, &TListAdder::onScanDone);
+        connect(worker, &TListAdderWorker::analysed, this, &TListAdder::onAnalysed);
+        thread->setObjectName(u"ListAdder%1"_s.arg(i));
+        thread->start();
+        FWorkers.push_back(worker);
+        FThreads.push_back(std::move(thread));
+    }
+    FWorker = FWorkers.front();
 }
 
 TListAdder::~TListAdder() {
     cancel();
-    FThread.quit();
-    FThread.wait();
+    for (const auto& thread : FThreads) {
+        thread->quit();
+        thread->wait();
+    }
 }
 
 void TListAdder::addFiles(const QStringList& files) {
@@ -93,7 +106,7 @@ void TListAdder::onPathsFound(quint64 generation, const QStringList& paths) {
         FList.AddToList(p, true);
     }
     if (!paths.isEmpty())
-        emit progress(paths.constLast());
+        showProgress(paths.constLast());
     emit rowsAdded();
 }
 
@@ -133,7 +146,7 @@ void TListAdder::startAnalysis() {
 
 void TListAdder::dispatchAnalysis() {
     const quint64 gen = FGeneration->load();
-    while (FInFlight < kMaxInFlight) {
+    while (FInFlight < kInFlightPerWorker * int(FWorkers.size())) {
         while (FCursor < FList.rowCount() &&
                (FList.row(FCursor).isChapter() || FList.row(FCursor).StatusInt == 1))
             ++FCursor;
@@ -144,11 +157,13 @@ void TListAdder::dispatchAnalysis() {
         const TFileListRow row = FList.row(FCursor);
         ++FInFlight;
         const int done = FAnalysisDone + FInFlight;
-        emit progress(u"Getting detailed information... "_s + GroupThousands(done) + u" / "_s +
-                      GroupThousands(std::max(FAnalysisTotal, done)) + u"   "_s + row.FullFileName);
-        QMetaObject::invokeMethod(FWorker, [w = FWorker, gen, hint = FCursor, row, env = FEnv] {
-            w->analyse(gen, hint, row, env);
-        });
+        showProgress(
+            (FEnv.Strings ? MainWindowText(*FEnv.Strings, u"Main.GettingDetailedInfo"_s) : QString()) +
+            GroupThousands(done) + u" / "_s + GroupThousands(std::max(FAnalysisTotal, done)) + u"   "_s +
+            row.FullFileName);
+        TListAdderWorker* worker = FWorkers[FNextAnalyser++ % FWorkers.size()];
+        QMetaObject::invokeMethod(
+            worker, [w = worker, gen, hint = FCursor, row, env = FEnv] { w->analyse(gen, hint, row, env); });
         ++FCursor;
     }
     if (FInFlight == 0)
@@ -172,7 +187,7 @@ int TListAdder::findRow(int hint, const QString& path) const {
 }
 
 void TListAdder::onAnalysed(quint64 generation, int rowHint, const QString& path,
-                            const QList<TFileListRow>& rows) {
+                            const QList<TFileListRow>& rows, const QString& fileType) {
     if (generation != FGeneration->load())
         return;
     --FInFlight;
@@ -186,7 +201,7 @@ void TListAdder::onAnalysed(quint64 generation, int rowHint, const QString& path
         if (r.Menu == 0)
             r.bActive = shown.bActive;
         if (r.StatusInt == 1 && FEnv.IconIndex)
-            r.Icon = FEnv.IconIndex(path);
+            r.Icon = FEnv.IconIndex(fileType);
         FList.setRow(at, r);
         const int chapterIcon = FEnv.IconIndex && rows.size() > 1 ? FEnv.IconIndex(u".CHAPTER"_s) : -1;
         for (qsizetype i = 1; i < rows.size(); ++i) {
@@ -200,6 +215,13 @@ void TListAdder::onAnalysed(quint64 generation, int rowHint, const QString& path
     }
     dispatchAnalysis();
     checkFinished();
+}
+
+void TListAdder::showProgress(const QString& text) {
+    if (FSinceProgress.isValid() && FSinceProgress.elapsed() < 50)
+        return;
+    FSinceProgress.start();
+    emit progress(text);
 }
 
 void TListAdder::checkFinished() {

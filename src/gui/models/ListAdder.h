@@ -3,6 +3,7 @@
 #include "base/filelist/ExtFileInfo.h"
 #include "base/filelist/FileListRow.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -11,6 +12,7 @@
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
 class TFileListModel;
 class TListAdderWorker;
@@ -25,7 +27,9 @@ public:
     explicit TListAdder(TFileListModel& list, QObject* parent = nullptr);
     ~TListAdder() override;
 
-    // Depth, tools and texts of the analysis; IconIndex is called on the GUI thread.
+    // Depth, tools and texts of the analysis. IconIndex is called on the GUI thread with the
+    // file's type instead of its path: the MIME type name, its icon name and its generic icon
+    // name joined by tabs (".CHAPTER" for chapter rows).
     void setAnalysisEnv(const TExtInfoEnv& env) { FEnv = env; }
     const TExtInfoEnv& analysisEnv() const { return FEnv; }
 
@@ -60,15 +64,22 @@ signals:
 private:
     void onPathsFound(quint64 generation, const QStringList& paths);
     void onScanDone(quint64 generation, const QString& folder, const QString& error, bool renumber);
-    void onAnalysed(quint64 generation, int rowHint, const QString& path, const QList<TFileListRow>& rows);
+    void onAnalysed(quint64 generation, int rowHint, const QString& path, const QList<TFileListRow>& rows,
+                    const QString& fileType);
     void dispatchAnalysis();
     int findRow(int hint, const QString& path) const;
     void checkFinished();
+    // The information line changes at most every 50 ms: relaying it out for every file costs more
+    // than the reading of a small file.
+    void showProgress(const QString& text);
 
     TFileListModel& FList;
     TExtInfoEnv FEnv;
-    QThread FThread;
-    TListAdderWorker* FWorker = nullptr;
+    // Worker 0 scans; the analysis is shared by all of them (the files are read independently).
+    std::vector<std::unique_ptr<QThread>> FThreads;
+    std::vector<TListAdderWorker*> FWorkers;
+    TListAdderWorker* FWorker = nullptr; // the scanning one
+    std::size_t FNextAnalyser = 0;
     std::shared_ptr<std::atomic<quint64>> FGeneration;
     int FPendingJobs = 0;
     int FInFlight = 0;
@@ -76,4 +87,5 @@ private:
     int FAnalysisDone = 0;
     int FAnalysisTotal = 0;
     bool FAnalysing = false;
+    QElapsedTimer FSinceProgress;
 };

@@ -3,6 +3,7 @@
 #include "base/filelist/FileListModel.h"
 
 #include <QElapsedTimer>
+#include <QMimeDatabase>
 
 using namespace Qt::StringLiterals;
 
@@ -30,7 +31,7 @@ void TListAdderWorker::scan(quint64 generation, TScanKind kind, const QStringLis
     const auto poll = [&] {
         if (!current(generation))
             found.setStop(true);
-        else if (found.rowCount() - flushed >= 500 || sinceFlush.elapsed() >= 100)
+        else if (found.rowCount() - flushed >= 100 || sinceFlush.elapsed() >= 50)
             flush();
     };
     found.onAddProgress = poll;
@@ -69,5 +70,8 @@ void TListAdderWorker::analyse(quint64 generation, int rowHint, const TFileListR
     workerEnv.IconIndex = nullptr;
     workerEnv.onProgress = nullptr;
     UpdateRowExtFileInfo(one, 0, workerEnv);
-    emit analysed(generation, rowHint, row.FullFileName, one.rows());
+    static const QMimeDatabase types;
+    const QMimeType type = types.mimeTypeForFile(row.FullFileName, QMimeDatabase::MatchExtension);
+    const QString fileType = type.name() + u'\t' + type.iconName() + u'\t' + type.genericIconName();
+    emit analysed(generation, rowHint, row.FullFileName, one.rows(), fileType);
 }

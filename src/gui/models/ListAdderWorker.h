@@ -26,7 +26,10 @@ public:
 signals:
     void pathsFound(quint64 generation, const QStringList& paths);
     void scanDone(quint64 generation, const QString& initialFolder, const QString& error, bool renumber);
-    void analysed(quint64 generation, int rowHint, const QString& path, const QList<TFileListRow>& rows);
+    // `fileType` is the file's MIME type name, its icon name and its generic icon name joined by
+    // tabs, so the window finds the icon without reading the type database itself.
+    void analysed(quint64 generation, int rowHint, const QString& path, const QList<TFileListRow>& rows,
+                  const QString& fileType);
 
 private:
     bool current(quint64 generation) const { return FGeneration->load() == generation; }

@@ -51,3 +51,13 @@ QList<int> TFileListGrid::selectedRowIndexes() const {
     std::sort(rows.begin(), rows.end());
     return rows;
 }
+
+void TFileListGrid::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                                const QList<int>& roles) {
+    const int top = rowAt(0);
+    const int bottom = rowAt(viewport()->height() - 1);
+    if (top >= 0 && topLeft.isValid() && bottomRight.isValid() &&
+        (bottomRight.row() < top || (bottom >= 0 && topLeft.row() > bottom)))
+        return;
+    QTableView::dataChanged(topLeft, bottomRight, roles);
+}

@@ -15,6 +15,12 @@ public:
     // Rows of the grid's selection, ascending.
     QList<int> selectedRowIndexes() const;
 
+protected:
+    // Rows analysed while out of sight need no repaint: the default repaints the whole grid for
+    // every changed row, which on thousands of analysed rows costs more than the analysis.
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles = QList<int>()) override;
+
 signals:
     void headerMenuRequested(const QPoint& globalPos);
     void iconClicked(int row);

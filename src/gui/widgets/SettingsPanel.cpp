@@ -238,7 +238,7 @@ void TSettingsPanel::createActions() {
                 QDesktopServices::openUrl(
                     QUrl::fromLocalFile(QFileInfo(current).isDir() ? current : FAppParams.AppDir));
             });
-    connect(add("actEditOutputDirList", text("Main.actEditOutputDirList", "Edit output directory list...")),
+    connect(add("actEditOutputDirList", text("Main.EditOutputDirList", "Edit output directory list...")),
             &QAction::triggered, this, &TSettingsPanel::editOutputDirList);
 }
 
@@ -274,7 +274,7 @@ void TSettingsPanel::buildNavigation(QVBoxLayout* outer) {
     second->addWidget(button(u"btnPanelsCollapse"_s, text("Main.btnPanelsCollapse", "Collapse"),
                              action(u"actPanelsCollapse"_s)));
     FCollapseButton = button(u"btnShowHideSettingsPanel"_s, u">>>"_s, action(u"actShowHideSettingsPanel"_s));
-    FCollapseButton->setToolTip(text("Main.HideSettingsPanel", "Hide settings panel"));
+    FCollapseButton->setToolTip(text("Main.actHideSettingsPanel", "Hide settings panel"));
     second->addWidget(FCollapseButton);
     outer->addWidget(FNavigation);
 }
@@ -308,7 +308,7 @@ void TSettingsPanel::addDefaultButton(TCollapsiblePanel* panel, const QString& a
                                       const QString& page) {
     auto* row = new QHBoxLayout;
     row->addStretch(1);
-    auto* button = new QPushButton(text("Main.btnDefault", "Default"), panel->content());
+    auto* button = new QPushButton(text("Main.sbtnDefault", "Default"), panel->content());
     button->setObjectName(u"btn"_s + actionName.mid(3));
     button->setToolTip(action(actionName)->text());
     connect(button, &QPushButton::clicked, action(actionName), &QAction::trigger);
@@ -374,7 +374,13 @@ void TSettingsPanel::buildControls(TCollapsiblePanel* panel) {
             continue;
         const TControlLayoutHint* hint = FindControlLayoutHint(name);
         const QString page = hint ? L1(hint->page) : QString();
-        QString label = hint && *hint->label ? text(hint->labelKey, hint->label) : QString();
+        QString label;
+        if (hint && *hint->labelKey && FStrings.contains(L1(hint->labelKey)))
+            label = FStrings.text(L1(hint->labelKey));
+        else if (def->kind != TControlKind::ckCheck && FStrings.contains(u"Main."_s + name))
+            label = FStrings.text(u"Main."_s + name);
+        else if (hint && *hint->label)
+            label = QString::fromUtf8(hint->label);
         QWidget* widget = CreateSettingsControl(*def, FState, parent);
         FPageWidgets[page] << widget;
         if (auto* check = qobject_cast<QCheckBox*>(widget);
@@ -383,8 +389,8 @@ void TSettingsPanel::buildControls(TCollapsiblePanel* panel) {
             label.clear();
         }
         if (name == u"meParams"_s) {
-            auto* group =
-                new QGroupBox(text("Main.gbParams", "Additional FFmpeg command-line parameters:"), parent);
+            auto* group = new QGroupBox(
+                text("Main.gbFFmpegParams", "Additional FFmpeg command-line parameters:"), parent);
             group->setObjectName(u"gbParams"_s);
             auto* layout = new QVBoxLayout(group);
             layout->addWidget(widget);
@@ -416,9 +422,13 @@ void TSettingsPanel::buildControls(TCollapsiblePanel* panel) {
             newRow(label, name, page);
         }
         rowBox->addWidget(widget, def->kind == TControlKind::ckCheck ? 0 : 1);
-        if (hint && *hint->unit)
-            addLabel(text(("Main.Unit_" + std::string(hint->unit)).c_str(), hint->unit), name, page,
-                     u"lblUnit_"_s + name);
+        QString unit = hint ? L1(hint->unit) : QString();
+        if (FStrings.contains(u"Main."_s + unit))
+            unit = FStrings.text(u"Main."_s + unit);
+        else if (FStrings.contains(u"Main."_s + name + u"_RightLabel"_s))
+            unit = FStrings.text(u"Main."_s + name + u"_RightLabel"_s);
+        if (!unit.isEmpty())
+            addLabel(unit, name, page, u"lblUnit_"_s + name);
         if (def->kind == TControlKind::ckTrackBar) {
             QLabel* value = addLabel({}, name, page, u"lblValue_"_s + name);
             value->setMinimumWidth(fontMetrics().horizontalAdvance(u"0.00x"_s) + 4);
@@ -554,8 +564,8 @@ void TSettingsPanel::setCollapsed(bool collapsed) {
         if (w != FCollapseButton)
             w->setVisible(!collapsed);
     FCollapseButton->setText(collapsed ? u"<<"_s : u">>>"_s);
-    FCollapseButton->setToolTip(collapsed ? text("Main.ShowSettingsPanel", "Show settings panel")
-                                          : text("Main.HideSettingsPanel", "Hide settings panel"));
+    FCollapseButton->setToolTip(collapsed ? text("Main.actShowSettingsPanel", "Show settings panel")
+                                          : text("Main.actHideSettingsPanel", "Hide settings panel"));
     if (collapsed) {
         setFixedWidth(CollapsedWidth);
         FCollapseButton->setFixedWidth(CollapsedWidth - 2);

@@ -33,6 +33,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -685,8 +686,8 @@ QString TFormFileInfo::GetInfoAsText() {
     const QString S(71, u'-');
     const auto cap = [this](const QString& k) { return FCaptions.value(k)->text(); };
     QStringList lines;
-    lines << FStrings.text(key("Report_Info")).replace(QStringLiteral("%s"), appName())
-          << AppLinks::homePage() << QString();
+    lines << ExpandAppString(FStrings.text(key("Report_Info")), appName()) << AppLinks::homePage()
+          << QString();
     lines << FStrings.text(key("Report_File")) + u' ' + path << QString();
     lines << S << FStrings.text(key("Report_GeneralInfo")) << QString();
     lines << FIV::CaptionValue(cap(key("lblFileSize")),
@@ -739,9 +740,9 @@ QString TFormFileInfo::GetInfoAsText() {
     return lines.join(crlf);
 }
 
-bool TFormFileInfo::saveReport(const QString& fileName) {
+TWriteResult TFormFileInfo::saveReport(const QString& fileName) {
     const QByteArray bom("\xEF\xBB\xBF");
-    return WriteFileAtomically(fileName, bom + GetInfoAsText().toUtf8()).ok();
+    return WriteFileAtomically(fileName, bom + GetInfoAsText().toUtf8());
 }
 
 void TFormFileInfo::copyReport() {
@@ -754,7 +755,8 @@ void TFormFileInfo::saveReportAs() {
     const QString name = QFileDialog::getSaveFileName(this, QString(), proposedReportName(), filter);
     if (name.isEmpty())
         return;
-    saveReport(name);
+    if (const TWriteResult saved = saveReport(name); !saved)
+        QMessageBox::warning(this, QStringLiteral("Vidarro"), saved.message());
 }
 
 bool TFormFileInfo::eventFilter(QObject* watched, QEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/core/WriteResult.h"
 #include "base/media/ChecksumJob.h"
 #include "base/media/VideoFileInfo.h"
 #include "gui/windows/FileInfoSettings.h"
@@ -57,7 +58,7 @@ public:
     // located tools.
     void setToolsInfoProvider(std::function<QString()> provider) { FToolsInfo = std::move(provider); }
     // Writes the report to `fileName` as UTF-8 with a byte-order mark; false when it failed.
-    bool saveReport(const QString& fileName);
+    TWriteResult saveReport(const QString& fileName);
     QString proposedReportName() const;
     QString shownFile() const;
     // True while the MediaInfo and ffprobe pages or the checksums are still being read.

@@ -39,9 +39,9 @@ TFormListFileEdit::TFormListFileEdit(const TAppStrings& strings, const QString& 
     setAcceptDrops(true);
     resize(640, 420);
 
-    FGrid->setHorizontalHeaderLabels({tr2("ListFileEdit.colNo", "No"),
-                                      tr2("ListFileEdit.colActive", "Active"),
-                                      tr2("ListFileEdit.colValue", "Value")});
+    FGrid->setHorizontalHeaderLabels({tr2("DirectoryList.colNo", "No"),
+                                      tr2("DirectoryList.colActive", "Active"),
+                                      tr2("DirectoryList.colDirectory", "Value")});
     FGrid->verticalHeader()->hide();
     FGrid->horizontalHeader()->setStretchLastSection(true);
     FGrid->setColumnWidth(0, 40);
@@ -60,17 +60,17 @@ TFormListFileEdit::TFormListFileEdit(const TAppStrings& strings, const QString& 
         FActions << action;
         return action;
     };
-    add("actAddNewRow", "ListFileEdit.actAddNewRow", "Add new row", [this] {
+    add("actAddNewRow", "DirectoryList.actAddNewRow", "Add new row", [this] {
         appendRow(true, {});
         FGrid->setCurrentCell(FGrid->rowCount() - 1, 2);
         FGrid->editItem(FGrid->item(FGrid->rowCount() - 1, 2));
     });
-    add("actAddNewFolder", "ListFileEdit.actAddNewFolder", "Add new folder...", [this] {
+    add("actAddNewFolder", "DirectoryList.actAddNewFolder", "Add new folder...", [this] {
         const QString dir = QFileDialog::getExistingDirectory(this, {}, FStartFolder);
         if (!dir.isEmpty())
             addFolder(dir);
     });
-    add("actRemoveSelected", "ListFileEdit.actRemoveSelected", "Remove selected rows", [this] {
+    add("actRemoveSelected", "DirectoryList.actRemoveSelected", "Remove selected rows", [this] {
         QList<int> rows;
         for (const QModelIndex& index : FGrid->selectionModel()->selectedRows())
             rows << index.row();
@@ -79,13 +79,13 @@ TFormListFileEdit::TFormListFileEdit(const TAppStrings& strings, const QString& 
             FGrid->removeRow(row);
         renumber();
     });
-    add("actLoadList", "ListFileEdit.actLoadList", "Load directory list...", [this] {
+    add("actLoadList", "DirectoryList.actLoadList", "Load directory list...", [this] {
         const QString file = QFileDialog::getOpenFileName(
             this, {}, FDataDir, tr2("ListFileEdit.DirListFilter", "DIRLIST files") + u" (*.dirlist)"_s);
         if (!file.isEmpty())
             importList(file);
     });
-    add("actSaveList", "ListFileEdit.actSaveList", "Save directory list...", [this] {
+    add("actSaveList", "DirectoryList.actSaveList", "Save directory list...", [this] {
         QString file = QFileDialog::getSaveFileName(
             this, {}, FDataDir, tr2("ListFileEdit.DirListFilter", "DIRLIST files") + u" (*.dirlist)"_s);
         if (file.isEmpty())
@@ -94,13 +94,13 @@ TFormListFileEdit::TFormListFileEdit(const TAppStrings& strings, const QString& 
             file += u".dirlist"_s;
         exportList(file);
     });
-    add("actSelectAll", "ListFileEdit.actSelectAll", "Select all rows", [this] { FGrid->selectAll(); });
-    add("actUnselectAll", "ListFileEdit.actUnselectAll", "Unselect all rows",
+    add("actSelectAll", "DirectoryList.actSelectAll", "Select all rows", [this] { FGrid->selectAll(); });
+    add("actUnselectAll", "DirectoryList.actUnselectAll", "Unselect all rows",
         [this] { FGrid->clearSelection(); });
 
     auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(tr2("ListFileEdit.actOk", "OK"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(tr2("ListFileEdit.actCancel", "Cancel"), QDialogButtonBox::RejectRole);
+    buttons->addButton(tr2("DirectoryList.actOk", "OK"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(tr2("DirectoryList.actCancel", "Cancel"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -108,7 +108,7 @@ TFormListFileEdit::TFormListFileEdit(const TAppStrings& strings, const QString& 
     layout->addWidget(toolbar);
     layout->addWidget(FGrid, 1);
     layout->addWidget(
-        new QLabel(tr2("ListFileEdit.lblDropInfo", "You can drop folders from the Explorer"), this));
+        new QLabel(tr2("DirectoryList.lblDragInfo", "You can drop folders from the Explorer"), this));
     layout->addWidget(buttons);
 
     connect(FGrid, &QTableWidget::itemSelectionChanged, this, &TFormListFileEdit::updateActions);

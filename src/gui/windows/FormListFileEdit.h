@@ -27,7 +27,7 @@ public:
     // normalized, letter case ignored). True when added.
     bool addFolder(const QString& dir);
     // Replaces the rows by the entries of a list file (directory mode) / writes the non-empty rows
-    // with the marker line. False when the file could not be written.
+    // with the marker line.
     void importList(const QString& fileName);
     bool exportList(const QString& fileName) const;
 

@@ -119,7 +119,7 @@ TFormMain::~TFormMain() {
 }
 
 QString TFormMain::text(const QString& key) const {
-    return FStrings.text(key);
+    return MainWindowText(FStrings, key);
 }
 
 QAction* TFormMain::addAction(const QString& name, const QString& textKey, const QString& themeIcon,

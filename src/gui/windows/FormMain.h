@@ -145,7 +145,7 @@ private:
     void showHideMainWindow();
     void minimizeToTray();
     void showWarning(const QString& text);
-    int iconIndexFor(const QString& fileName);
+    int iconIndexFor(const QString& fileType);
 
     TAppParams& FAp;
     TAppStrings& FStrings;

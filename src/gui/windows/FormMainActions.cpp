@@ -29,7 +29,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QMimeDatabase>
 #include <QSystemTrayIcon>
 #include <QToolBar>
 #include <QToolButton>
@@ -366,25 +365,22 @@ void TFormMain::dropEvent(QDropEvent* event) {
     dropPaths(paths);
 }
 
-int TFormMain::iconIndexFor(const QString& fileName) {
-    static const QMimeDatabase mimes;
-    QString key;
+int TFormMain::iconIndexFor(const QString& fileType) {
+    const auto it = FIconIndexes.constFind(fileType);
+    if (it != FIconIndexes.cend())
+        return it.value();
     QIcon icon;
-    if (fileName == u".CHAPTER"_s) {
-        key = fileName;
+    if (fileType == u".CHAPTER"_s) {
         icon = QIcon(u":/icons/chapter.svg"_s);
     } else {
-        const QMimeType type = mimes.mimeTypeForFile(fileName, QMimeDatabase::MatchExtension);
-        key = type.name();
-        icon = QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName()));
+        // The theme's picture of the type, else of its family ("video-x-generic").
+        const QStringList names = fileType.split(u'\t');
+        icon = QIcon::fromTheme(names.value(1), QIcon::fromTheme(names.value(2)));
         if (icon.isNull())
             icon = QIcon(u":/icons/media.svg"_s);
     }
-    const auto it = FIconIndexes.constFind(key);
-    if (it != FIconIndexes.cend())
-        return it.value();
     FIcons.append(icon);
-    FIconIndexes.insert(key, int(FIcons.size()) - 1);
+    FIconIndexes.insert(fileType, int(FIcons.size()) - 1);
     return int(FIcons.size()) - 1;
 }
 

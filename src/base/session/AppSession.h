@@ -1,0 +1,89 @@
+#pragma once
+
+#include "base/builders/BuildEnvironment.h"
+#include "base/core/AppParams.h"
+#include "base/core/AppStrings.h"
+#include "base/core/EncodingParams.h"
+#include "base/core/LangIniList.h"
+#include "base/core/WriteResult.h"
+#include "base/filelist/FileListModel.h"
+#include "base/state/MainSettings.h"
+#include "base/state/Profiles.h"
+#include "base/state/SettingsState.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The steps of the start-up that only the windows have. Each one that is set runs at its place
+// in the order; the unattended run sets none.
+struct TSessionHooks {
+    std::function<void(const QString& text)> SetStatus; // splash status line
+    std::function<void()> PrepareSkins;
+    std::function<void()> PrepareControls; // drop-down contents and fonts
+    std::function<void()> PrepareDarkImages;
+    std::function<void()> ApplyLanguage; // SetLang of the main window after the settings
+    std::function<void()> InitControls;  // dependent controls and the encoder panel
+    std::function<void()> ApplyStyle;    // the visual style of TAppParams.StyleName
+    TScreenSize Screen;                  // the primary screen; none without windows
+};
+
+// What the close order is to do.
+struct TSessionCloseResult {
+    TWriteResult MainSettings;
+    TWriteResult ValueLists;
+    TWriteResult LastSession;
+};
+
+// One application session: the parameters, the text table, the settings state, the file list,
+// the encoding record and the build environment of a run, and the start-up and close order
+// that fills and keeps them. The windows and the unattended run both work on one of these.
+class TAppSession {
+public:
+    explicit TAppSession(const QString& programDir);
+
+    TAppParams& params() { return FParams; }
+    TAppStrings& strings() { return FStrings; }
+    TSettingsState& state() { return FState; }
+    TFileListModel& fileList() { return FFileList; }
+    TEncodingParams& encodingParams() { return FEncodingParams; }
+    TBuildEnvironment& buildEnvironment() { return FEnvironment; }
+    TMainSettings& mainSettings() { return FMainSettings; }
+    const TLangIniList& languages() const { return FLanguages; }
+    QList<TProfileInfo>& profiles() { return FProfiles; }
+    QStringList profileItems() const { return FProfileItems; }
+    bool isFirstStart() const { return FFirstStart; }
+    TMainSettingsRead settingsRead() const { return FSettingsRead; }
+
+    // Everything of the start-up up to the command line, in order: parameters and tools, the
+    // English table, the first-start flag and the language, the value lists, the window steps,
+    // the defaults, the last session's encoder settings, the main settings file, the list of
+    // profiles and the build environment.
+    void start(const TSessionHooks& hooks = {});
+
+    // The close order of a normal end: the main settings and the last session's encoder
+    // settings (both not after an unattended run that closes itself), the value lists, and the
+    // preview script is removed. Failures are reported, never fatal.
+    TSessionCloseResult close();
+
+    // The build environment for the tools as they are located now.
+    void refreshBuildEnvironment();
+
+private:
+    void initLanguage();
+
+    QString FProgramDir;
+    TAppParams FParams;
+    TAppStrings FStrings;
+    TSettingsState FState;
+    TFileListModel FFileList;
+    TEncodingParams FEncodingParams;
+    TBuildEnvironment FEnvironment;
+    TMainSettings FMainSettings;
+    TLangIniList FLanguages;
+    QList<TProfileInfo> FProfiles;
+    QStringList FProfileItems;
+    bool FFirstStart = true;
+    TMainSettingsRead FSettingsRead = TMainSettingsRead::Missing;
+};

@@ -1,0 +1,125 @@
+// The application session: the start-up order, what it loads from the user's folders, and what
+// the close order writes.
+#include "base/core/Version.h"
+#include "base/session/AppSession.h"
+#include "base/session/DriverTexts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void writeText(const QString& path, const QString& text) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("\xEF\xBB\xBF") + text.toUtf8());
+}
+
+} // namespace
+
+class TestAppSession : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir FHome;
+
+    QString home(const QString& rel) const { return FHome.filePath(rel); }
+
+private slots:
+    void init() {
+        QVERIFY(FHome.isValid());
+        QDir(FHome.path()).removeRecursively();
+        QDir().mkpath(FHome.path());
+        qputenv("VIDARRO_HOME", FHome.path().toUtf8());
+    }
+
+    void statusOrder() {
+        TAppSession session(FHome.path());
+        QStringList statuses;
+        TSessionHooks hooks;
+        hooks.SetStatus = [&](const QString& text) { statuses << text; };
+        QStringList steps;
+        hooks.PrepareControls = [&] { steps << u"controls"_s; };
+        hooks.ApplyLanguage = [&] { steps << u"language"_s; };
+        hooks.ApplyStyle = [&] { steps << u"style"_s; };
+        session.start(hooks);
+        QCOMPARE(
+            statuses,
+            QStringList(
+                {u"Initializing application parameters..."_s, u"Loading data files..."_s,
+                 u"Preparing skins..."_s, u"Preparing controls..."_s, u"Preparing images for dark mode..."_s,
+                 u"Applying default settings..."_s,
+                 u"Loading encoder settings from\n\""_s + session.params().LastProfileFile + u"\" file..."_s,
+                 u"Loading main application settings..."_s, u"Initializing controls..."_s,
+                 u"Loading list of profiles..."_s, u"Applying visual style..."_s, u"Finishing..."_s}));
+        QCOMPARE(steps, QStringList({u"controls"_s, u"language"_s, u"style"_s}));
+        QVERIFY(session.isFirstStart());
+        QCOMPARE(session.settingsRead(), TMainSettingsRead::Missing);
+    }
+
+    // The user's value lists, tool keys and language reach the state of the run.
+    void loadsUserFiles() {
+        TAppSession probe(FHome.path());
+        probe.start();
+        const TAppParams& ap = probe.params();
+        writeText(ap.ResolutionTxt, u"[scaleH=333]\r\n"_s);
+        writeText(ap.ListFile_Directories,
+                  u"[a]\r\nValue=[/srv/out/]\r\n[b]\r\nActive=0\r\nValue=[/srv/old]\r\n"_s);
+        const QString tool = home(u"mytools/ffmpeg-wrapper"_s);
+        writeText(tool, u"#!/bin/sh\n"_s);
+        writeText(
+            QDir(ap.LangDir).filePath(u"Plain.ini"_s),
+            u"[INFO]\r\nLangName_InEnglish=Plain\r\nLangName_Native=Plain\r\n[MAIN]\r\nReady=Waiting\r\n"_s);
+        writeText(ap.IniName, u"[MAIN]\r\nLeft=0\r\nffmpeg="_s + tool + u"\r\nLanguageIni=Plain.ini\r\n"_s);
+
+        TAppSession session(FHome.path());
+        session.start();
+        QVERIFY(!session.isFirstStart());
+        QCOMPARE(session.settingsRead(), TMainSettingsRead::Read);
+        QVERIFY(session.state().items(u"cbResolution"_s).contains(u"| Scale to height: 333"_s));
+        QCOMPARE(session.params().ArrListOutputDirectories.size(), 2);
+        QCOMPARE(session.state().items(u"cbOutDir"_s), QStringList({u"/srv/out"_s}));
+        QCOMPARE(session.params().ffmpeg, tool);
+        QCOMPARE(session.buildEnvironment().FFmpegPath, tool);
+        QCOMPARE(session.params().LanguageIni, u"Plain.ini"_s);
+        QCOMPARE(session.strings().Main.Ready, u"Waiting"_s);
+        QVERIFY(session.languages().GetItemByShortFileName(u"plain.ini"_s) != nullptr);
+    }
+
+    void closeSavesUnlessAutoClose_data() {
+        QTest::addColumn<bool>("autoClose");
+        QTest::newRow("normal close") << false;
+        QTest::newRow("unattended, closing itself") << true;
+    }
+    void closeSavesUnlessAutoClose() {
+        QFETCH(bool, autoClose);
+        TAppSession session(FHome.path());
+        session.start();
+        session.params().RunParams.bAutoClose = autoClose;
+        session.params().ArrListOutputDirectories = {{true, u"/srv/a"_s}};
+        const TSessionCloseResult r = session.close();
+        QVERIFY(r.ValueLists.ok());
+        QVERIFY(QFileInfo::exists(session.params().ListFile_Directories));
+        QCOMPARE(QFileInfo::exists(session.params().IniName), !autoClose);
+        QCOMPARE(QFileInfo::exists(session.params().LastProfileFile), !autoClose);
+        if (!autoClose) {
+            QVERIFY2(r.MainSettings.ok(), qPrintable(r.MainSettings.message()));
+            QVERIFY(r.LastSession.ok());
+        }
+    }
+
+    void ffmpegMissingText() {
+        const TDriverTexts t = MakeDriverTexts(TAppStrings());
+        QVERIFY(t.FFmpegMissing.startsWith(u"Could not find FFmpeg encoder!\n\nRemember to extract ALL files "
+                                           u"from the original ZIP archive (Vidarro.zip)."_s));
+        QVERIFY(t.FFmpegMissing.contains(u"latest version of Vidarro from "_s));
+        QCOMPARE(t.CannotDeleteFile, u"Cannot delete file:\n\n%s"_s);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAppSession)
+#include "tst_appsession.moc"
