@@ -18,17 +18,18 @@ trap 'rm -rf "$work"' EXIT
 export VIDARRO_HOME="$work/home"
 mkdir -p "$VIDARRO_HOME"
 
-# Runs a command; prints "wall cpu" in seconds. CPU is what the shell's children used, read
-# from the shell's own `times` before and after.
+# Runs a command; prints "wall cpu" in seconds. CPU is what the measuring shell's children used,
+# read from the shell's own `times` (in this shell, not in a command substitution) before and after.
 measure() {
     (
-        cpu() { times | awk 'NR == 2 { split($1, u, /[ms]/); split($2, s, /[ms]/); printf "%.3f", u[1] * 60 + u[2] + s[1] * 60 + s[2] }'; }
-        c0=$(cpu)
+        cpu() { awk 'NR == 2 { split($1, u, /[ms]/); split($2, s, /[ms]/); printf "%.3f", u[1] * 60 + u[2] + s[1] * 60 + s[2] }' "$1"; }
+        times >"$work/times0"
         t0=$(date +%s.%N)
         "$@" >/dev/null 2>&1
         t1=$(date +%s.%N)
-        c1=$(cpu)
-        awk -v t0="$t0" -v t1="$t1" -v c0="$c0" -v c1="$c1" 'BEGIN { printf "%.3f %.3f\n", t1 - t0, c1 - c0 }'
+        times >"$work/times1"
+        awk -v t0="$t0" -v t1="$t1" -v c0="$(cpu "$work/times0")" -v c1="$(cpu "$work/times1")" \
+            'BEGIN { printf "%.3f %.3f\n", t1 - t0, c1 - c0 }'
     )
 }
 
