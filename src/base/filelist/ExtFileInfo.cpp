@@ -5,6 +5,7 @@
 #include "base/filelist/AnalysisPool.h"
 #include "base/filelist/FileListModel.h"
 #include "base/media/ChapterReader.h"
+#include "base/media/FileInfoValues.h"
 #include "base/media/MediaInfoPass.h"
 #include "base/media/ProbeCache.h"
 #include "base/media/VideoFileInfo.h"
@@ -51,12 +52,7 @@ void FillRowMediaColumns(TFileListRow& r, const TVideoFileInfo& info, const TApp
         r.VideoFPS = v.FPS;
         r.VideoBpp = v.BitsPerPixel;
         r.VideoStreamSize = v.StreamSize;
-        QString scan = v.ScanType.trimmed().toLower();
-        if (scan == u"interlaced"_s)
-            scan = AppStringsOr(strings).FileInfo.ScanType_Interlaced;
-        else if (scan == u"progressive"_s)
-            scan = AppStringsOr(strings).FileInfo.ScanType_Progressive;
-        r.VideoScanType = scan;
+        r.VideoScanType = FileInfoValues::ScanTypeText(v.ScanType, AppStringsOr(strings));
 
         QString summary = v.Codec;
         const QString bitrate = GroupThousands(r.VideoBitrate);
