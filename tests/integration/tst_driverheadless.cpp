@@ -150,12 +150,9 @@ void TestDriverHeadless::twoPass() {
         run({QStringLiteral("-profile=") + makeProfile(x265), QStringLiteral("-outdir=") + outDir, in});
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     QCOMPARE(r.rows, QStringList{QStringLiteral("Done\t") + in + u'\t' + outDir + QStringLiteral("/in.mp4")});
-    const QByteArray codec = TestMedia::runAndCapture(
-        TestMedia::ffprobe(),
-        {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-         QStringLiteral("v:0"), QStringLiteral("-show_entries"), QStringLiteral("stream=codec_name"),
-         QStringLiteral("-of"), QStringLiteral("csv=p=0"), outDir + QStringLiteral("/in.mp4")});
-    QCOMPARE(codec.trimmed(), x265 ? QByteArray("hevc") : QByteArray("h264"));
+    const QByteArray codec = TestMedia::probeEntry(
+        outDir + QStringLiteral("/in.mp4"), QStringLiteral("stream=codec_name"), QStringLiteral("v:0"));
+    QCOMPARE(codec, x265 ? QByteArray("hevc") : QByteArray("h264"));
     // No pass statistics are left anywhere: not in the temporary folders, not beside the files.
     const QDir temp(QDir::tempPath());
     const QStringList logDirs = temp.entryList({QStringLiteral("Orlend_vidmill_*")}, QDir::Dirs);
@@ -301,11 +298,8 @@ void TestDriverHeadless::chaptersBecomeRows() {
                                       QStringLiteral("/concert - 02 - Finale_ end.mp4")}));
     for (const QString& name :
          {QStringLiteral("/concert - 01 - Intro.mp4"), QStringLiteral("/concert - 02 - Finale_ end.mp4")}) {
-        const QByteArray duration = TestMedia::runAndCapture(
-            TestMedia::ffprobe(), {QStringLiteral("-v"), QStringLiteral("error"),
-                                   QStringLiteral("-show_entries"), QStringLiteral("format=duration"),
-                                   QStringLiteral("-of"), QStringLiteral("csv=p=0"), outDir + name});
-        QVERIFY2(qAbs(duration.trimmed().toDouble() - 1.5) < 0.3, duration.constData());
+        const QByteArray duration = TestMedia::probeEntry(outDir + name, QStringLiteral("format=duration"));
+        QVERIFY2(qAbs(duration.toDouble() - 1.5) < 0.3, duration.constData());
     }
 }
 
@@ -528,11 +522,9 @@ void TestDriverHeadless::programStreamCopiedIntoMkv() {
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     QCOMPARE(r.rows,
              QStringList{QStringLiteral("Done\t") + ps + u'\t' + outDir + QStringLiteral("/recording.mkv")});
-    const QByteArray codec = TestMedia::runAndCapture(
-        TestMedia::ffprobe(),
-        {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-         QStringLiteral("v:0"), QStringLiteral("-show_entries"), QStringLiteral("stream=codec_name"),
-         QStringLiteral("-of"), QStringLiteral("csv=p=0"), outDir + QStringLiteral("/recording.mkv")});
+    const QByteArray codec =
+        TestMedia::probeEntry(outDir + QStringLiteral("/recording.mkv"), QStringLiteral("stream=codec_name"),
+                              QStringLiteral("v:0"));
     QVERIFY2(codec.startsWith("mpeg2video"), codec.constData());
 }
 

@@ -612,12 +612,7 @@ void TBatchDriver::onConsoleLine() {
     const bool hidden = FObserver.hideEncoderOutput();
     if (int(hidden) != FLastHidden || FOutput.size() + 1 < FFilteredCount) {
         // Switching the filter on or off, or a list emptied behind our back: start over.
-        FFilteredCount = 0;
-        FMemoSynced = 0;
-        FScan.reset();
-        FHiddenScanDone = 0;
-        FSawHeaders = false;
-        FSawOverhead = false;
+        resetOutputTracking();
         FLastHidden = int(hidden);
     }
     const qsizetype changedFrom = std::max<qsizetype>(0, FFilteredCount - 1);
