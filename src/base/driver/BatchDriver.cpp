@@ -529,8 +529,8 @@ void TBatchDriver::startOutputCheck(int row, const QString& input, const QString
     pending->Verdict = std::async(std::launch::async, [check, &host, &cancel] {
         return CheckFinishedOutput(
             check,
-            [&host](const QString& output, const std::function<bool()>& cancelled) {
-                return host.probeOutput(output, cancelled);
+            [&host](const QString& output, bool full, const std::function<bool()>& cancelled) {
+                return host.probeOutput(output, full, cancelled);
             },
             [&cancel] { return cancel.load(); });
     });
