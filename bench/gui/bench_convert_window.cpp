@@ -145,7 +145,12 @@ int main(int argc, char* argv[]) {
         cpuAtBeat = threadCpuMs();
         ticker.start();
         QEventLoop loop;
-        QObject::connect(window.conversion(), &TConvertController::runFinished, &loop, &QEventLoop::quit);
+        QObject::connect(window.conversion(), &TConvertController::runFinished, &loop,
+                         [&](const TRunResult& r) {
+                             if (r.CheckedCount != count || r.ErrorCount != 0 || r.bEndedEarly)
+                                 out << "the window's run did not convert every clip\n";
+                             loop.quit();
+                         });
         QElapsedTimer call;
         call.start();
         window.adder().addFiles(clips);
@@ -164,8 +169,8 @@ int main(int argc, char* argv[]) {
     const qint64 w2 = fromWindow();
     const qint64 u = std::min(u1, u2);
     const qint64 w = std::min(w1, w2);
-    out << count << " clips of " << seconds << " s: unattended run " << u << " ms, from the window " << w
-        << " ms\n";
+    out << count << " clips of " << seconds << " s: unattended run " << u1 << " / " << u2
+        << " ms, from the window " << w1 << " / " << w2 << " ms (the faster of each counts)\n";
     out << "ratio (window / unattended) " << QString::number(double(w) / double(u), 'f', 3) << '\n';
     out << "longest event-loop stall during the window's conversions " << longestStall << " ms wall; "
         << "the most CPU time the GUI thread spent between two timer ticks " << longestBusy << " ms\n";
