@@ -114,6 +114,8 @@ int runMainWindow(int& argc, char** argv) {
 
     window->show();
     window->adder().startAnalysis();
+    // An automatic conversion runs once, before the event loop.
+    window->startUpConversion();
     window->InitControls();
     const int status = QApplication::exec();
     // Failures to save are not fatal: the program ends either way and the old files stay whole.
