@@ -52,14 +52,14 @@ bool fillHome(const QString& home, int profiles) {
     writeFile(home + u"/data/FileNamePrefix.txt"_s, "new_\r\nconv_\r\n");
     writeFile(home + u"/data/FileNameSuffix.txt"_s, " - <TIMESTAMP>\r\n - <VEncoder>\r\n");
     TSettingsState state;
+    QDir().mkpath(home + u"/profiles"_s);
     for (int i = 0; i < profiles; ++i) {
         state.setNumber(u"spedDelogoWidth"_s, 1 + i % 900);
         const QString name = home + u"/profiles/profile_%1.ini"_s.arg(i, 3, 10, QChar(u'0'));
         if (!SaveProfile(state, name, u"user"_s, QString::number(i), nullptr).ok())
             return false;
     }
-    SaveProfile(state, home + u"/profiles/__Last.ini"_s, u"last"_s, QString(), nullptr);
-    return true;
+    return SaveProfile(state, home + u"/profiles/__Last.ini"_s, u"last"_s, QString(), nullptr).ok();
 }
 
 double msPerRound(int rounds, const std::function<void()>& work) {
