@@ -9,6 +9,7 @@
 #include "gui/windows/FormMain.h"
 
 #include <QAction>
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -172,7 +173,9 @@ void TFormMain::SaveSettingsToIni() {
     ini.WriteBool(kMain, u"SplitChapters"_s, FAp.SplitChapters);
     writeColumns(ini);
     ini.SetEncoding(TIniEncoding::Utf8);
-    static_cast<void>(ini.UpdateFile()); // closing goes on; the old file stays whole
+    // Closing goes on and the old file stays whole; the reason goes to the error output.
+    if (const TWriteResult written = ini.UpdateFile(); !written)
+        qWarning().noquote() << written.message();
 }
 
 void TFormMain::setGridLines(bool on) {
