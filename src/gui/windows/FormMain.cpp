@@ -99,6 +99,7 @@ TFormMain::TFormMain(TAppParams& ap, TAppStrings& strings, TSettingsState& state
     createTray();
     connectActions();
     applyTexts();
+    setupPreviews();
 
     TExtInfoEnv env;
     env.Analysis = FAp.FileAnalysis;
