@@ -3,7 +3,7 @@
 #include "base/core/WriteResult.h"
 #include "base/media/ChecksumJob.h"
 #include "base/media/VideoFileInfo.h"
-#include "gui/windows/FileInfoSettings.h"
+#include "base/state/FileInfoSettings.h"
 
 #include <QHash>
 #include <QList>
