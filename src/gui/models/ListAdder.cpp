@@ -6,6 +6,8 @@
 #include "gui/models/ListAdderWorker.h"
 #include "gui/windows/MainWindowTexts.h"
 
+#include <QFileInfo>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -94,6 +96,7 @@ void TListAdder::cancel() {
     FCursor = 0;
     FAnalysisDone = 0;
     FAnalysisTotal = 0;
+    FMissing.clear();
     emit progress(QString());
 }
 
@@ -196,6 +199,11 @@ void TListAdder::onAnalysed(quint64 generation, int rowHint, const QString& path
     if (at >= 0 && !rows.isEmpty()) {
         const TFileListRow& shown = FList.row(at);
         TFileListRow r = rows.first();
+        if (r.StatusInt != 1 && !QFileInfo(path).isFile()) {
+            // Gone since it was added: the row says so instead of staying blank.
+            r.Status = FEnv.Strings ? MainWindowText(*FEnv.Strings, u"Main.FileNotFoundStatus"_s) : QString();
+            FMissing << path;
+        }
         r.No = shown.No;
         // A check mark set while the file was read stays, unless the file was split.
         if (r.Menu == 0)
@@ -228,6 +236,14 @@ void TListAdder::checkFinished() {
     if (busy())
         return;
     FAnalysing = false;
-    emit progress(QString());
+    QString line;
+    if (!FMissing.isEmpty()) {
+        line = FEnv.Strings ? MainWindowText(*FEnv.Strings, u"Main.FileNotFound"_s) : QString();
+        line.replace(u"%s"_s, FMissing.constLast());
+        if (FMissing.size() > 1)
+            line += u"  ("_s + GroupThousands(int(FMissing.size())) + u")"_s;
+        FMissing.clear();
+    }
+    emit progress(line);
     emit finished();
 }
