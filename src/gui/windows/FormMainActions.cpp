@@ -7,6 +7,7 @@
 #include "base/filelist/GridInfo.h"
 #include "base/filelist/MediaFileTypes.h"
 #include "base/state/ListFiles.h"
+#include "base/state/Profiles.h"
 #include "gui/models/FileListItemModel.h"
 #include "gui/models/ListAdder.h"
 #include "gui/widgets/DesktopIntegration.h"
@@ -18,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -460,14 +462,22 @@ void TFormMain::closeEvent(QCloseEvent* event) {
     }
     FAdder->cancel();
     const bool unattendedClose = FAp.RunParams.bAutoConvert && FAp.RunParams.bAutoClose;
+    // Closing goes on whatever cannot be written; the old files stay whole and the reason goes
+    // to the error output.
     if (!unattendedClose)
-        static_cast<void>(SaveSettingsToIni()); // closing goes on; the old file stays whole
-    static_cast<void>(SaveListFiles(FAp));      // closing goes on; the old file stays whole
+        if (const TWriteResult saved = SaveSettingsToIni(); !saved)
+            qWarning().noquote() << saved.message();
+    if (const TWriteResult saved = SaveListFiles(FAp); !saved)
+        qWarning().noquote() << saved.message();
     if (!FAp.BatPreview.isEmpty() && QFileInfo::exists(FAp.BatPreview))
         QFile::remove(FAp.BatPreview);
     if (!unattendedClose) {
-        // Closing goes on: a last session that cannot be kept must not hold the window open.
-        static_cast<void>(FSettingsPanel->saveLastSession());
+        // Closing goes on: a last session that cannot be kept must not hold the window open, but
+        // the reason goes to the error output.
+        if (const TWriteResult saved =
+                SaveProfile(FState, FAp.LastProfileFile, u"last"_s, QString(), &FStrings);
+            !saved)
+            qWarning().noquote() << saved.message();
     }
     emit closingSecondaryWindows();
     if (FTray)
