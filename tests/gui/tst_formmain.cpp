@@ -36,6 +36,7 @@
 #include <QSplitterHandle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QUrl>
 
 #include <memory>
@@ -263,6 +264,10 @@ private slots:
         QCOMPARE(w.action(u"actShowHideSettingsPanel"_s)->toolTip(), u"Show settings panel"_s);
         for (const QString& name : panel->panelNames())
             QVERIFY2(!panel->panel(name)->isVisible(), qPrintable(name));
+        // The "<<" button stays at the top of the strip.
+        auto* unfold = panel->findChild<QToolButton*>(u"btnShowHideSettingsPanel"_s);
+        QVERIFY(unfold && unfold->isVisible());
+        QTRY_VERIFY(unfold->mapTo(panel, QPoint(0, 0)).y() < 2 * unfold->height());
 
         QTest::keyClick(&w, Qt::Key_5, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(!panel->isCollapsed());

@@ -75,6 +75,8 @@ void TGridFooter::paintEvent(QPaintEvent*) {
     const QHeaderView* header = FGrid.horizontalHeader();
     // The grid's frame and row indicator stand left of the first column.
     const int x0 = mapFromGlobal(header->mapToGlobal(QPoint(0, 0))).x();
+    // Cells scrolled out of the grid's view are not drawn beside it either.
+    p.setClipRect(QRect(x0, 0, header->viewport()->width(), height()));
     p.setFont(captionFont());
     for (int section = 0; section < FCaptions.size() && section < header->count(); ++section) {
         if (header->isSectionHidden(section) || FCaptions[section].isEmpty())

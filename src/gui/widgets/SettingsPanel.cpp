@@ -136,6 +136,7 @@ TSettingsPanel::TSettingsPanel(TSettingsState& state, const TAppStrings& strings
     FColumn->setObjectName(u"pnSettingsColumn"_s);
     FScroll->setWidget(FColumn);
     outer->addWidget(FScroll, 1);
+    outer->addStretch(0); // takes the height only while the column is folded away
     buildPanels();
 
     FBinder->bindAll(FColumn);
@@ -247,6 +248,8 @@ void TSettingsPanel::createActions() {
 void TSettingsPanel::buildNavigation(QVBoxLayout* outer) {
     FNavigation = new QWidget(this);
     FNavigation->setObjectName(u"pnNavigation"_s);
+    // Folded, the strip keeps its buttons at the top instead of taking the freed height.
+    FNavigation->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* rows = new QVBoxLayout(FNavigation);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);

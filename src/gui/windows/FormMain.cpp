@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -431,6 +432,10 @@ void TFormMain::createCentralArea() {
     QFont bold = FGrid->font();
     bold.setBold(true);
     FModel->setBoldFont(bold);
+    // Loading a font face and the first picture of a file type takes long the first time: here,
+    // while the window is being made, not in the middle of the first files being added.
+    static_cast<void>(QFontMetrics(bold).horizontalAdvance(u"0"_s));
+    static_cast<void>(QIcon(u":/icons/media.svg"_s).pixmap(16, 16));
     FGrid->setModel(FModel);
     FGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     QHeaderView* header = FGrid->horizontalHeader();
