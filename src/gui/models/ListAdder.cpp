@@ -8,9 +8,23 @@
 
 #include <QFileInfo>
 
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace {
+
+void LowerCurrentThreadPriority() {
+#ifdef Q_OS_LINUX
+    // A thread's own nice value; four steps give the GUI thread about three times its weight.
+    static_cast<void>(setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 4));
+#endif
+}
+
 // Rows handed to the worker at once: enough to hide the round trip, few enough that a cancel
 // has little to wait for.
 constexpr int kInFlightPerWorker = 3;
@@ -33,6 +47,8 @@ TListAdder::TListAdder(TFileListModel& list, QObject* parent)
         connect(worker, &TListAdderWorker::analysed, this, &TListAdder::onAnalysed);
         thread->setObjectName(u"ListAdder%1"_s.arg(i));
         thread->start();
+        // The reading yields to the window: on a busy machine the GUI thread is served first.
+        QMetaObject::invokeMethod(worker, [] { LowerCurrentThreadPriority(); });
         FWorkers.push_back(worker);
         FThreads.push_back(std::move(thread));
     }
