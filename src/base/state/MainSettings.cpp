@@ -34,6 +34,7 @@ namespace {
 const QString kMain = u"MAIN"_s;
 const QString kColumns = u"Columns"_s;
 const QString kProgress = u"PROGRESS"_s;
+const QString kCheckUpdate = u"CheckUpdate"_s;
 
 QString analysisWord(TFileAnalysis analysis) {
     switch (analysis) {
@@ -229,6 +230,10 @@ TMainSettingsRead LoadSettingsFromIni(const QString& iniName, TAppParams& ap, TS
     ms.CloseAfterConversion = ini.ReadBool(kProgress, u"CloseAfterConversion"_s, ms.CloseAfterConversion);
     ms.ProgressWidth = ini.ReadInteger(kProgress, u"Width"_s, ms.ProgressWidth);
     ms.ProgressHeight = ini.ReadInteger(kProgress, u"Height"_s, ms.ProgressHeight);
+
+    ms.FileInfo.load(ini);
+    ms.UpdateVersionFileUrl = ini.ReadString(kCheckUpdate, u"VersionFileUrl"_s, QString()).trimmed();
+    ms.UpdateDownloadPageUrl = ini.ReadString(kCheckUpdate, u"DownloadPageUrl"_s, QString()).trimmed();
     return TMainSettingsRead::Read;
 }
 
@@ -301,6 +306,13 @@ TWriteResult SaveSettingsToIni(const QString& iniName, const TAppParams& ap, con
         ini.WriteInteger(kProgress, u"Height"_s, ms.ProgressHeight);
         ini.WriteBool(kProgress, u"AutoScrollMemoToBottom"_s, ap.ScrollProgressToBottom);
     }
+
+    if (ms.FileInfoWindowCreated)
+        ms.FileInfo.save(ini);
+    if (!ms.UpdateVersionFileUrl.isEmpty())
+        ini.WriteString(kCheckUpdate, u"VersionFileUrl"_s, ms.UpdateVersionFileUrl);
+    if (!ms.UpdateDownloadPageUrl.isEmpty())
+        ini.WriteString(kCheckUpdate, u"DownloadPageUrl"_s, ms.UpdateDownloadPageUrl);
 
     ini.SetEncoding(TIniEncoding::Utf8);
     return ini.UpdateFile();

@@ -11,6 +11,7 @@
 class QAction;
 class QComboBox;
 class QLabel;
+class QProcess;
 class QScrollArea;
 class QThread;
 class QTimer;
@@ -126,6 +127,8 @@ private:
     void updateEncoderHints();
     void applyPages(const QString& audioPage, const QString& aacPage);
     void addDefaultButton(TCollapsiblePanel* panel, const QString& actionName, const QString& page);
+    // "INFO" beside the extra arguments: FFmpeg's long help in the default viewer.
+    void openFFmpegHelp();
 
     TSettingsState& FState;
     const TAppStrings& FStrings;
@@ -146,6 +149,8 @@ private:
     TListColorSet FColors = TListColorSet::light();
     TEncoderAvailability FAvailability;
     QThread* FCheckThread = nullptr;
+    QProcess* FHelpProcess = nullptr; // writing FFmpeg's long help
+
     bool FUpdating = false;
     bool FCollapsed = false;
     bool FFileListHasRows = false;
