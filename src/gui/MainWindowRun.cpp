@@ -1,17 +1,13 @@
 #include "gui/MainWindowRun.h"
 
 #include "base/core/Version.h"
-#include "base/filelist/FileListColumns.h"
 #include "base/filelist/RunParamsParser.h"
 #include "gui/models/ListAdder.h"
-#include "gui/widgets/FileListGrid.h"
-#include "gui/widgets/GridFooter.h"
 #include "gui/windows/FormMain.h"
 #include "gui/windows/FormSplash.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QHeaderView>
 #include <QScreen>
 #include <QTimer>
 
@@ -24,38 +20,6 @@ TScreenSize primaryScreen() {
     if (!screen)
         return {};
     return {screen->size().width(), screen->size().height()};
-}
-
-// What the window knows of the main settings file's "MAIN" and "Columns" at close.
-void takeWindowSettings(const TFormMain& window, TMainSettings& ms) {
-    ms.Maximized = window.isMaximized();
-    // A maximized window keeps the last normal bounds in the file.
-    const QRect normal = ms.Maximized ? window.normalGeometry() : window.geometry();
-    if (!ms.Maximized || normal.isValid()) {
-        ms.Left = normal.x();
-        ms.Top = normal.y();
-        ms.Width = normal.width();
-        ms.Height = normal.height();
-    }
-    const TFileListGrid* grid = window.grid();
-    const QHeaderView* header = grid->horizontalHeader();
-    ms.GridLines = grid->showGrid();
-    ms.RowIndicator = !grid->verticalHeader()->isHidden();
-    ms.GridFooter = !window.footer()->isHidden();
-    ms.RowHeight = grid->verticalHeader()->defaultSectionSize();
-    ms.AllowRowMoving = grid->rowMovingAllowed();
-    ms.AllowColumnMoving = header->sectionsMovable();
-    ms.ListFontName = grid->font().family();
-    ms.ListFontSize = grid->font().pointSize();
-    ms.HeaderHeight = ms.ListFontSize < 14 ? 22 : 34;
-    ms.LastDir = window.initialFolder();
-    ms.Columns.clear();
-    for (int c = 0; c < FileListColumnCount; ++c) {
-        const QString tag = FileListColumnSettingsKey(TFileListColumn(c));
-        if (!tag.isEmpty())
-            ms.Columns.append(
-                {tag, !grid->isColumnHidden(c), header->sectionSize(c), header->visualIndex(c)});
-    }
 }
 
 } // namespace
@@ -71,17 +35,20 @@ std::unique_ptr<TFormMain> startMainWindow(TAppSession& session, TFormSplash* sp
     hooks.PrepareControls = [&] {
         window = std::make_unique<TFormMain>(session.params(), session.strings(), session.state(),
                                              session.fileList());
+        // What the settings file lacks keeps the window's own values (its columns among them).
+        session.mainSettings() = window->mainSettings();
     };
     // The stored language may differ from the one the window was made with; the window hears
     // of it the way Qt announces a new language.
     hooks.ApplyLanguage = [&] {
+        // The window's placement, panels, list looks and columns as the settings file gave them.
+        if (session.settingsRead() != TMainSettingsRead::Missing)
+            window->applyMainSettings(session.mainSettings(), session.settingsRead());
         QEvent changed(QEvent::LanguageChange);
         QCoreApplication::sendEvent(window.get(), &changed);
     };
     hooks.InitControls = [&] { window->InitControls(); };
     hooks.ReadCommandLine = [&] {
-        // The window's own part of the settings file: placement, list looks and columns.
-        window->LoadSettingsFromIni();
         TAppStrings& strings = session.strings();
         TSettingsState& state = session.state();
         ParseRunParams(args, session.params(), state, session.fileList(),
@@ -94,7 +61,7 @@ std::unique_ptr<TFormMain> startMainWindow(TAppSession& session, TFormSplash* sp
 }
 
 TSessionCloseResult closeMainWindow(TAppSession& session, const TFormMain& window) {
-    takeWindowSettings(window, session.mainSettings());
+    session.mainSettings() = window.mainSettings();
     return session.close();
 }
 
