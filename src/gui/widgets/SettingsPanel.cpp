@@ -141,6 +141,8 @@ TSettingsPanel::TSettingsPanel(TSettingsState& state, const TAppStrings& strings
 
     FBinder->bindAll(FColumn);
     connect(FBinder, &TSettingsBinder::controlChanged, this, &TSettingsPanel::controlChanged);
+    // A profile, the defaults or the command line changed many values at once.
+    connect(&FState, &TSettingsState::bulkChanged, this, &TSettingsPanel::requestInitControls);
     rebuildProfileList();
     initControls();
 }
@@ -232,7 +234,6 @@ void TSettingsPanel::createActions() {
                 if (dir.isEmpty())
                     return;
                 FState.setText(u"cbOutDir"_s, QDir::toNativeSeparators(dir));
-                FBinder->push(u"cbOutDir"_s);
                 controlChanged(u"cbOutDir"_s);
             });
     connect(add("actExploreOutDir", text("Main.actExploreOutDir", "Explore...")), &QAction::triggered, this,
@@ -537,7 +538,7 @@ bool TSettingsPanel::initControlsPending() const {
 }
 
 void TSettingsPanel::refreshFromState() {
-    FBinder->pushAll();
+    // The widgets follow the state's own signals; what is left is the enabling.
     initControls();
 }
 
@@ -748,7 +749,6 @@ bool TSettingsPanel::editOutputDirList() {
     FAppParams.ArrListOutputDirectories = editor.saveGridData();
     RemoveDuplicateDirectories(FAppParams.ArrListOutputDirectories);
     LoadComboList(FState, u"cbOutDir"_s, FAppParams.ArrListOutputDirectories);
-    FBinder->push(u"cbOutDir"_s);
     initControls();
     return true;
 }

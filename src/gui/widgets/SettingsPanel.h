@@ -28,8 +28,9 @@ struct TAppParams;
 // step with the settings state by a TSettingsBinder; the enabling rules, the choice of the
 // encoder panel, the audio pages and the panel summaries follow the state.
 //
-// After changing the state from outside (a profile read elsewhere, the main settings file, the
-// command line) call refreshFromState().
+// The widgets follow every change of the state; after a change of many values (a profile read
+// elsewhere, the main settings file, the command line) the enabling follows 250 ms later, or at
+// once with refreshFromState().
 class TSettingsPanel : public QWidget {
     Q_OBJECT
 public:

@@ -105,6 +105,7 @@ TFormMain::TFormMain(TAppParams& ap, TAppStrings& strings, TSettingsState& state
     createTray();
     connectActions();
     applyTexts();
+    setupPreviews();
 
     TExtInfoEnv env;
     env.Analysis = FAp.FileAnalysis;

@@ -34,6 +34,11 @@ class TFormFileInfo;
 class TFormToolsInfo;
 class TSettingsState;
 struct TAppParams;
+class TFormCmdLine;
+class TPreviewController;
+class TRowProbe;
+class TScriptExport;
+enum class TPreviewKind;
 
 // The main window: menu bar, main toolbar, the file list with its toolbar and information line,
 // the settings panel on the right, and the tray icon. It works on the program's objects, which it
@@ -122,6 +127,24 @@ public:
     std::function<QString()> chooseListToLoad;
     std::function<QString()> chooseListToSave;
 
+    // --- previews, command-line view and script export (FormMainPreview.cpp)
+    // Ends a running preview and drops its "start from" request (also before a conversion).
+    void stopPreview();
+    // A preview of the selected row (row 0 when none is selected); fromPercent for the
+    // "Start from N%" entries.
+    void startPreview(TPreviewKind kind, bool fromPercent, int percent);
+    // The user's F2 toggles the command-line view; a new selected row only refreshes a shown one.
+    void actShowCmdLineExecute(bool byUser);
+    void actSaveBATExecute();
+    TPreviewController& previewController() const { return *FPreview; }
+    TScriptExport& scriptExport() const { return *FScriptExport; }
+    TFormCmdLine* formCmdLine() const { return FFormCmdLine; }
+    // The save dialog of "Save BAT file...", answered by a test: the name (empty: cancelled) and
+    // the filter chosen (0 batch file, 1 sh script).
+    std::function<QString(int* filter)> chooseScriptFile;
+    // The message boxes of the previews and the export, read by a test instead.
+    std::function<void(const QString& text, bool error)> previewMessage;
+
 signals:
     // A command whose window or work belongs to another part of the program (convert, preview,
     // options, file information ...): the action's name.
@@ -159,6 +182,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void setupPreviews();
+    int previewRow() const;
+    void showPreviewMessage(const QString& text, bool error);
+
     void createActions();
     QAction* addAction(const QString& name, const QString& textKey, const QString& themeIcon,
                        const QString& fallbackIcon, const QKeySequence& shortcut = {});
@@ -229,6 +256,10 @@ private:
     TMainSettingsRead FSettingsRead = TMainSettingsRead::Missing;
     QSystemTrayIcon* FTray = nullptr;
     TListAdder* FAdder = nullptr;
+    TPreviewController* FPreview = nullptr;
+    TScriptExport* FScriptExport = nullptr;
+    TFormCmdLine* FFormCmdLine = nullptr;
+    TRowProbe* FCmdLineProbe = nullptr;
 
     QTimer FInitTimer;
     QTimer FSelTimer;
