@@ -368,6 +368,14 @@ private slots:
         QVERIFY(info && info->isVisible());
         QCOMPARE(info->width(), 720);
         QTRY_COMPARE_WITH_TIMEOUT(info->shownFile(), clip, 20000);
+        // The open window follows the selected row.
+        const QString other = f.dir.filePath(u"other.mkv"_s);
+        QVERIFY2(TestMedia::makeClip(other, 1.0, 64, 48, &error), qPrintable(error));
+        r.FileName = u"other.mkv"_s;
+        r.FullFileName = other;
+        f.list.insertRow(1, r);
+        w.grid()->selectRow(1);
+        QTRY_COMPARE_WITH_TIMEOUT(info->shownFile(), other, 20000);
         w.action(u"actShowHideFileInfo"_s)->trigger(); // F10 toggles
         QVERIFY(!info->isVisible());
 

@@ -14,6 +14,7 @@
 #include "gui/widgets/FileListGrid.h"
 #include "gui/widgets/GridFooter.h"
 #include "gui/widgets/SettingsPanel.h"
+#include "gui/windows/FormFileInfo.h"
 #include "gui/windows/FormMain.h"
 
 #include <QAction>
@@ -365,6 +366,9 @@ void TFormMain::ngUpdateSelectedRowFileInfo() {
     setWindowTitle(appFullVersion() + u" - "_s + FList.GetNgFullFileName(row));
     FActions.value(u"actExploreDirectory"_s)
         ->setText(expand(text(u"Main.actExploreDirectory"_s), FList.GetNgDirectory(row)));
+    // An open file information window follows the selection.
+    if (FFileInfo && FFileInfo->isVisible())
+        showFileInfo(row);
     emit selectedRowChanged(row);
 }
 
