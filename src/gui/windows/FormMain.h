@@ -1,6 +1,8 @@
 #pragma once
 
 #include "base/filelist/FileListFooter.h"
+#include "base/state/MainSettings.h"
+#include "base/update/UpdateSettings.h"
 
 #include <QHash>
 #include <QIcon>
@@ -25,7 +27,11 @@ class TFileListItemModel;
 class TFileListModel;
 class TGridFooter;
 class TListAdder;
-class TQepMemIniFile;
+class TSettingsPanel;
+class TFormAbout;
+class TFormCheckUpdate;
+class TFormFileInfo;
+class TFormToolsInfo;
 class TSettingsState;
 struct TAppParams;
 class TFormCmdLine;
@@ -35,8 +41,9 @@ class TScriptExport;
 enum class TPreviewKind;
 
 // The main window: menu bar, main toolbar, the file list with its toolbar and information line,
-// a place for the settings panel on the right, and the tray icon. It works on the program's
-// objects, which it does not own.
+// the settings panel on the right, and the tray icon. It works on the program's objects, which it
+// does not own; the secondary windows it opens itself (file, tools, about, update check) are its
+// own.
 class TFormMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -69,7 +76,8 @@ public:
     TGridFooter* footer() const { return FFooter; }
     QLabel* infoLabel() const { return FInfoLabel; }
     TListAdder& adder() const { return *FAdder; }
-    QWidget* settingsPanelPlace() const { return FRightPanel; }
+    TSettingsPanel* settingsPanel() const { return FSettingsPanel; }
+    QSplitter* splitter() const { return FSplitter; }
     // The dropped paths, as a drop on the window handles them.
     void dropPaths(const QStringList& paths);
     void CalcFooter();
@@ -83,10 +91,17 @@ public:
     QString initialFolder() const { return FDirOpenFiles; }
 
     // --- settings file
+    // Reads the main settings file (language, tools, output controls, panels, placement, list
+    // looks and columns) and applies it to the window.
     void LoadSettingsFromIni();
-    void SaveSettingsToIni();
-    void writeColumns(TQepMemIniFile& ini) const;
-    void readColumns(const TQepMemIniFile& ini);
+    // Writes the window's values and the state through the main settings file's writer.
+    TWriteResult SaveSettingsToIni();
+    // The window's values as the main settings file keeps them; the values the window does not
+    // show are carried from the last read.
+    TMainSettings mainSettings() const;
+    // Applies values read elsewhere (the session's start-up) to the window and keeps them for
+    // writing; `read` says whether the file may be replaced.
+    void applyMainSettings(const TMainSettings& ms, TMainSettingsRead read);
     bool escExit() const { return FEscExit; }
 
     // --- window-level switches
@@ -98,8 +113,14 @@ public:
     void setRowMoving(bool on);
     void setColumnMoving(bool on);
 
-    // Saves the value lists at close (their editor lives elsewhere).
-    std::function<void()> onSaveValueLists;
+    // --- secondary windows (created on first use; nullptr before)
+    TFormFileInfo* fileInfoWindow() const { return FFileInfo; }
+    TFormToolsInfo* toolsInfoWindow() const { return FToolsInfo; }
+    TFormAbout* aboutWindow() const { return FAbout; }
+    TFormCheckUpdate* checkUpdateWindow() const { return FCheckUpdate; }
+    // The file information window shows this row's file (the probe runs off the GUI thread).
+    void showFileInfo(int row);
+
     // Dialogs that a test or script answers instead of a person.
     std::function<QStringList()> chooseFiles;
     std::function<QString()> chooseFolder;
@@ -191,6 +212,19 @@ private:
     void minimizeToTray();
     void showWarning(const QString& text);
     int iconIndexFor(const QString& fileType);
+    QAction* adoptPanelAction(const QString& name, const QString& textKey, const QString& themeIcon,
+                              const QString& fallbackIcon);
+    void applyPlacement(const TMainSettings& ms);
+    void applyColumns(const QList<TColumnState>& columns);
+    QList<TColumnState> columnStates() const;
+    void connectWindowCommands();
+    void toggleFileInfo();
+    void showToolsInfo();
+    void showAbout();
+    void showCheckUpdate();
+    void keepOnTop(QWidget* window) const;
+    int currentRow() const;
+    void reportMissingFile(int row);
 
     TAppParams& FAp;
     TAppStrings& FStrings;
@@ -211,7 +245,15 @@ private:
     TGridFooter* FFooter = nullptr;
     QLabel* FInfoLabel = nullptr;
     QSplitter* FSplitter = nullptr;
-    QWidget* FRightPanel = nullptr;
+    TSettingsPanel* FSettingsPanel = nullptr;
+    TFormFileInfo* FFileInfo = nullptr;
+    TFormToolsInfo* FToolsInfo = nullptr;
+    TFormAbout* FAbout = nullptr;
+    TFormCheckUpdate* FCheckUpdate = nullptr;
+    quint64 FFileInfoProbe = 0;      // the newest probe for the file information window
+    TUpdateSettings FUpdateSettings; // the update check window reads it
+    TMainSettings FMainSettings;
+    TMainSettingsRead FSettingsRead = TMainSettingsRead::Missing;
     QSystemTrayIcon* FTray = nullptr;
     TListAdder* FAdder = nullptr;
     TPreviewController* FPreview = nullptr;
