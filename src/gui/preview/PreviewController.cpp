@@ -42,8 +42,14 @@ void TPreviewController::start(TPreviewKind kind, int row, bool fromPercent, int
     request.bFromPercent = FStartFlag;
     request.Percent = FStartPercent;
 
-    const QString ffmpeg = GetFFmpegExe(FAp);
-    const QString ffplay = GetFFplayExe(FAp);
+    // A tool that was not found is named by its plain name, so the message of the failed start
+    // says which one is missing.
+    QString ffmpeg = GetFFmpegExe(FAp);
+    if (ffmpeg.isEmpty())
+        ffmpeg = QStringLiteral("ffmpeg");
+    QString ffplay = GetFFplayExe(FAp);
+    if (ffplay.isEmpty())
+        ffplay = QStringLiteral("ffplay");
     FProbe.start(request.InputPath, ffmpeg, ffplay, FAp.MediaInfoDll, FStrings.Main.Auto,
                  [this, kind, request](const TRowProbeResult& probe) { launch(kind, request, probe); });
 }

@@ -27,7 +27,8 @@ TFormCmdLine::TFormCmdLine(const TAppParams& ap, const TAppStrings& strings, QWi
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(FMemo);
     setMinimumSize(500, 150);
-    resize(760, 260);
+    // Wide enough for a usual argument line, so an option is not wrapped apart from its value.
+    resize(960, 230);
     SetLang();
 }
 
