@@ -10,9 +10,11 @@
 #include "base/state/SettingsState.h"
 #include "base/state/ValueLists.h"
 #include "gui/models/ListAdder.h"
+#include "gui/style/DesktopScheme.h"
 #include "gui/windows/FormMain.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 int runMainWindow(int& argc, char** argv) {
     QApplication app(argc, argv);
@@ -33,8 +35,10 @@ int runMainWindow(int& argc, char** argv) {
     LoadProfile(state, ap.LastProfileFile, &strings);
     TFileListModel list;
 
+    const bool firstStart = !QFileInfo::exists(ap.IniName);
     TFormMain window(ap, strings, state, list);
     window.LoadSettingsFromIni();
+    window.initStyles(firstStart, firstStart && DesktopPrefersDark());
     ParseRunParams(QApplication::arguments().mid(1), ap, state, list,
                    [&](const QString& profile) { LoadProfile(state, profile, &strings); });
     window.show();

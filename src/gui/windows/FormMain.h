@@ -20,6 +20,8 @@ class QToolBar;
 class QToolButton;
 class TAppStrings;
 class TFileListGrid;
+class TFormOptions;
+class TStyleManager;
 class TFileListItemModel;
 class TFileListModel;
 class TGridFooter;
@@ -99,6 +101,20 @@ public:
     std::function<QString()> chooseFolder;
     std::function<QString()> chooseListToLoad;
     std::function<QString()> chooseListToSave;
+
+    // --- visual styles and the options window (FormMainStyle.cpp)
+    // Creates the style list over the styles folder and applies the stored style (on a first
+    // start on a dark desktop, a dark one); F12 then opens the options window.
+    void initStyles(bool firstStart, bool desktopPrefersDark);
+    TStyleManager& styleManager();
+    // Gives the window's own drawn controls the colours of the style.
+    void SetStyleColors(const QString& styleName);
+    void showOptions();
+    TFormOptions* optionsWindow() const { return FOptions; }
+    QString toolbarSkin() const { return FSkin; }
+    // The "StyleName" key of the main settings file.
+    void readStyleSettings(const TQepMemIniFile& ini);
+    void writeStyleSettings(TQepMemIniFile& ini) const;
 
 signals:
     // A command whose window or work belongs to another part of the program (convert, preview,
@@ -194,4 +210,11 @@ private:
     QList<QIcon> FIcons;
     QHash<QString, int> FIconIndexes;
     TFileListFooter FFooterValues;
+
+    // visual styles (FormMainStyle.cpp)
+    void applyIconSet(bool dark);
+    TStyleManager* FStyleManager = nullptr;
+    TFormOptions* FOptions = nullptr;
+    QString FSkin = QStringLiteral("main");
+    QHash<QAction*, QIcon> FLightIcons;
 };

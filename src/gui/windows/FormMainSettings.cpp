@@ -171,6 +171,7 @@ void TFormMain::SaveSettingsToIni() {
     ini.WriteBool(kMain, u"DragAcceptDirectories"_s, FAp.DragAcceptDirectories);
     ini.WriteBool(kMain, u"SplitChapters"_s, FAp.SplitChapters);
     writeColumns(ini);
+    writeStyleSettings(ini);
     ini.SetEncoding(TIniEncoding::Utf8);
     static_cast<void>(ini.UpdateFile()); // closing goes on; the old file stays whole
 }
