@@ -3,7 +3,10 @@
 #include "base/driver/ErrorLog.h"
 #include "base/driver/ProgressParser.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <poll.h>
+#include <unistd.h>
 
 TTerminalObserver::TTerminalObserver(bool stderrIsTerminal, bool stdinIsTerminal)
     : FOut(stdout), FErr(stderr), FErrIsTerminal(stderrIsTerminal), FInIsTerminal(stdinIsTerminal) {
@@ -97,6 +100,21 @@ bool TTerminalObserver::askYesNo(const QString& text) {
         return false;
     }
     message(text + QStringLiteral("\n[y/N] "));
+    // The answer is awaited in short steps, so that another Ctrl+C or SIGTERM ends the question
+    // at once instead of being swallowed by a read that goes on after the signal.
+    const int stopsBefore = stopCount();
+    for (;;) {
+        pollfd in = {STDIN_FILENO, POLLIN, 0};
+        const int ready = ::poll(&in, 1, 100);
+        if (stopCount() > stopsBefore) {
+            message(QStringLiteral("Stopped again: the file is kept."));
+            return false;
+        }
+        if (ready > 0)
+            break;
+        if (ready < 0 && errno != EINTR)
+            return false;
+    }
     char buffer[64] = {};
     if (!std::fgets(buffer, sizeof buffer, stdin))
         return false;
@@ -108,11 +126,24 @@ void TTerminalObserver::showErrors(const TErrorLog& log, bool) {
     message(log.Text());
 }
 
+int TTerminalObserver::stopCount() const {
+    return StopCount ? StopCount() : 0;
+}
+
 void TTerminalObserver::processEvents() {
-    if (!FStopSeen && StopPending && StopPending()) {
-        FStopSeen = true;
+    const int stops = stopCount();
+    if (stops == FStopsSeen)
+        return;
+    if (FStopsSeen == 0) {
         message(QStringLiteral("Stopping..."));
         if (OnStop)
             OnStop();
+        // Signals that came together count as one; only a later one forces the end.
+        FStopsSeen = stops;
+        return;
     }
+    FStopsSeen = stops;
+    message(QStringLiteral("Stopping at once..."));
+    if (OnForceStop)
+        OnForceStop();
 }

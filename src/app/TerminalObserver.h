@@ -15,10 +15,13 @@ class TTerminalObserver : public TConvertObserver {
 public:
     TTerminalObserver(bool stderrIsTerminal, bool stdinIsTerminal);
 
-    // Called from ProcessEvents: asks whether a stop was requested (Ctrl+C, SIGTERM).
-    std::function<bool()> StopPending;
-    // Called once when StopPending first answers true.
+    // How many stops were asked for so far (Ctrl+C, SIGTERM); looked at by processEvents and
+    // while a question waits for its answer.
+    std::function<int()> StopCount;
+    // Called once when the first stop is seen.
     std::function<void()> OnStop;
+    // Called once when a further stop is seen: the run is to end without waiting.
+    std::function<void()> OnForceStop;
     bool ScrollToBottom = false;
 
     void setRowStatus(int row, const QString& status) override;
@@ -37,6 +40,7 @@ public:
     int rowsFinished() const { return FRowsFinished; }
 
 private:
+    int stopCount() const;
     void endProgressLine();
     void message(const QString& text);
 
@@ -46,7 +50,7 @@ private:
     bool FInIsTerminal;
     bool FProgressLineOpen = false;
     bool FProgressVisible = false; // the progress is shown unless the run is silent
-    bool FStopSeen = false;
+    int FStopsSeen = 0;
     int FRowsFinished = 0;
     int FLastFileNo = -1;
     int FLastPass = 0;

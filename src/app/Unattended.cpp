@@ -26,10 +26,11 @@
 
 namespace {
 
-volatile std::sig_atomic_t gStopSignal = 0;
+// The number of stop signals so far: the first stops the run, a later one ends it at once.
+volatile std::sig_atomic_t gStopSignals = 0;
 
 extern "C" void onStopSignal(int) {
-    gStopSignal = 1;
+    gStopSignals = gStopSignals + 1;
 }
 
 bool isSwitch(const QString& arg, QLatin1StringView name) {
@@ -66,10 +67,7 @@ bool WantsUnattendedRun(const QStringList& args, bool displayAvailable) {
     return noGui || ((autoConvert || exporting) && !displayAvailable);
 }
 
-int RunUnattended(const QStringList& args) {
-    QTextStream err(stderr);
-    // Before anything that takes time: a stop during the start-up or the analysis is kept and
-    // ends the run at the next check, before anything is half-written.
+void InstallStopHandlers() {
     struct sigaction action = {};
     action.sa_handler = onStopSignal;
     sigemptyset(&action.sa_mask);
@@ -77,6 +75,13 @@ int RunUnattended(const QStringList& args) {
     action.sa_flags = SA_RESTART;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+}
+
+int RunUnattended(const QStringList& args) {
+    QTextStream err(stderr);
+    // Normally done by main already; a stop during the start-up or the analysis is kept and ends
+    // the run at the next check, before anything is half-written.
+    InstallStopHandlers();
 
     TAppSession session(QCoreApplication::applicationDirPath());
     session.start();
@@ -101,9 +106,13 @@ int RunUnattended(const QStringList& args) {
         programArgs << arg;
     }
     QStringList missingProfiles;
+    int ignored = 0;
     ParseRunParams(
         programArgs, ap, state, list, [&](const QString& profile) { LoadProfile(state, profile, &strings); },
-        [&err](const QString& arg, TIgnoredArgument why) { err << IgnoredArgumentText(arg, why) << '\n'; },
+        [&err, &ignored](const QString& arg, TIgnoredArgument why) {
+            err << IgnoredArgumentText(arg, why) << '\n';
+            ++ignored;
+        },
         [&](const QString& name) { missingProfiles << name; });
     err.flush();
     if (!missingProfiles.isEmpty()) {
@@ -112,7 +121,7 @@ int RunUnattended(const QStringList& args) {
             err << "Profile not found: " << name << '\n';
         return ueEndedEarly;
     }
-    if (gStopSignal != 0)
+    if (gStopSignals != 0)
         return ueFailed;
 
     for (const QString& name : list.unrepresentableNames())
@@ -145,8 +154,12 @@ int RunUnattended(const QStringList& args) {
     TTerminalObserver observer(isatty(STDERR_FILENO) != 0, isatty(STDIN_FILENO) != 0);
     TBatchDriver driver(host, observer);
     driver.Texts = MakeDriverTexts(strings);
-    observer.StopPending = [] { return gStopSignal != 0; };
-    observer.OnStop = [&driver] { driver.requestStop(); };
+    observer.StopCount = [] { return int(gStopSignals); };
+    observer.OnStop = [&driver, &list] {
+        driver.requestStop();
+        list.setStop(true); // ends the wait for a file still being analysed
+    };
+    observer.OnForceStop = [&driver] { driver.forceStop(); };
     // A row still being analysed is waited for; a stop during that wait is heard too.
     list.onProcessEvents = [&observer] { observer.processEvents(); };
 
@@ -175,6 +188,15 @@ int RunUnattended(const QStringList& args) {
     } catch (const ERunnerError& e) {
         err << "Error: " << e.message() << '\n';
         return ueEndedEarly;
+    }
+    if (result.bNothingChecked) {
+        // Say why nothing happened; the lines above name the arguments that were left out.
+        if (list.rowCount() == 0 && ignored > 0)
+            err << "Nothing to convert: every file given was ignored.\n";
+        else if (list.rowCount() == 0)
+            err << "Nothing to convert: no file was given.\n";
+        else
+            err << "Nothing to convert: none of the " << list.rowCount() << " rows of the list is checked.\n";
     }
     if (result.bEndedEarly || result.bWriteFailed)
         return ueEndedEarly;

@@ -23,22 +23,30 @@ bool hasSwitch(const QStringList& args, QLatin1StringView name) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    const bool printsOnly = hasSwitch(args, QLatin1StringView("--version")) ||
+                            hasSwitch(args, QLatin1StringView("--help")) ||
+                            hasSwitch(args, QLatin1StringView("-h"));
 #ifdef VIDARRO_WITH_GUI
-    {
-        QStringList args;
-        for (int i = 1; i < argc; ++i)
-            args << QString::fromLocal8Bit(argv[i]);
-        const bool printsOnly = hasSwitch(args, QLatin1StringView("--version")) ||
-                                hasSwitch(args, QLatin1StringView("--help")) ||
-                                hasSwitch(args, QLatin1StringView("-h"));
-        if (!printsOnly && DisplayAvailable() && !WantsUnattendedRun(args, true))
-            return runMainWindow(argc, argv);
-    }
+    if (!printsOnly && DisplayAvailable() && !WantsUnattendedRun(args, true))
+        return runMainWindow(argc, argv);
 #endif
+    // The windows are not part of this build yet: every conversion runs without them.
+    const bool unattended =
+        !printsOnly &&
+        (WantsUnattendedRun(args, DisplayAvailable()) || hasSwitch(args, QLatin1StringView("-autoconvert")) ||
+         args.first(RunParamsOptionsEnd(args))
+             .join(u' ')
+             .contains(QLatin1StringView("-export="), Qt::CaseInsensitive));
+    // Before the application object, whose start-up takes a moment: a stop that early still
+    // ends the run with its own exit status instead of the signal's.
+    if (unattended)
+        InstallStopHandlers();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(appName());
     QTextStream out(stdout);
-    const QStringList args = QCoreApplication::arguments().mid(1);
     if (hasSwitch(args, QLatin1StringView("--version"))) {
         out << appFullVersion() << '\n';
         return 0;
@@ -50,12 +58,8 @@ int main(int argc, char* argv[]) {
                "the run was stopped (Ctrl+C), 2 the run could not start or ended early.\n";
         return 0;
     }
-    // The windows are not part of this build yet: every conversion runs without them.
-    if (WantsUnattendedRun(args, DisplayAvailable()) || hasSwitch(args, QLatin1StringView("-autoconvert")) ||
-        args.first(RunParamsOptionsEnd(args))
-            .join(u' ')
-            .contains(QLatin1StringView("-export="), Qt::CaseInsensitive))
-        return RunUnattended(args);
+    if (unattended)
+        return RunUnattended(QCoreApplication::arguments().mid(1));
     out << appFullVersion() << "\n\n"
         << RunParamsUsage(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     return 0;

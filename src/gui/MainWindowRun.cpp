@@ -43,6 +43,7 @@ int runMainWindow(int& argc, char** argv) {
                    [&](const QString& profile) { LoadProfile(state, profile, &strings); });
     window.show();
     window.adder().startAnalysis();
+    window.startUpConversion();
     window.InitControls();
     return QApplication::exec();
 }

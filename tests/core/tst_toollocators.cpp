@@ -23,12 +23,7 @@ const QString kBuild = u"N-105446-g2e82c61055-XK"_qs;
 
 // A stand-in file where the search only needs something to exist; runnable for PATH lookups.
 bool makeTool(const QString& path) {
-    if (!writeFile(path, "#!/bin/sh\nexit 0\n")) {
-        return false;
-    }
-    return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                           QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
-                                           QFile::ExeOther);
+    return !TestSupport::writeScript(path, "exit 0\n").isEmpty();
 }
 
 bool writeVer(const QString& dir, const QString& fileName, const QString& tool, const QString& bits,

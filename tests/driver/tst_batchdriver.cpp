@@ -11,6 +11,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <atomic>
 
 #include <functional>
 
@@ -27,6 +30,7 @@ struct Row {
     QString namingError;
     QString namingStatus;
     bool realtime = false; // read the input at its own speed, so the run lasts long enough to stop
+    qint64 durationMs = 0; // the length this row's job expects; 0 for the host's
 
     Row(const QString& in, const QString& out, bool isChecked = true, bool isTwoPass = false,
         bool isInvalid = false, const QString& error = {}, const QString& status = {})
@@ -70,7 +74,7 @@ public:
         TRowJob job;
         job.bInvalid = r.invalid;
         job.bTwoPass = r.twoPass;
-        job.DurationMs = durationMs;
+        job.DurationMs = r.durationMs > 0 ? r.durationMs : durationMs;
         QStringList head = {QStringLiteral("-y"), QStringLiteral("-hide_banner")};
         if (r.realtime)
             head << QStringLiteral("-re");
@@ -103,8 +107,12 @@ public:
         }
         return false;
     }
-    TOutputProbe probeOutput(const QString& output) override {
-        const TVideoFileInfo info = GetVideoFileInfo(output, TestMedia::ffmpeg());
+    std::atomic<int> probesOnDriverThread{0};
+    QThread* driverThread = QThread::currentThread();
+    TOutputProbe probeOutput(const QString& output, const std::function<bool()>& cancelled) override {
+        if (QThread::currentThread() == driverThread)
+            ++probesOnDriverThread;
+        const TVideoFileInfo info = GetVideoFileInfo(output, TestMedia::ffmpeg(), QString(), cancelled);
         TOutputProbe p;
         p.bReadable = info.NumberOfVideoStreams + info.NumberOfAudioStreams > 0;
         p.DurationMs = qint64(info.Duration);
@@ -183,23 +191,13 @@ private slots:
     void badOutputOfCleanExitIsAnError_data();
     void badOutputOfCleanExitIsAnError();
     void fullDiskIsAnErrorNamingTheCause();
+    void rowsReportedInOrderWhileOutputsAreChecked();
     void htmlReportFollowsNamingRule_data();
     void htmlReportFollowsNamingRule();
     void exportNeverReplacesListedInput();
     void exportOnFullDiskKeepsOldScript();
 
 private:
-    // A stand-in for FFmpeg: an sh script with `body`, for what the real program cannot be made to do.
-    QString fakeFFmpeg(const QString& name, const QByteArray& body) const {
-        const QString file = path(name);
-        QFile f(file);
-        if (!f.open(QIODevice::WriteOnly) || f.write("#!/bin/sh\n" + body) < 0)
-            return {};
-        f.close();
-        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
-        return file;
-    }
-
     QTemporaryDir FDir;
     QString FClip;
     QString FBroken;
@@ -501,8 +499,8 @@ void TestBatchDriver::htmlAndKeptDates() {
 void TestBatchDriver::silentFFmpegIgnoringStopIsEnded() {
     // Prints nothing, ignores "q" and the usual signals: only the forced stop can end it, and it
     // must come without any output line to trigger it.
-    const QString fake =
-        fakeFFmpeg(QStringLiteral("silent.sh"), "trap '' INT TERM\nwhile :; do sleep 0.2; done\n");
+    const QString fake = TestSupport::writeScript(path(QStringLiteral("silent.sh")),
+                                                  "trap '' INT TERM\nwhile :; do sleep 0.2; done\n");
     Host host;
     host.rows = {{FClip, path(QStringLiteral("silent.mp4"))}};
     Observer obs;
@@ -523,9 +521,9 @@ void TestBatchDriver::silentFFmpegIgnoringStopIsEnded() {
 
 void TestBatchDriver::failedRowRemovesOutputItCreated() {
     // Writes part of the output, then fails, as FFmpeg does when the disk fills or the input breaks.
-    const QString fake =
-        fakeFFmpeg(QStringLiteral("partial.sh"), "for last; do :; done\nprintf 'half a file' > \"$last\"\n"
-                                                 "echo 'Conversion failed!'\nexit 1\n");
+    const QString fake = TestSupport::writeScript(path(QStringLiteral("partial.sh")),
+                                                  "for last; do :; done\nprintf 'half a file' > \"$last\"\n"
+                                                  "echo 'Conversion failed!'\nexit 1\n");
     const QString fresh = path(QStringLiteral("fresh.mp4"));
     const QString existing = path(QStringLiteral("existing.mp4"));
     QVERIFY(QFile::copy(FClip, existing));
@@ -547,8 +545,8 @@ void TestBatchDriver::failedRowRemovesOutputItCreated() {
 
 void TestBatchDriver::secondPassFailureReadsLikeAnyFailure() {
     const QString fake =
-        fakeFFmpeg(QStringLiteral("pass2.sh"),
-                   "case \" $* \" in *\" -pass 2 \"*) echo 'pass 2 failed'; exit 3;; esac\n");
+        TestSupport::writeScript(path(QStringLiteral("pass2.sh")),
+                                 "case \" $* \" in *\" -pass 2 \"*) echo 'pass 2 failed'; exit 3;; esac\n");
     Host host;
     host.rows = {{FClip, path(QStringLiteral("p2.mp4")), true, true}};
     Observer obs;
@@ -587,7 +585,7 @@ void TestBatchDriver::badOutputOfCleanExitIsAnError() {
     TBatchDriver driver(host, obs);
     TBatchDriverOptions o = options();
     if (!fake.isEmpty())
-        o.FFmpeg = fakeFFmpeg(QStringLiteral("writes-junk.sh"), fake);
+        o.FFmpeg = TestSupport::writeScript(path(QStringLiteral("writes-junk.sh")), fake);
     const TRunResult r = driver.run(o);
     QCOMPARE(r.ErrorCount, error ? 1 : 0);
     QCOMPARE(obs.statuses.value(0), error ? QStringLiteral("Error (0)") : QStringLiteral("Done"));
@@ -619,6 +617,34 @@ void TestBatchDriver::fullDiskIsAnErrorNamingTheCause() {
     const QString log = driver.errorLog().Text();
     QVERIFY2(log.contains(QStringLiteral("No space left on device")), qPrintable(log));
     QVERIFY(!log.contains(QStringLiteral("is probably damaged")));
+}
+
+void TestBatchDriver::rowsReportedInOrderWhileOutputsAreChecked() {
+    // The first output turns out short while the second row already converts, and the second
+    // row fails: the rows, their error numbers and their log entries still come in row order.
+    Host host;
+    host.rows = {{FClip, path(QStringLiteral("order-1.mp4"))},
+                 {FBroken, path(QStringLiteral("order-2.mp4"))},
+                 {FClip, path(QStringLiteral("order-3.mp4"))}};
+    host.rows[0].durationMs = 6000;
+    Observer obs;
+    TBatchDriver driver(host, obs);
+    const TRunResult r = driver.run(options());
+    QCOMPARE(r.ErrorCount, 2);
+    QCOMPARE(obs.finished, QStringList({QStringLiteral("0 Error (0)"), QStringLiteral("1 Error (1)"),
+                                        QStringLiteral("2 Done")}));
+    const QString log = driver.errorLog().Text();
+    const qsizetype first = log.indexOf(QStringLiteral("Error # 1\n"));
+    const qsizetype second = log.indexOf(QStringLiteral("Error # 2\n"));
+    QVERIFY(first >= 0 && second > first);
+    QVERIFY2(log.indexOf(QStringLiteral("File no 1 \"")) > first &&
+                 log.indexOf(QStringLiteral("File no 1 \"")) < second,
+             qPrintable(log));
+    QVERIFY(log.indexOf(QStringLiteral("File no 2 \"")) > second);
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("order-1.mp4"))));
+    QVERIFY(QFileInfo(path(QStringLiteral("order-3.mp4"))).size() > 0);
+    // The outputs were looked at beside the driver, not on its thread.
+    QCOMPARE(host.probesOnDriverThread.load(), 0);
 }
 
 void TestBatchDriver::htmlReportFollowsNamingRule_data() {

@@ -1,4 +1,6 @@
+#include "TestFiles.h"
 #include "TestMedia.h"
+#include "UnattendedRun.h"
 
 #include "base/state/Profiles.h"
 #include "base/state/SettingsState.h"
@@ -12,18 +14,13 @@
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 // The unattended run of the built program against the real ffmpeg: what it prints, the files
 // it leaves and its exit status.
-namespace {
-
-struct RunOutput {
-    int exitCode = -1;
-    QStringList rows; // standard output lines: status, input, output separated by tabs
-    QString err;
-};
-
-} // namespace
+using TestSupport::RunOutput;
 
 class TestDriverHeadless : public QObject {
     Q_OBJECT
@@ -50,12 +47,20 @@ private slots:
     void mbaffDeinterlacedAtAuto();
     void programStreamCopiedIntoMkv();
     void eachFileProbedOnce();
+    void storedToolKeys_data();
+    void storedToolKeys();
+    void missingProfileEndsEarly();
+    void stopDuringFirstAnalysis();
+    void secondStopEndsQuestion();
 
 private:
     RunOutput run(const QStringList& args, const std::function<void(QProcess&)>& whileRunning = {},
-                  const QString& path = {});
+                  const QString& path = {}, const QString& input = {});
     QString clip(const QString& name, double seconds = 1.0);
     QString makeProfile(bool x265);
+    // A script that logs its arguments to `log` and hands them to the real `tool`.
+    QString loggingWrapper(const QString& name, const QString& tool, const QString& log);
+    QString chapterClip();
 
     QTemporaryDir FRoot;
     QString FWork; // per test
@@ -73,32 +78,9 @@ void TestDriverHeadless::init() {
 }
 
 RunOutput TestDriverHeadless::run(const QStringList& args, const std::function<void(QProcess&)>& whileRunning,
-                                  const QString& path) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("VIDARRO_HOME"), FWork + QStringLiteral("/home"));
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    if (!path.isNull())
-        env.insert(QStringLiteral("PATH"), path);
-    p.setProcessEnvironment(env);
-    p.setWorkingDirectory(FWork);
-    p.start(QStringLiteral(VIDARRO_EXE),
-            QStringList{QStringLiteral("-autoconvert"), QStringLiteral("-nogui")} + args);
-    RunOutput out;
-    if (!p.waitForStarted(10000))
-        return out;
-    if (whileRunning)
-        whileRunning(p);
-    if (!p.waitForFinished(120000)) {
-        p.kill();
-        p.waitForFinished();
-        return out;
-    }
-    out.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    out.rows = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    out.err = QString::fromUtf8(p.readAllStandardError());
-    return out;
+                                  const QString& path, const QString& input) {
+    return TestSupport::UnattendedRunner(QStringLiteral(VIDARRO_EXE), FWork)
+        .run(args, whileRunning, path, input);
 }
 
 QString TestDriverHeadless::clip(const QString& name, double seconds) {
@@ -379,7 +361,8 @@ void TestDriverHeadless::earlyEnds_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("path"); // PATH of the program; null keeps it
-    QTest::newRow("nothing to convert") << QStringList() << QString() << QString();
+    QTest::newRow("nothing to convert")
+        << QStringList() << QStringLiteral("Nothing to convert: no file was given.") << QString();
     QTest::newRow("ffmpeg missing") << QStringList{QStringLiteral("-ffmpeg=/nonexistent")}
                                     << QStringLiteral("Could not find FFmpeg")
                                     << QStringLiteral("/nonexistent");
@@ -470,6 +453,8 @@ void TestDriverHeadless::onlyInputIgnored() {
     QVERIFY2(r.err.startsWith(QStringLiteral("Ignored \"") + FWork +
                               QStringLiteral("/gone.mkv\": no such file\n")),
              qPrintable(r.err));
+    QVERIFY2(r.err.contains(QStringLiteral("Nothing to convert: every file given was ignored.\n")),
+             qPrintable(r.err));
 }
 
 void TestDriverHeadless::mbaffDeinterlacedAtAuto() {
@@ -555,15 +540,12 @@ void TestDriverHeadless::eachFileProbedOnce() {
     const QString a = clip(QStringLiteral("a.mp4"));
     const QString b = clip(QStringLiteral("b.mkv"));
     const QString log = FWork + QStringLiteral("/calls.log");
-    const QString wrapper = FWork + QStringLiteral("/ffmpeg");
-    {
-        QFile f(wrapper);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        const QString text = QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '") + log +
-                             QStringLiteral("'\nexec '") + TestMedia::ffmpeg() + QStringLiteral("' \"$@\"\n");
-        f.write(text.toUtf8());
-    }
-    QVERIFY(QFile::setPermissions(wrapper, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString wrapper = TestSupport::writeScript(FWork + QStringLiteral("/ffmpeg"),
+                                                     (QStringLiteral("printf '%s\\n' \"$*\" >> '") + log +
+                                                      QStringLiteral("'\nexec '") + TestMedia::ffmpeg() +
+                                                      QStringLiteral("' \"$@\"\n"))
+                                                         .toUtf8());
+    QVERIFY(!wrapper.isEmpty());
     const QString outDir = FWork + QStringLiteral("/out");
     const RunOutput r =
         run({QStringLiteral("-ffmpeg=") + wrapper, QStringLiteral("-outdir=") + outDir, a, b});
@@ -580,6 +562,142 @@ void TestDriverHeadless::eachFileProbedOnce() {
     const auto conversions = std::count_if(
         calls.cbegin(), calls.cend(), [](const QString& c) { return c.startsWith(QStringLiteral("-y ")); });
     QCOMPARE(conversions, 2);
+}
+
+QString TestDriverHeadless::loggingWrapper(const QString& name, const QString& tool, const QString& log) {
+    return TestSupport::writeScript(FWork + u'/' + name,
+                                    (QStringLiteral("printf '%s\\n' \"$*\" >> '") + log +
+                                     QStringLiteral("'\nexec '") + tool + QStringLiteral("' \"$@\"\n"))
+                                        .toUtf8());
+}
+
+QString TestDriverHeadless::chapterClip() {
+    const QString plain = clip(QStringLiteral("plain.mp4"), 2.0);
+    const QString meta = TestSupport::touch(FWork + QStringLiteral("/chapters.txt"),
+                                            ";FFMETADATA1\n[CHAPTER]\nTIMEBASE=1/1000\nSTART=0\nEND=1000\n"
+                                            "title=One\n[CHAPTER]\nTIMEBASE=1/1000\nSTART=1000\nEND=2000\n"
+                                            "title=Two\n");
+    const QString in = FWork + QStringLiteral("/chapters.mp4");
+    if (!TestMedia::runFFmpeg({QStringLiteral("-i"), plain, QStringLiteral("-i"), meta,
+                               QStringLiteral("-map_metadata"), QStringLiteral("1"), QStringLiteral("-c"),
+                               QStringLiteral("copy"), in}))
+        qWarning() << "cannot make" << in;
+    return in;
+}
+
+void TestDriverHeadless::storedToolKeys_data() {
+    QTest::addColumn<bool>("relative");
+    QTest::newRow("absolute paths") << false;
+    QTest::newRow("paths relative to the working folder") << true;
+}
+
+void TestDriverHeadless::storedToolKeys() {
+    QFETCH(bool, relative);
+    // The tools named in the main settings file run, not the ones on PATH: each logs its calls.
+    const QString in = chapterClip();
+    const QString log = FWork + QStringLiteral("/calls.log");
+    const QString ffmpeg = loggingWrapper(QStringLiteral("my-ffmpeg"), TestMedia::ffmpeg(), log);
+    const QString ffprobe = loggingWrapper(QStringLiteral("my-ffprobe"), TestMedia::ffprobe(), log);
+    QVERIFY(!ffmpeg.isEmpty() && !ffprobe.isEmpty());
+    const QString prefix = relative ? QStringLiteral("./") : FWork + u'/';
+    TestSupport::touch(FWork + QStringLiteral("/home/vidmill.ini"),
+                       (QStringLiteral("\uFEFF[MAIN]\r\nffmpeg=") + prefix +
+                        QStringLiteral("my-ffmpeg\r\nffprobe=") + prefix + QStringLiteral("my-ffprobe\r\n"))
+                           .toUtf8());
+    const QString outDir = FWork + QStringLiteral("/out");
+    const RunOutput r = run({QStringLiteral("-outdir=") + outDir, in});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(r.rows.size(), 2); // the chapters, found by the stored ffprobe
+    const QStringList calls = QString::fromUtf8(TestSupport::readFile(log)).split(u'\n', Qt::SkipEmptyParts);
+    // The stored FFmpeg probed the input and converted both chapters; the stored ffprobe read
+    // the chapters.
+    QCOMPARE(calls.count(QStringLiteral("-i ") + in), 1);
+    const auto conversions = std::count_if(calls.cbegin(), calls.cend(), [](const QString& c) {
+        return c.startsWith(QStringLiteral("-y ")) && c.contains(QStringLiteral("/out/chapters - 0"));
+    });
+    QCOMPARE(conversions, 2);
+    QVERIFY2(calls.filter(QStringLiteral("-show_chapters")).size() >= 1, qPrintable(calls.join(u'\n')));
+    for (const QString& row : r.rows)
+        QVERIFY2(QFileInfo(row.section(u'\t', 2)).size() > 0, qPrintable(row));
+}
+
+void TestDriverHeadless::missingProfileEndsEarly() {
+    const QString in = clip(QStringLiteral("in.mp4"));
+    const QString outDir = FWork + QStringLiteral("/out");
+    const RunOutput r = run({QStringLiteral("-profile=") + FWork + QStringLiteral("/x246.ini"),
+                             QStringLiteral("-outdir=") + outDir, in});
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY(r.rows.isEmpty());
+    QVERIFY2(r.err.contains(QStringLiteral("Profile not found: ") + FWork + QStringLiteral("/x246.ini")),
+             qPrintable(r.err));
+    // Nothing was converted with settings the user did not ask for.
+    QVERIFY(!QFileInfo::exists(outDir));
+}
+
+void TestDriverHeadless::stopDuringFirstAnalysis() {
+    // The probe of the only file takes long (a file on a slow disk): the real FFmpeg behind a
+    // wrapper that first marks that it was started and then waits.
+    const QString in = clip(QStringLiteral("in.mp4"));
+    const QString started = FWork + QStringLiteral("/probe-started");
+    const QString finished = FWork + QStringLiteral("/probe-finished");
+    const QString wrapper = TestSupport::writeScript(
+        FWork + QStringLiteral("/slow-ffmpeg"),
+        (QStringLiteral("if [ \"$#\" = 2 ] && [ \"$1\" = -i ]; then\n  : > '") + started +
+         QStringLiteral("'\n  sleep 30\n  : > '") + finished + QStringLiteral("'\nfi\nexec '") +
+         TestMedia::ffmpeg() + QStringLiteral("' \"$@\"\n"))
+            .toUtf8());
+    QVERIFY(!wrapper.isEmpty());
+    const QString outDir = FWork + QStringLiteral("/out");
+    const RunOutput r = run({QStringLiteral("-ffmpeg=") + wrapper, QStringLiteral("-outdir=") + outDir, in},
+                            [&](QProcess& p) {
+                                QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(started); }, 30000));
+                                ::kill(pid_t(p.processId()), SIGTERM);
+                            });
+    QCOMPARE(r.exitCode, 1);
+    // The probe was ended, not waited for; nothing was converted, nothing is left half-written.
+    QVERIFY(!QFileInfo::exists(finished));
+    for (const QString& row : r.rows)
+        QVERIFY2(row.startsWith(QStringLiteral("Aborted\t")), qPrintable(row));
+    QVERIFY(QDir(outDir).entryList(QDir::Files).isEmpty());
+}
+
+void TestDriverHeadless::secondStopEndsQuestion() {
+    // With a terminal to answer on, a stop asks whether the partial file is to be deleted; a
+    // second stop ends that question at once and keeps the file.
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    QVERIFY(master >= 0);
+    QVERIFY(::grantpt(master) == 0 && ::unlockpt(master) == 0);
+    const QString terminal = QString::fromLocal8Bit(::ptsname(master));
+    const QString in = clip(QStringLiteral("long.mp4"), 60.0);
+    const QString outDir = FWork + QStringLiteral("/out");
+    const RunOutput r = run(
+        {QStringLiteral("-outdir=") + outDir, in},
+        [&](QProcess& p) {
+            QByteArray err;
+            const auto waitFor = [&](const char* text) {
+                return QTest::qWaitFor(
+                    [&] {
+                        p.waitForReadyRead(50);
+                        err += p.readAllStandardError();
+                        return err.contains(text);
+                    },
+                    60000);
+            };
+            // Stopped once the conversion has made some progress.
+            QVERIFY(waitFor("file 1/1"));
+            ::kill(pid_t(p.processId()), SIGTERM);
+            QVERIFY2(waitFor("[y/N]"), err.constData());
+            ::kill(pid_t(p.processId()), SIGTERM);
+            QVERIFY(p.waitForFinished(10000));
+            err += p.readAllStandardError();
+            QVERIFY2(err.contains("Stopped again: the file is kept."), err.constData());
+        },
+        QString(), terminal);
+    ::close(master);
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.rows,
+             QStringList{QStringLiteral("Aborted\t") + in + u'\t' + outDir + QStringLiteral("/long.mp4")});
+    QVERIFY(QFileInfo::exists(outDir + QStringLiteral("/long.mp4")));
 }
 
 QTEST_GUILESS_MAIN(TestDriverHeadless)

@@ -1,4 +1,5 @@
 #include "TestMedia.h"
+#include "UnattendedRun.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,13 +13,9 @@
 // The unattended program where outputs meet links, other inputs, other rows and other
 // programs: no input is ever destroyed, no two rows write one file, and what a row reports is
 // what happened.
-namespace {
+using TestSupport::RunOutput;
 
-struct RunOutput {
-    int exitCode = -1;
-    QStringList rows; // status, input, output separated by tabs
-    QString err;
-};
+namespace {
 
 QByteArray readAll(const QString& path) {
     QFile f(path);
@@ -67,35 +64,16 @@ void TestHostileOutputs::init() {
 
 QProcess* TestHostileOutputs::start(const QStringList& args) {
     auto* p = new QProcess(this);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("VIDARRO_HOME"), FWork + QStringLiteral("/home"));
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    p->setProcessEnvironment(env);
-    p->setWorkingDirectory(FWork);
-    p->start(QStringLiteral(VIDARRO_EXE),
-             QStringList{QStringLiteral("-autoconvert"), QStringLiteral("-nogui")} + args);
+    TestSupport::UnattendedRunner(QStringLiteral(VIDARRO_EXE), FWork).start(*p, args);
     return p;
 }
 
 RunOutput TestHostileOutputs::finish(QProcess& p) {
-    RunOutput out;
-    if (!p.waitForFinished(120000)) {
-        p.kill();
-        p.waitForFinished();
-        return out;
-    }
-    out.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    out.rows = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    out.err = QString::fromUtf8(p.readAllStandardError());
-    return out;
+    return TestSupport::UnattendedRunner::finish(p);
 }
 
 RunOutput TestHostileOutputs::run(const QStringList& args) {
-    QProcess* p = start(args);
-    const RunOutput out = finish(*p);
-    delete p;
-    return out;
+    return TestSupport::UnattendedRunner(QStringLiteral(VIDARRO_EXE), FWork).run(args);
 }
 
 QString TestHostileOutputs::clip(const QString& name, double seconds) {

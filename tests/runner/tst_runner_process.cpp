@@ -8,21 +8,12 @@
 #include <csignal>
 #include <unistd.h>
 
+#include "TestFiles.h"
+
 #include "base/runner/ConsoleRunner.h"
 #include "base/runner/LineListSplitter.h"
 
 namespace {
-
-QString writeScript(const QString& dir, const QString& name, const QByteArray& body) {
-    const QString path = dir + u'/' + name;
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return {};
-    f.write("#!/bin/sh\n" + body);
-    f.close();
-    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return path;
-}
 
 // A process that has ended (or only waits to be reaped) counts as gone.
 bool processGone(qint64 pid) {
@@ -77,7 +68,7 @@ private:
 
 void TestRunnerProcess::initTestCase() {
     QVERIFY(FDir.isValid());
-    FArgvScript = writeScript(FDir.path(), u"argv.sh"_qs, "printf '%s\\r\\n' \"$@\"\n");
+    FArgvScript = TestSupport::writeScript(FDir.filePath(u"argv.sh"_qs), "printf '%s\\r\\n' \"$@\"\n");
     QVERIFY(!FArgvScript.isEmpty());
 }
 
@@ -204,9 +195,9 @@ void TestRunnerProcess::bytesThroughRealPipe() {
 
 void TestRunnerProcess::stopRequestReachesRunningChild() {
     // The child answers only after the stop byte, which is sent from the line handler while it runs.
-    const QString script =
-        writeScript(FDir.path(), u"stop.sh"_qs,
-                    "printf 'ready\\r\\n'\nc=$(head -c 1)\nprintf 'got %s\\r\\n' \"$c\"\nexit 0\n");
+    const QString script = TestSupport::writeScript(
+        FDir.filePath(u"stop.sh"_qs),
+        "printf 'ready\\r\\n'\nc=$(head -c 1)\nprintf 'got %s\\r\\n' \"$c\"\nexit 0\n");
     QStringList output;
     QList<bool> sent;
     const quint32 code = RunConsoleApp(script, QString(), output, QString(), ConsoleShowHide, [&] {
@@ -287,7 +278,8 @@ void TestRunnerProcess::workingDirectory_data() {
     QTest::addColumn<QString>("exe");
     QTest::addColumn<QString>("workDir");
     QTest::addColumn<QString>("expected");
-    const QString pwd = writeScript(FDir.path(), u"pwd.sh"_qs, "printf '%s\\r\\n' \"$(pwd -P)\"\n");
+    const QString pwd =
+        TestSupport::writeScript(FDir.filePath(u"pwd.sh"_qs), "printf '%s\\r\\n' \"$(pwd -P)\"\n");
     QVERIFY(QDir(FDir.path()).mkpath(u"sub"_qs));
     const QString real = QFileInfo(FDir.path()).canonicalFilePath();
     QTest::newRow("empty: the program's folder") << pwd << QString() << real;
@@ -320,8 +312,8 @@ void TestRunnerProcess::hiddenChildHasNoDisplay() {
 void TestRunnerProcess::terminateScriptIgnoringStop() {
     // A stubborn child: reads a whole line that never comes, so "q" does nothing. Beside it a
     // process of the same program that is not our child must survive.
-    const QString script = writeScript(FDir.path(), u"stubborn.sh"_qs,
-                                       "printf 'ready\\r\\n'\nwhile read -r line; do :; done\nexit 0\n");
+    const QString script = TestSupport::writeScript(
+        FDir.filePath(u"stubborn.sh"_qs), "printf 'ready\\r\\n'\nwhile read -r line; do :; done\nexit 0\n");
     QProcess stranger;
     stranger.start(u"/bin/sh"_qs,
                    {u"-c"_qs, u"sleep 20 2>/dev/null | '"_qs + script + u"' >/dev/null 2>&1 & echo $!"_qs});
@@ -422,8 +414,8 @@ void TestRunnerProcess::appRunnerFolderFollowsExecutable() {
 }
 
 void TestRunnerProcess::appRunnerCollectsText() {
-    const QString script =
-        writeScript(FDir.path(), u"text.sh"_qs, "printf 'a\\nb\\n'\nprintf 'noise\\n' >&2\nexit 4\n");
+    const QString script = TestSupport::writeScript(FDir.filePath(u"text.sh"_qs),
+                                                    "printf 'a\\nb\\n'\nprintf 'noise\\n' >&2\nexit 4\n");
     TConsoleAppRunner runner;
     QList<quint32> handles;
     QStringList pieces;

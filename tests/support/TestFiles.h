@@ -16,6 +16,10 @@ QString touch(const QString& path, const QByteArray& data = {});
 // the file.
 bool writeFile(const QString& path, const QByteArray& data);
 
+// A stand-in program: an sh script with `body` after its first line, runnable by everybody (so
+// PATH lookups find it). Returns `path`, or an empty string when it could not be made.
+QString writeScript(const QString& path, const QByteArray& body);
+
 // The whole content of the file, empty when it cannot be read.
 QByteArray readFile(const QString& path);
 

@@ -24,3 +24,9 @@ struct TBuildEnvironment {
 
 // Processor count of this machine; the tool paths and encoders are left for the caller.
 TBuildEnvironment DefaultBuildEnvironment();
+
+// The environment for the located tools: the default one with the tool paths, the encoders the
+// FFmpeg program offers (asked once per path; it runs FFmpeg the first time) and the word for the
+// automatic choice when one is given.
+TBuildEnvironment ToolBuildEnvironment(const QString& ffmpeg, const QString& ffplay,
+                                       const QString& autoWord = {});

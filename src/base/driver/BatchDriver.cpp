@@ -3,6 +3,7 @@
 #include "base/core/FileIdentity.h"
 #include "base/core/Version.h"
 #include "base/driver/NoiseFilter.h"
+#include "base/driver/OutputCheck.h"
 #include "base/driver/PassLogs.h"
 #include "base/runner/ConsoleRunner.h"
 
@@ -12,6 +13,7 @@
 #include <QThread>
 
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -47,6 +49,14 @@ bool removeFile(const QString& path) {
 
 } // namespace
 
+TBatchDriver::TBatchDriver(TConvertHost& host, TConvertObserver& observer)
+    : FHost(host), FObserver(observer) {}
+
+TBatchDriver::~TBatchDriver() {
+    FCancelChecks = true;
+    FPending.reset();
+}
+
 QString TBatchDriver::expand(const QString& text, const QString& arg) const {
     QString out = text;
     const qsizetype at = out.indexOf(QLatin1StringView("%s"));
@@ -63,6 +73,7 @@ TRunResult TBatchDriver::run(const TBatchDriverOptions& options) {
     FObserver.repaintPause(400);
     FStopRequested = false;
     FStopTimedOut = false;
+    FCancelChecks = false;
     FStopTimer.invalidate();
     FPos = TProgressPosition();
     FProgressTotal = 0;
@@ -116,8 +127,10 @@ TRunResult TBatchDriver::run(const TBatchDriverOptions& options) {
 
         const int checked = countChecked();
         result.CheckedCount = checked;
-        if (checked == 0)
+        if (checked == 0) {
+            result.bNothingChecked = true;
             return endEarly();
+        }
         if (!batch && !(FOptions.bAutoConvert && FOptions.Silent >= 1))
             FObserver.showProgressWindow(true);
         FPos.bAudioOnly = audioOnly;
@@ -175,6 +188,9 @@ TRunResult TBatchDriver::run(const TBatchDriverOptions& options) {
                 if (reserved != TReservation::Taken || attempt >= 100)
                     break;
             }
+            // What the row before turned out to be comes first.
+            if (dirFailed || naming.Outcome != TNamingOutcome::Named)
+                finishPendingRow(true);
             if (dirFailed)
                 return endEarly();
             const QString output = naming.OutputPath;
@@ -237,11 +253,16 @@ TRunResult TBatchDriver::run(const TBatchDriverOptions& options) {
             }
 
             quint32 exitCode = 0;
-            bool outputBad = false; // FFmpeg ended with 0 but the output is unreadable or short
+            bool converted = false; // the last pass ended with 0: the output is looked at first
             FPos.bTwoPass = job.bTwoPass;
             FLastRowTwoPass = job.bTwoPass;
             FCurrentOutput = output;
             TFileDates dates;
+            const auto passFailed = [&] {
+                // Every failed run reads the same, "Error (N)", whatever its pass.
+                status = errorStatus(exitCode);
+                failedPass(row, input, exitCode);
+            };
 
             if (!job.bTwoPass) {
                 FScript.addCommand(job.ParamsOnePass, job.ArgsOnePass);
@@ -253,15 +274,12 @@ TRunResult TBatchDriver::run(const TBatchDriverOptions& options) {
                     FObserver.startElapsedClock();
                     if (!stopFlag())
                         exitCode = runPass(job.ArgsOnePass, QString());
-                    if (exitCode == 0) {
-                        if (!stopFlag() && !checkOutput(row, input, output, job, naming.ExistsRule)) {
-                            status = errorStatus(exitCode);
-                            outputBad = true;
-                        }
-                    } else {
-                        status = errorStatus(exitCode);
-                        failedPass(row, input, exitCode);
-                    }
+                    // The row before is reported before anything of this one.
+                    finishPendingRow(true);
+                    if (exitCode != 0)
+                        passFailed();
+                    else
+                        converted = !stopFlag();
                 }
             } else {
                 if (FOptions.LogDir.isEmpty() || !QDir().mkpath(FOptions.LogDir))
@@ -275,10 +293,9 @@ TRunResult TBatchDriver::run(const TBatchDriverOptions& options) {
                     FObserver.startElapsedClock();
                     if (!stopFlag())
                         exitCode = runPass(job.Args1stPass, FOptions.LogDir);
+                    finishPendingRow(true);
                     if (exitCode != 0) {
-                        // The first pass has no status text of its own; it reads like a failed single pass.
-                        status = errorStatus(exitCode);
-                        failedPass(row, input, exitCode);
+                        passFailed();
                     } else if (!stopFlag()) {
                         FPos.Pass = 2;
                         clearOutput();
@@ -287,25 +304,35 @@ TRunResult TBatchDriver::run(const TBatchDriverOptions& options) {
                         FObserver.startElapsedClock();
                         if (!stopFlag())
                             exitCode = runPass(job.Args2ndPass, FOptions.LogDir);
-                        if (exitCode == 0) {
-                            if (!stopFlag() && !checkOutput(row, input, output, job, naming.ExistsRule)) {
-                                status = errorStatus(exitCode);
-                                outputBad = true;
-                            }
-                        } else {
-                            // Every failed run reads the same, "Error (N)", whatever its pass.
-                            status = errorStatus(exitCode);
-                            failedPass(row, input, exitCode);
-                        }
+                        if (exitCode != 0)
+                            passFailed();
+                        else
+                            converted = !stopFlag();
                     }
                 }
             }
 
             if (!stopFlag())
                 FObserver.setProgressBar(100);
-            else
+            if (converted) {
+                // Reported once its output has been looked at, which happens while the next
+                // row converts.
+                TOutputCheckJob check;
+                check.Output = output;
+                check.ExpectedMs = job.DurationMs;
+                if (job.StartOffsetMs > 0 && job.EndOffsetMs < 0)
+                    check.ExpectedMs = FHost.probedSeconds() * 1000 - job.StartOffsetMs;
+                if (FOptions.bSaveHtml)
+                    check.ReportPath = htmlReportPath(output, naming.ExistsRule);
+                if (FOptions.bKeepDates)
+                    check.Dates = dates;
+                check.bCreatedOutput = createdOutput;
+                startOutputCheck(row, input, status, check);
+                continue;
+            }
+            if (stopFlag())
                 status = Texts.Aborted;
-            const bool ok = !stopFlag() && exitCode == 0 && !outputBad;
+            const bool ok = !stopFlag() && exitCode == 0;
             FObserver.setStatusLabel(padded(status), ok ? TConvertObserver::TStatusColor::OK
                                                         : TConvertObserver::TStatusColor::Error);
             if (!batch)
@@ -325,6 +352,7 @@ TRunResult TBatchDriver::run(const TBatchDriverOptions& options) {
             if (stopFlag())
                 break;
         }
+        finishPendingRow(true);
 
         FScript.finish();
         if (batch) {
@@ -362,6 +390,8 @@ TRunResult TBatchDriver::run(const TBatchDriverOptions& options) {
     } catch (...) {
         if (FRunning)
             cleanUp(result);
+        FCancelChecks = true;
+        FPending.reset(); // waits for the look at the output to end
         throw;
     }
 }
@@ -376,6 +406,7 @@ int TBatchDriver::countChecked() const {
 }
 
 void TBatchDriver::cleanUp(TRunResult& result) {
+    finishPendingRow(true);
     FObserver.stopElapsedClock();
     showFilteredOutput();
     FScript.Clear();
@@ -418,13 +449,15 @@ QString TBatchDriver::errorStatus(quint32 exitCode) const {
 
 bool TBatchDriver::pollStop() {
     FObserver.processEvents();
+    finishPendingRow(false);
     return stopFlag();
 }
 
 void TBatchDriver::checkStop() {
     FObserver.processEvents();
-    if (FStopRequested && !FStopTimedOut && FStopTimer.isValid() && FStopTimer.elapsed() >= StopTimeoutMs)
-        FStopTimedOut = true;
+    // A row whose output has been looked at in the meantime is reported now, not after this one.
+    finishPendingRow(false);
+    noteStopTimeout();
     if (FStopTimedOut) {
         if (sendToFFmpeg(QStringLiteral("q")))
             QThread::msleep(500);
@@ -447,40 +480,6 @@ void TBatchDriver::resetOutputTracking() {
     FLastHidden = -1;
 }
 
-bool TBatchDriver::checkOutput(int row, const QString& input, const QString& output, const TRowJob& job,
-                               int existsRule) {
-    qint64 expectedMs = job.DurationMs;
-    if (job.StartOffsetMs > 0 && job.EndOffsetMs < 0)
-        expectedMs = FHost.probedSeconds() * 1000 - job.StartOffsetMs;
-    const TOutputProbe probe = FHost.probeOutput(output);
-    if (stopFlag())
-        return true; // a stopped probe proves nothing; the row is aborted anyway
-    QString finding;
-    if (!probe.bReadable) {
-        finding = QStringLiteral("the output \"") + output + QStringLiteral("\" cannot be read");
-    } else if (expectedMs > 0) {
-        const qint64 missing = expectedMs - probe.DurationMs;
-        if (missing > 1000 && missing * 20 > expectedMs)
-            finding = QStringLiteral("the output \"") + output + QStringLiteral("\" lasts ") +
-                      QString::number(double(probe.DurationMs) / 1000.0, 'f', 1) +
-                      QStringLiteral(" s instead of ") +
-                      QString::number(double(expectedMs) / 1000.0, 'f', 1) + QStringLiteral(" s");
-    }
-    if (finding.isEmpty()) {
-        if (FOptions.bSaveHtml)
-            saveHtmlReport(output, probe.Values, existsRule);
-        return true;
-    }
-    const QString cause = TErrorLog::systemCause(FOutput);
-    if (!cause.isEmpty())
-        finding += QStringLiteral(" (") + cause + u')';
-    ++FErrorLog.ErrorCount;
-    showFilteredOutput();
-    FErrorLog.AddToErrorLog(TErrorLog::badOutputText(row, input, finding, FOutput), FErrorLog.ErrorCount);
-    FObserver.errorLogChanged(FErrorLog);
-    return false;
-}
-
 bool TBatchDriver::sendToFFmpeg(const QString& text) {
     return SendToConsoleApp(text);
 }
@@ -498,7 +497,7 @@ void TBatchDriver::showFilteredOutput() {
     resetOutputTracking();
 }
 
-void TBatchDriver::saveHtmlReport(const QString& output, const THtmlReportValues& values, int existsRule) {
+QString TBatchDriver::htmlReportPath(const QString& output, int existsRule) {
     // The report follows the output's rule for existing files and never replaces an input or
     // a file of this run.
     QString report = HtmlReportPath(output);
@@ -507,16 +506,83 @@ void TBatchDriver::saveHtmlReport(const QString& output, const THtmlReportValues
     };
     if (PathEntryExists(report) || taken(report)) {
         if (existsRule == 2)
-            return;
+            return {};
         if (existsRule != 1 || taken(report))
             report = MakeUniqueFileName(report, QStringLiteral("_"), 3, taken);
     }
-    if (report.isEmpty())
+    if (!report.isEmpty())
+        FRunOutputs.add(report);
+    return report;
+}
+
+void TBatchDriver::startOutputCheck(int row, const QString& input, const QString& status,
+                                    const TOutputCheckJob& check) {
+    finishPendingRow(true);
+    auto pending = std::make_unique<TPendingRow>();
+    pending->Row = row;
+    pending->Input = input;
+    pending->Status = status;
+    pending->Output = check.Output;
+    pending->FFmpegOutput = FOutput;
+    TConvertHost& host = FHost;
+    std::atomic<bool>& cancel = FCancelChecks;
+    pending->Verdict = std::async(std::launch::async, [check, &host, &cancel] {
+        return CheckFinishedOutput(
+            check,
+            [&host](const QString& output, const std::function<bool()>& cancelled) {
+                return host.probeOutput(output, cancelled);
+            },
+            [&cancel] { return cancel.load(); });
+    });
+    FPending = std::move(pending);
+}
+
+void TBatchDriver::finishPendingRow(bool wait) {
+    if (!FPending)
         return;
-    FRunOutputs.add(report);
-    const TWriteResult written = SaveHtmlReportFile(output, values, report);
-    if (!written)
-        FObserver.Warning(written.message());
+    std::future<TOutputVerdict>& verdict = FPending->Verdict;
+    if (!wait && verdict.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    while (verdict.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
+        // A stop that times out while we wait ends the look at the output as well.
+        FObserver.processEvents();
+        noteStopTimeout();
+    }
+    // Taken out first: the calls below may come back here.
+    const std::unique_ptr<TPendingRow> done = std::move(FPending);
+    const TOutputVerdict result = done->Verdict.get();
+    QString status = done->Status;
+    bool ok = true;
+    if (result.bCancelled) {
+        status = Texts.Aborted;
+        ok = false;
+    } else if (result.bBad) {
+        QString finding = result.Finding;
+        const QString cause = TErrorLog::systemCause(done->FFmpegOutput);
+        if (!cause.isEmpty())
+            finding += QStringLiteral(" (") + cause + u')';
+        QStringList shown = done->FFmpegOutput;
+        ApplyNoiseFilter(shown);
+        ++FErrorLog.ErrorCount;
+        FErrorLog.AddToErrorLog(TErrorLog::badOutputText(done->Row, done->Input, finding, shown),
+                                FErrorLog.ErrorCount);
+        FObserver.errorLogChanged(FErrorLog);
+        status = errorStatus(0);
+        ok = false;
+    }
+    if (!result.Report)
+        FObserver.Warning(result.Report.message());
+    FObserver.setStatusLabel(padded(status),
+                             ok ? TConvertObserver::TStatusColor::OK : TConvertObserver::TStatusColor::Error);
+    FObserver.setRowStatus(done->Row, status);
+    FObserver.rowFinished(done->Row, status, done->Input, done->Output, ok);
+}
+
+void TBatchDriver::noteStopTimeout() {
+    if (FStopRequested && !FStopTimedOut && FStopTimer.isValid() && FStopTimer.elapsed() >= StopTimeoutMs)
+        FStopTimedOut = true;
+    if (FStopTimedOut)
+        FCancelChecks = true;
 }
 
 void TBatchDriver::requestStop() {
@@ -528,6 +594,14 @@ void TBatchDriver::requestStop() {
     sendToFFmpeg(QStringLiteral("q"));
     FStopTimer.start();
     FStopRequested = true;
+}
+
+void TBatchDriver::forceStop() {
+    if (!FRunning)
+        return;
+    requestStop();
+    FStopTimedOut = true;
+    FCancelChecks = true;
 }
 
 void TBatchDriver::onConsoleLine() {

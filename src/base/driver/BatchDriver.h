@@ -5,6 +5,7 @@
 #include "base/driver/ConvertObserver.h"
 #include "base/driver/ErrorLog.h"
 #include "base/driver/FileDates.h"
+#include "base/driver/OutputCheck.h"
 #include "base/driver/ProgressParser.h"
 #include "base/driver/RunOutputs.h"
 
@@ -12,6 +13,10 @@
 
 #include <QString>
 #include <QStringList>
+
+#include <atomic>
+#include <future>
+#include <memory>
 
 // The texts of a run; English by default, replaced by the language texts.
 struct TDriverTexts {
@@ -57,8 +62,9 @@ struct TRunResult {
     bool bEndedEarly = false; // FFmpeg missing, nothing checked, a naming, folder or setting error
     bool bStopped = false;    // the user stopped it
     bool bStopTimedOut = false;
-    bool bQuitRequested = false; // naming asked for the end of the program
-    bool bWriteFailed = false;   // the exported script could not be written
+    bool bQuitRequested = false;  // naming asked for the end of the program
+    bool bWriteFailed = false;    // the exported script could not be written
+    bool bNothingChecked = false; // the list held no checked row
     int CheckedCount = 0;
     int ErrorCount = 0;
 };
@@ -71,7 +77,10 @@ class TBatchDriver {
 public:
     static constexpr int StopTimeoutMs = 2500;
 
-    TBatchDriver(TConvertHost& host, TConvertObserver& observer) : FHost(host), FObserver(observer) {}
+    TBatchDriver(TConvertHost& host, TConvertObserver& observer);
+    ~TBatchDriver();
+    TBatchDriver(const TBatchDriver&) = delete;
+    TBatchDriver& operator=(const TBatchDriver&) = delete;
 
     TDriverTexts Texts;
 
@@ -82,6 +91,8 @@ public:
     // The abort button: sends "q" to FFmpeg and asks the loop to stop; after StopTimeoutMs the
     // next output line ends FFmpeg by force.
     void requestStop();
+    // A stop that does not wait: FFmpeg and any probe are ended at once (a second Ctrl+C).
+    void forceStop();
     // The line handler: called by the runner after every line of the current FFmpeg run.
     void onConsoleLine();
 
@@ -106,12 +117,17 @@ private:
     quint32 runPass(const QStringList& args, const QString& workDir);
     bool sendToFFmpeg(const QString& text);
     void failedPass(int row, const QString& input, quint32 exitCode);
-    // Probes an output FFmpeg ended with 0; false (with an error-log entry) when it is
-    // unreadable or shorter than the job by more than 5 % and 1 s. Writes the HTML report
-    // of a good one when asked to.
-    bool checkOutput(int row, const QString& input, const QString& output, const TRowJob& job,
-                     int existsRule);
-    void saveHtmlReport(const QString& output, const THtmlReportValues& values, int existsRule);
+    // The HTML report's file name for `output` by the output's rule for existing files, kept
+    // for this run; empty when the rule skips it.
+    QString htmlReportPath(const QString& output, int existsRule);
+    // Looks at the output of a row FFmpeg ended with 0 on a thread of its own; the row is
+    // reported by finishPendingRow once that is done.
+    void startOutputCheck(int row, const QString& input, const QString& status, const TOutputCheckJob& check);
+    // Reports the row whose output was being looked at, if that is done (or, with `wait`, once
+    // it is). Rows are reported in their order: every report of a later row waits for it.
+    void finishPendingRow(bool wait);
+    // Marks the stop as timed out once StopTimeoutMs have passed since it was asked for.
+    void noteStopTimeout();
     void showFilteredOutput();
     QString errorStatus(quint32 exitCode) const;
     // Lets events run and carries out the forced stop once the stop request has timed out;
@@ -146,4 +162,15 @@ private:
     bool FSawHeaders = false;
     bool FSawOverhead = false;
     int FLastHidden = -1;
+    // The converted row whose output is being looked at while the next one converts.
+    struct TPendingRow {
+        int Row = 0;
+        QString Input;
+        QString Output;
+        QString Status;           // the success status naming left
+        QStringList FFmpegOutput; // what FFmpeg printed, for the error log of a bad output
+        std::future<TOutputVerdict> Verdict;
+    };
+    std::unique_ptr<TPendingRow> FPending;
+    std::atomic<bool> FCancelChecks{false}; // ends the look at an output (a stop that timed out)
 };

@@ -77,8 +77,10 @@ public:
     virtual quint64 probedFrameCount() const = 0;
     virtual TRowNaming nameOutput(int row, bool isChapter, const QString& doneStatus) = 0;
     virtual TRowJob buildJob(int row, const QString& input, const QString& output) = 0;
-    // Probes a finished output: whether it is whole, and the values of its HTML report.
-    virtual TOutputProbe probeOutput(const QString& output) = 0;
+    // Probes a finished output: whether it is whole, and the values of its HTML report. Called on
+    // a thread of its own while the driver goes on with the next row (never two at once): it
+    // may not touch the list or the settings, and ends at once when `cancelled` answers true.
+    virtual TOutputProbe probeOutput(const QString& output, const std::function<bool()>& cancelled) = 0;
     // True when `path` names an input of the list, however it is spelled.
     virtual bool isListedInput(const QString& path) const {
         (void)path;

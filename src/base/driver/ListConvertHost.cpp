@@ -143,11 +143,11 @@ TRowJob TListConvertHost::buildJob(int row, const QString& input, const QString&
     return job;
 }
 
-TOutputProbe TListConvertHost::probeOutput(const QString& output) {
+TOutputProbe TListConvertHost::probeOutput(const QString& output, const std::function<bool()>& cancelled) {
     TOutputProbe probe;
     if (!QFileInfo(output).isFile())
         return probe;
-    const TVideoFileInfo info = GetVideoFileInfo(output, FApp.ffmpeg, FApp.MediaInfoDll, FRun.StopRequested);
+    const TVideoFileInfo info = GetVideoFileInfo(output, FApp.ffmpeg, FApp.MediaInfoDll, cancelled);
     probe.bReadable = info.NumberOfVideoStreams + info.NumberOfAudioStreams > 0;
     probe.DurationMs = qint64(info.Duration);
     THtmlReportValues& v = probe.Values;

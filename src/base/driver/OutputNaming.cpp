@@ -165,8 +165,9 @@ int OutputExistsRule(const TOutputNamingSettings& settings, const TRunParams& ru
 }
 
 QString OutputTakenStatus(const TAppStrings* strings) {
-    Q_UNUSED(strings) // the text table has no entry for this state; it stays English
-    return u"Error (written by an earlier file of this run)"_s;
+    // A language file without the entry keeps the English text.
+    const QString text = AppStringsOr(strings).text(u"Main.OutputTakenInRun"_s);
+    return text.isEmpty() ? u"Error (written by an earlier file of this run)"_s : text;
 }
 
 void ProcessFileName(QString& fileName, int pictureWidth, int pictureHeight, const TOutputNamingSettings& s,

@@ -81,7 +81,15 @@ bool TAnalysisPool::applyUpTo(int row) {
                     FList.onProcessEvents();
                     lock.lock();
                 }
+                if (!job.bDone && FList.stopRequested())
+                    break;
             }
+        }
+        if (!job.bDone) {
+            // A stop while a file is still being read ends its probe (and the others) at once.
+            cancel();
+            FNext = FJobs.size();
+            return inserted;
         }
         int index = job.Row + FShift;
         if (!FList.IsValidRowIndex(index) || FList.row(index).FullFileName != job.Path) {

@@ -111,6 +111,7 @@ TFormMain::TFormMain(TAppParams& ap, TAppStrings& strings, TSettingsState& state
     FAdder->setAnalysisEnv(env);
 
     UpdateInitialFolders(FAp.AppDir.isEmpty() ? u"/"_s : FAp.AppDir);
+    initConversion();
     InitControls();
 }
 

@@ -19,6 +19,7 @@ class QSystemTrayIcon;
 class QToolBar;
 class QToolButton;
 class TAppStrings;
+class TConvertController;
 class TFileListGrid;
 class TFormOptions;
 class TStyleManager;
@@ -127,6 +128,23 @@ signals:
     // The secondary windows are to close (the main window is closing).
     void closingSecondaryWindows();
     void stayOnTopChanged(bool on);
+
+    // --- conversion (FormMainConvert.cpp)
+public:
+    TConvertController* conversion() const { return FConvert; }
+    // The "Convert" action: waits for the list's analysis, then runs the conversion.
+    void startConversion();
+    // After the window is shown: the conversion of the command line, or else the offer to
+    // restore the rows of a conversion that did not finish.
+    void startUpConversion();
+    // Puts the unfinished rows of the recovery file back into the list after asking; false when
+    // there was nothing to offer. `ask` answers instead of the question box.
+    bool offerRecovery(const std::function<bool(const QString&)>& ask = {});
+
+private:
+    void initConversion();
+    TConvertController* FConvert = nullptr;
+    bool FConvertPending = false;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

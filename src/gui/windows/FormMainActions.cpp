@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -498,8 +499,12 @@ void TFormMain::closeEvent(QCloseEvent* event) {
     if (!FAp.BatPreview.isEmpty() && QFileInfo::exists(FAp.BatPreview))
         QFile::remove(FAp.BatPreview);
     if (!unattendedClose) {
-        // Closing goes on: a last session that cannot be kept must not hold the window open.
-        static_cast<void>(SaveProfile(FState, FAp.LastProfileFile, u"last"_s, QString(), &FStrings));
+        // Closing goes on: a last session that cannot be kept must not hold the window open, but
+        // the reason goes to the error output.
+        if (const TWriteResult saved =
+                SaveProfile(FState, FAp.LastProfileFile, u"last"_s, QString(), &FStrings);
+            !saved)
+            qWarning().noquote() << saved.message();
     }
     emit closingSecondaryWindows();
     if (FTray)

@@ -9,6 +9,7 @@
 #include "gui/windows/FormMain.h"
 
 #include <QAction>
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -173,7 +174,9 @@ void TFormMain::SaveSettingsToIni() {
     writeColumns(ini);
     writeStyleSettings(ini);
     ini.SetEncoding(TIniEncoding::Utf8);
-    static_cast<void>(ini.UpdateFile()); // closing goes on; the old file stays whole
+    // Closing goes on and the old file stays whole; the reason goes to the error output.
+    if (const TWriteResult written = ini.UpdateFile(); !written)
+        qWarning().noquote() << written.message();
 }
 
 void TFormMain::setGridLines(bool on) {
