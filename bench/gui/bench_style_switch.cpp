@@ -11,6 +11,7 @@
 #include "gui/windows/FormFileInfo.h"
 #include "gui/windows/FormListFileEdit.h"
 #include "gui/windows/FormMain.h"
+#include "gui/windows/FormOptions.h"
 #include "gui/windows/FormToolsInfo.h"
 
 #include <QApplication>

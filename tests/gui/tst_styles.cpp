@@ -16,9 +16,11 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMenuBar>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 
 #include <memory>
 
@@ -110,7 +112,10 @@ private slots:
             QCOMPARE(w.ap.DarkStyle, IsDarkStyle(s.Name));
             QCOMPARE(styles.visualStyles().ActiveStyle().Name, s.Name);
             QCOMPARE(w.window->grid()->styleColors(), styles.colorTable().PickStyleColorSet(s.Name));
-            QVERIFY(!qApp->styleSheet().isEmpty());
+            // The skin: the style's sheet on the toolbars and the menu bar.
+            for (QToolBar* bar : w.window->findChildren<QToolBar*>())
+                QVERIFY(bar->styleSheet().startsWith(u"/* "_s + s.Name + u" */"_s));
+            QVERIFY(!w.window->menuBar()->styleSheet().isEmpty());
             // The standard controls follow the style's palette: dark styles have dark windows.
             QCOMPARE(ColorLuminance(QApplication::palette().color(QPalette::Window)) < 0.5,
                      IsDarkStyle(s.Name));
@@ -121,7 +126,9 @@ private slots:
 
             styles.ChangeStyle(u"Windows"_s);
             QCOMPARE(w.window->grid()->styleColors(), designed);
-            QCOMPARE(qApp->styleSheet(), QString());
+            for (QToolBar* bar : w.window->findChildren<QToolBar*>())
+                QCOMPARE(bar->styleSheet(), QString());
+            QCOMPARE(w.window->menuBar()->styleSheet(), QString());
             QCOMPARE(QApplication::palette(), desktop);
             QCOMPARE(w.window->toolbarSkin(), u"main"_s);
             QVERIFY(!w.ap.DarkStyle);
@@ -169,7 +176,7 @@ private slots:
         gone.ap.StyleName = u"Carbon Fibre"_s;
         gone.window->initStyles(false, false);
         QCOMPARE(gone.styles().visualStyles().ActiveStyle().Name, u"Windows"_s);
-        QCOMPARE(qApp->styleSheet(), QString());
+        QCOMPARE(gone.window->menuBar()->styleSheet(), QString());
         QCOMPARE(gone.window->grid()->styleColors(), gone.styles().colorTable().set(1));
         QCOMPARE(gone.ap.StyleName, u"Carbon Fibre"_s);
         gone.styles().ChangeStyle(u"Windows"_s);

@@ -2,9 +2,13 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QToolBar>
 
 using namespace Qt::StringLiterals;
 
@@ -142,9 +146,21 @@ QString TStyleEngine::styleSheetOf(const QString& name) const {
     return QString();
 }
 
+void TStyleEngine::applySkin(const QString& sheet) {
+    // The sheet dresses the window chrome only: the palette colours every other control, and a
+    // sheet over the whole application would re-polish every widget of every window on each
+    // switch (seconds with the settings panel and the secondary windows open).
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (qobject_cast<QMenuBar*>(w) || qobject_cast<QToolBar*>(w) || qobject_cast<QMenu*>(w) ||
+            qobject_cast<QStatusBar*>(w)) {
+            if (w->styleSheet() != sheet)
+                w->setStyleSheet(sheet);
+        }
+    }
+}
+
 bool TStyleEngine::TrySetStyle(const QString& name) {
-    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-    if (!app)
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return false;
     const auto setBaseStyle = [](const QString& styleName) {
         if (QApplication::style() &&
@@ -154,9 +170,9 @@ bool TStyleEngine::TrySetStyle(const QString& name) {
             QApplication::setStyle(style);
     };
     if (name == SystemStyleName) {
-        app->setStyleSheet(QString());
         setBaseStyle(FNativeStyle);
         QApplication::setPalette(FDesktopPalette);
+        applySkin(QString());
         FActive = name;
         return true;
     }
@@ -165,7 +181,7 @@ bool TStyleEngine::TrySetStyle(const QString& name) {
             continue;
         setBaseStyle(u"Fusion"_s);
         QApplication::setPalette(s.Palette);
-        app->setStyleSheet(s.Sheet);
+        applySkin(s.Sheet);
         FActive = name;
         return true;
     }

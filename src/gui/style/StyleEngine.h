@@ -21,7 +21,8 @@ struct TStyleFile {
 
 // Draws the standard controls: the system look "Windows" (the platform's own Qt style with the
 // desktop's palette, always first) or a loaded style file over the Fusion style. Switching sets
-// the application's style, palette and style sheet, which repaints every window at once.
+// the application's palette, which repaints every window at once, and puts the style's sheet on
+// the window chrome (menus, toolbars, status bars): the toolbar and menu skin.
 class TStyleEngine {
 public:
     static inline const QString SystemStyleName = QStringLiteral("Windows");
@@ -46,6 +47,10 @@ public:
     const QPalette& desktopPalette() const { return FDesktopPalette; }
     // The sheet of a loaded style; empty for the system look or an unknown name.
     QString styleSheetOf(const QString& name) const;
+
+    // The skin: the active style's sheet on the menu bars, menus, toolbars and status bars.
+    QString activeSheet() const { return styleSheetOf(FActive); }
+    static void applySkin(const QString& sheet);
 
 private:
     QString FNativeStyle;

@@ -164,11 +164,14 @@ void TFormMain::showOptions() {
 }
 
 void TFormMain::applyIconSet(bool dark) {
+    // Both sets are made once; a switch only hands the actions the other one.
+    constexpr const char* kDarkIcon = "vidarroDarkIcon";
     for (QAction* action : std::as_const(FActions)) {
-        if (!FLightIcons.contains(action))
+        if (!FLightIcons.contains(action)) {
             FLightIcons.insert(action, action->icon());
-        const QIcon light = FLightIcons.value(action);
-        action->setIcon(dark ? darkIcon(light) : light);
+            action->setProperty(kDarkIcon, QVariant::fromValue(darkIcon(action->icon())));
+        }
+        action->setIcon(dark ? action->property(kDarkIcon).value<QIcon>() : FLightIcons.value(action));
     }
 }
 
