@@ -112,10 +112,19 @@ void TestDriverSignals::workerRunArrivesInOrderOnGuiThread() {
     QVERIFY(!offThread);
     QCOMPARE(result.ErrorCount, 0);
     QCOMPARE(result.CheckedCount, 2);
-    const QStringList expected = {
-        u"enabled 0"_s,           u"status 0 Converting"_s, u"status 0 Done"_s, u"done 0 Done 1"_s,
-        u"status 1 Converting"_s, u"status 1 Done"_s,       u"done 1 Done 1"_s, u"enabled 1"_s};
-    QCOMPARE(events, expected);
+    // A row's output is checked while the next row converts, so the rows interleave; each row
+    // still goes Converting -> Done -> finished, and rows finish in list order.
+    QCOMPARE(events.size(), 8);
+    QCOMPARE(events.first(), u"enabled 0"_s);
+    QCOMPARE(events.last(), u"enabled 1"_s);
+    for (int row = 0; row < 2; ++row) {
+        const qsizetype converting = events.indexOf(u"status %1 Converting"_s.arg(row));
+        const qsizetype statusDone = events.indexOf(u"status %1 Done"_s.arg(row));
+        const qsizetype done = events.indexOf(u"done %1 Done 1"_s.arg(row));
+        QVERIFY2(converting > 0 && converting < statusDone && statusDone < done,
+                 qPrintable(events.join(u", ")));
+    }
+    QVERIFY(events.indexOf(u"done 0 Done 1"_s) < events.indexOf(u"done 1 Done 1"_s));
     QCOMPARE(progressAfterDone, 0);
     QVERIFY(lastFile == 2);
     QVERIFY(recoveryDuringRun);
