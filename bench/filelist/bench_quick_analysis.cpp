@@ -1,6 +1,7 @@
 // Adds 2 000 copies of one tiny clip with the quick analysis, read by one worker and by the pool
 // of one worker per processor, and compares each time with one `mediainfo` command-line run
-// over the same files.
+// over the same files. Wall time decides; the CPU time of each side is printed as well, since
+// it does not depend on what else the machine runs.
 #include "base/core/ToolLocators.h"
 #include "base/filelist/AnalysisPool.h"
 #include "base/filelist/ExtFileInfo.h"
@@ -16,8 +17,27 @@
 #include <QThread>
 
 #include <cstdio>
+#include <ctime>
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+double processCpuMs() {
+    timespec t = {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+double childrenCpuMs() {
+    rusage u = {};
+    getrusage(RUSAGE_CHILDREN, &u);
+    return (double(u.ru_utime.tv_sec) + double(u.ru_stime.tv_sec)) * 1e3 +
+           (double(u.ru_utime.tv_usec) + double(u.ru_stime.tv_usec)) / 1e3;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -47,19 +67,22 @@ int main(int argc, char** argv) {
 
     const QString mediainfo = QStandardPaths::findExecutable(u"mediainfo"_s);
     QElapsedTimer t;
+    const double childCpu0 = childrenCpuMs();
     t.start();
     QProcess mi;
     mi.start(mediainfo, files);
     mi.waitForFinished(-1);
     const qsizetype reportBytes = mi.readAllStandardOutput().size();
     const double miMs = t.nsecsElapsed() / 1e6;
+    const double miCpuMs = childrenCpuMs() - childCpu0;
 
     // The same analysis on one worker (the list read one file after the other) and on the pool
     // of one worker per processor.
     TExtInfoEnv env;
     env.Analysis = faQuick;
     env.MediaInfoLibrary = FindSystemMediaInfoLibrary();
-    auto analyse = [&](int workers, int& rows, int& analysed) {
+    auto analyse = [&](int workers, int& rows, int& analysed, double& cpuMs) {
+        const double cpu0 = processCpuMs();
         QElapsedTimer clock;
         clock.start();
         TFileListModel m;
@@ -68,6 +91,7 @@ int main(int argc, char** argv) {
         pool.start(false);
         pool.applyAll();
         const double ms = clock.nsecsElapsed() / 1e6;
+        cpuMs = processCpuMs() - cpu0;
         rows = m.rowCount();
         analysed = 0;
         for (const TFileListRow& r : m.rows())
@@ -76,16 +100,20 @@ int main(int argc, char** argv) {
     };
     int rows = 0;
     int analysed = 0;
-    const double serialMs = analyse(1, rows, analysed);
-    std::printf("mediainfo CLI: %d files in %.1f ms (%lld bytes of report)\n", int(files.size()), miMs,
-                static_cast<long long>(reportBytes));
-    std::printf("add folder + quick analysis, 1 worker: %d rows (%d with a duration) in %.1f ms\n", rows,
-                analysed, serialMs);
+    double serialCpuMs = 0;
+    const double serialMs = analyse(1, rows, analysed, serialCpuMs);
+    std::printf("mediainfo CLI: %d files in %.1f ms, %.1f ms CPU (%lld bytes of report)\n", int(files.size()),
+                miMs, miCpuMs, static_cast<long long>(reportBytes));
+    std::printf(
+        "add folder + quick analysis, 1 worker: %d rows (%d with a duration) in %.1f ms, %.1f ms CPU\n", rows,
+        analysed, serialMs, serialCpuMs);
     const int workers = qMax(1, QThread::idealThreadCount());
-    const double poolMs = analyse(0, rows, analysed);
-    std::printf("add folder + quick analysis, %d workers: %d rows (%d with a duration) in %.1f ms\n", workers,
-                rows, analysed, poolMs);
-    std::printf("ratio add / mediainfo: 1 worker %.2f, %d workers %.2f\n", serialMs / miMs, workers,
-                poolMs / miMs);
+    double poolCpuMs = 0;
+    const double poolMs = analyse(0, rows, analysed, poolCpuMs);
+    std::printf(
+        "add folder + quick analysis, %d workers: %d rows (%d with a duration) in %.1f ms, %.1f ms CPU\n",
+        workers, rows, analysed, poolMs, poolCpuMs);
+    std::printf("ratio add / mediainfo: 1 worker %.2f, %d workers %.2f (CPU: %.2f, %.2f)\n", serialMs / miMs,
+                workers, poolMs / miMs, serialCpuMs / miCpuMs, poolCpuMs / miCpuMs);
     return 0;
 }

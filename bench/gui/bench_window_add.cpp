@@ -1,6 +1,9 @@
 // Adds 2 000 clips with the quick analysis to the main window (offscreen) and prints the longest
 // stall of the event loop (the largest gap of a 10 ms timer) and the time until every row is
-// analysed, against the headless add and analysis of the same files in this process.
+// analysed, against the headless add and analysis of the same files in this process. The headless
+// run goes on a thread while the same timer runs on an empty event loop: its largest gap is what
+// the machine alone (other processes, the analysis itself) does to the timer. The longest single
+// event the window handled tells the window's own share of a stall.
 #include "base/core/AppParams.h"
 #include "base/core/AppStrings.h"
 #include "base/core/ToolLocators.h"
@@ -17,15 +20,85 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+
 #include <cstdio>
+#include <ctime>
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The CPU time of the calling thread: what a handler costs, whatever else the machine runs.
+qint64 threadCpuUs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
+}
+
+// Times every event handled on the GUI thread once measuring is on: wall time and CPU time.
+class TTimedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool measuring = false;
+    qint64 longestEventMs = 0;
+    QString longestEvent;
+    qint64 longestCpuUs = 0;
+    QString longestCpuEvent;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        if (!measuring || QThread::currentThread() != thread() || FDepth > 0) {
+            ++FDepth;
+            const bool done = QApplication::notify(receiver, event);
+            --FDepth;
+            return done;
+        }
+        QElapsedTimer t;
+        t.start();
+        const qint64 cpu = threadCpuUs();
+        const int type = event->type();
+        const QString what = QString::fromLatin1(receiver->metaObject()->className());
+        ++FDepth;
+        const bool done = QApplication::notify(receiver, event);
+        --FDepth;
+        if (const qint64 used = threadCpuUs() - cpu; used > longestCpuUs) {
+            longestCpuUs = used;
+            longestCpuEvent = what + u", event type "_s + QString::number(type);
+        }
+        if (t.elapsed() > longestEventMs) {
+            longestEventMs = t.elapsed();
+            longestEvent = what + u", event type "_s + QString::number(type);
+        }
+        return done;
+    }
+
+private:
+    thread_local static inline int FDepth = 0;
+};
+
+// The largest gap between the ticks of a 10 ms timer while `loop` runs.
+struct TGapMeter {
+    QElapsedTimer gap;
+    QTimer tick;
+    qint64 longest = 0;
+    TGapMeter() {
+        tick.setInterval(10);
+        QObject::connect(&tick, &QTimer::timeout, [this] { longest = std::max(longest, gap.restart()); });
+    }
+    void start() {
+        gap.start();
+        tick.start();
+    }
+};
+
+} // namespace
+
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    TTimedApplication app(argc, argv);
     QTextStream out(stdout);
     const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
 
@@ -72,17 +145,29 @@ int main(int argc, char* argv[]) {
     ap.FileAnalysis = faQuick;
     TAppStrings strings;
 
-    // Headless: the same adding and analysis on this thread.
+    // Headless: the same adding and analysis on a thread of its own; this thread's event loop
+    // only runs the timer.
     QElapsedTimer timer;
-    timer.start();
+    TGapMeter idle;
     {
-        TFileListModel list;
-        list.addFolder(clips);
-        TExtInfoEnv env;
-        env.Analysis = faQuick;
-        env.MediaInfoLibrary = ap.MediaInfoDll;
-        env.Strings = &strings;
-        UpdateRowsExtFileInfo(list, false, env);
+        QThread* headlessRun = QThread::create([&] {
+            TFileListModel list;
+            list.addFolder(clips);
+            TExtInfoEnv env;
+            env.Analysis = faQuick;
+            env.MediaInfoLibrary = ap.MediaInfoDll;
+            env.Strings = &strings;
+            UpdateRowsExtFileInfo(list, false, env);
+        });
+        QEventLoop wait;
+        QObject::connect(headlessRun, &QThread::finished, &wait, &QEventLoop::quit);
+        timer.start();
+        idle.start();
+        headlessRun->start();
+        wait.exec();
+        idle.tick.stop();
+        headlessRun->wait();
+        delete headlessRun;
     }
     const qint64 headless = timer.elapsed();
 
@@ -116,9 +201,11 @@ int main(int argc, char* argv[]) {
     timer.restart();
     gap.start();
     tick.start();
+    app.measuring = true;
     window.adder().addFolder(clips);
     loop.exec();
     tick.stop();
+    app.measuring = false;
     const qint64 windowed = timer.elapsed();
     int analysed = 0;
     for (const TFileListRow& r : list.rows())
@@ -132,5 +219,10 @@ int main(int argc, char* argv[]) {
         << " (goal <= 1.30)\n";
     out << "longest event-loop stall: " << longest << " ms at " << longestAt << " ms (goal <= 100)\n";
     out << "longest stall after the first second: " << longestLater << " ms\n";
+    out << "longest timer gap beside the headless run (the machine's own): " << idle.longest << " ms\n";
+    out << "longest event handled by the window: " << app.longestEventMs << " ms (" << app.longestEvent
+        << ")\n";
+    out << "longest event handled by the window, CPU time: " << app.longestCpuUs / 1000 << " ms ("
+        << app.longestCpuEvent << ")\n";
     return analysed == count ? 0 : 1;
 }

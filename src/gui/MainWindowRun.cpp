@@ -1,49 +1,128 @@
 #include "gui/MainWindowRun.h"
 
-#include "base/core/AppParams.h"
-#include "base/core/AppStrings.h"
-#include "base/core/ToolLocators.h"
 #include "base/core/Version.h"
-#include "base/filelist/FileListModel.h"
+#include "base/filelist/FileListColumns.h"
 #include "base/filelist/RunParamsParser.h"
-#include "base/state/Profiles.h"
-#include "base/state/SettingsState.h"
-#include "base/state/ValueLists.h"
 #include "gui/models/ListAdder.h"
 #include "gui/style/DesktopScheme.h"
+#include "gui/widgets/FileListGrid.h"
+#include "gui/widgets/GridFooter.h"
 #include "gui/windows/FormMain.h"
+#include "gui/windows/FormSplash.h"
 
 #include <QApplication>
-#include <QFileInfo>
+#include <QEvent>
+#include <QHeaderView>
+#include <QScreen>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TScreenSize primaryScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    return {screen->size().width(), screen->size().height()};
+}
+
+// What the window knows of the main settings file's "MAIN" and "Columns" at close.
+void takeWindowSettings(const TFormMain& window, TMainSettings& ms) {
+    ms.Maximized = window.isMaximized();
+    // A maximized window keeps the last normal bounds in the file.
+    const QRect normal = ms.Maximized ? window.normalGeometry() : window.geometry();
+    if (!ms.Maximized || normal.isValid()) {
+        ms.Left = normal.x();
+        ms.Top = normal.y();
+        ms.Width = normal.width();
+        ms.Height = normal.height();
+    }
+    const TFileListGrid* grid = window.grid();
+    const QHeaderView* header = grid->horizontalHeader();
+    ms.GridLines = grid->showGrid();
+    ms.RowIndicator = !grid->verticalHeader()->isHidden();
+    ms.GridFooter = !window.footer()->isHidden();
+    ms.RowHeight = grid->verticalHeader()->defaultSectionSize();
+    ms.AllowRowMoving = grid->rowMovingAllowed();
+    ms.AllowColumnMoving = header->sectionsMovable();
+    ms.ListFontName = grid->font().family();
+    ms.ListFontSize = grid->font().pointSize();
+    ms.HeaderHeight = ms.ListFontSize < 14 ? 22 : 34;
+    ms.LastDir = window.initialFolder();
+    ms.Columns.clear();
+    for (int c = 0; c < FileListColumnCount; ++c) {
+        const QString tag = FileListColumnSettingsKey(TFileListColumn(c));
+        if (!tag.isEmpty())
+            ms.Columns.append(
+                {tag, !grid->isColumnHidden(c), header->sectionSize(c), header->visualIndex(c)});
+    }
+}
+
+} // namespace
+
+std::unique_ptr<TFormMain> startMainWindow(TAppSession& session, TFormSplash* splash,
+                                           const QStringList& args) {
+    std::unique_ptr<TFormMain> window;
+    TSessionHooks hooks;
+    if (splash)
+        hooks.SetStatus = [splash](const QString& text) { splash->SetStatus(text); };
+    // The window is made where its drop-down lists are prepared: the language of the first
+    // start is known then, the defaults and the stored settings come after it.
+    hooks.PrepareControls = [&] {
+        window = std::make_unique<TFormMain>(session.params(), session.strings(), session.state(),
+                                             session.fileList());
+    };
+    // The stored language may differ from the one the window was made with; the window hears
+    // of it the way Qt announces a new language.
+    hooks.ApplyLanguage = [&] {
+        QEvent changed(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(window.get(), &changed);
+    };
+    hooks.InitControls = [&] { window->InitControls(); };
+    hooks.ReadCommandLine = [&] {
+        // The window's own part of the settings file: placement, list looks and columns.
+        window->LoadSettingsFromIni();
+        TAppStrings& strings = session.strings();
+        TSettingsState& state = session.state();
+        ParseRunParams(args, session.params(), state, session.fileList(),
+                       [&](const QString& profile) { LoadProfile(state, profile, &strings); });
+        window->CalcFooter();
+    };
+    hooks.Screen = primaryScreen();
+    session.start(hooks);
+    // The style named by the settings file; a first start on a dark desktop opens in a dark one.
+    window->initStyles(session.isFirstStart(), session.isFirstStart() && DesktopPrefersDark());
+    session.mainSettings().StyleListExists = true;
+    return window;
+}
+
+TSessionCloseResult closeMainWindow(TAppSession& session, const TFormMain& window) {
+    takeWindowSettings(window, session.mainSettings());
+    return session.close();
+}
 
 int runMainWindow(int& argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(appName());
     QApplication::setApplicationDisplayName(appName());
 
-    TAppParams ap;
-    InitAppParams(ap, QApplication::applicationDirPath());
-    PrepareAppDirs(ap);
-    GetFFmpegExe(ap);
-    GetFFplayExe(ap);
-    GetFFprobeExe(ap);
-    GetMediaInfoDll(ap);
+    auto* splash = new TFormSplash;
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    splash->show();
+    splash->SetStatus(u"Please wait..."_s);
 
-    TAppStrings strings;
-    TSettingsState state(strings);
-    LoadValueLists(state, ap, strings);
-    LoadProfile(state, ap.LastProfileFile, &strings);
-    TFileListModel list;
+    TAppSession session(QApplication::applicationDirPath());
+    std::unique_ptr<TFormMain> window = startMainWindow(session, splash, QApplication::arguments().mid(1));
+    QTimer::singleShot(1500, splash, &QWidget::close);
 
-    const bool firstStart = !QFileInfo::exists(ap.IniName);
-    TFormMain window(ap, strings, state, list);
-    window.LoadSettingsFromIni();
-    window.initStyles(firstStart, firstStart && DesktopPrefersDark());
-    ParseRunParams(QApplication::arguments().mid(1), ap, state, list,
-                   [&](const QString& profile) { LoadProfile(state, profile, &strings); });
-    window.show();
-    window.adder().startAnalysis();
-    window.startUpConversion();
-    window.InitControls();
-    return QApplication::exec();
+    window->show();
+    window->adder().startAnalysis();
+    // An automatic conversion runs once, before the event loop.
+    window->startUpConversion();
+    window->InitControls();
+    const int status = QApplication::exec();
+    // Failures to save are not fatal: the program ends either way and the old files stay whole.
+    static_cast<void>(closeMainWindow(session, *window));
+    return status;
 }

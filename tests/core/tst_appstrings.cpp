@@ -27,7 +27,8 @@ private slots:
     void moduleSizes_data() {
         QTest::addColumn<QString>("module");
         QTest::addColumn<int>("fields");
-        QTest::newRow("Main") << u"Main"_s << 307;
+        // The described 307 and the status of a row refused for an output an earlier row wrote.
+        QTest::newRow("Main") << u"Main"_s << 308;
         QTest::newRow("Errors") << u"Errors"_s << 5;
         QTest::newRow("FileInfo") << u"FileInfo"_s << 61;
         QTest::newRow("Options") << u"Options"_s << 22;
@@ -52,12 +53,12 @@ private slots:
         QHash<QString, int> perSection;
         for (const TAppStringEntry& e : entries)
             ++perSection[e.Section];
-        QCOMPARE(perSection.value(u"MAIN"_s), 305);
+        QCOMPARE(perSection.value(u"MAIN"_s), 306);
         QCOMPARE(perSection.value(u"FileInfo"_s), 59);
         QCOMPARE(perSection.value(u"ToolsInfo"_s), 1);
         QCOMPARE(perSection.value(u"CheckUpdate"_s), 11);
         QCOMPARE(perSection.value(u"INFO"_s), 2);
-        QCOMPARE(entries.size(), 2 + 305 + 5 + 59 + 22 + 19 + 2 + 1 + 14 + 11);
+        QCOMPARE(entries.size(), 2 + 306 + 5 + 59 + 22 + 19 + 2 + 1 + 14 + 11);
     }
 
     void englishTexts_data() {
@@ -86,9 +87,20 @@ private slots:
         QTest::newRow("frames/sec") << u"Progress.Conversion_FramesPerSecond"_s << u"frames/sec"_s;
         QTest::newRow("report") << u"FileInfo.Report_Info"_s << u"%s - Video file information report"_s;
         QTest::newRow("interlaced") << u"FileInfo.ScanType_Interlaced"_s << u"interlaced"_s;
-        QTest::newRow("no bpp text") << u"FileInfo.lblBitsPerPixel"_s << QString();
+        // The windows' own captions, as their descriptions show them.
+        QTest::newRow("bpp label") << u"FileInfo.lblBitsPerPixel"_s << u"Bits per pixel:"_s;
         QTest::newRow("stay on top") << u"Main.btnStayOnTop"_s << QString();
-        QTest::newRow("active") << u"DirectoryList.colActive"_s << QString();
+        QTest::newRow("active") << u"DirectoryList.colActive"_s << u"Active"_s;
+        QTest::newRow("value column") << u"DirectoryList.colDirectory"_s << u"Value"_s;
+        QTest::newRow("audio panel") << u"Main.cpAudio"_s << u"Audio settings"_s;
+        QTest::newRow("x264 panel") << u"Main.cpVideoEncoder_H264_x264"_s
+                                    << u"Video - H.264 encoder - x264"_s;
+        QTest::newRow("NVENC HEVC panel")
+            << u"Main.cpVideoEncoder_H265_Nvidia"_s << u"Video - H.265 encoder - Nvidia"_s;
+        QTest::newRow("Xvid panel") << u"Main.cpVideoEncoder_Xvid"_s << u"Video - Xvid encoder"_s;
+        QTest::newRow("file info caption") << u"FileInfo.Caption"_s << u"Video file properties"_s;
+        QTest::newRow("output taken in run")
+            << u"Main.OutputTakenInRun"_s << u"Error (written by an earlier file of this run)"_s;
         QTest::newRow("drag") << u"DirectoryList.lblDragInfo"_s
                               << u"You can drop folders from the Explorer"_s;
         QTest::newRow("quick") << u"Options.FileAnalysis_Quick"_s << u"Quick"_s;

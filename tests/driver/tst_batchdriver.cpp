@@ -109,7 +109,7 @@ public:
     }
     std::atomic<int> probesOnDriverThread{0};
     QThread* driverThread = QThread::currentThread();
-    TOutputProbe probeOutput(const QString& output, const std::function<bool()>& cancelled) override {
+    TOutputProbe probeOutput(const QString& output, bool, const std::function<bool()>& cancelled) override {
         if (QThread::currentThread() == driverThread)
             ++probesOnDriverThread;
         const TVideoFileInfo info = GetVideoFileInfo(output, TestMedia::ffmpeg(), QString(), cancelled);

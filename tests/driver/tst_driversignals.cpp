@@ -70,21 +70,40 @@ void TestDriverSignals::workerRunArrivesInOrderOnGuiThread() {
     QVERIFY(TestMedia::makeClip(b, 1.0, 160, 120));
     const QString outDir = FDir.filePath(u"out1"_s);
     TDriverSignals s;
+    // Each call is noted twice: on the driver's thread as it is made, and on the GUI thread as
+    // it arrives; both lists must be the same.
+    QStringList made;
     QStringList events;
     bool offThread = false;
     QObject receiver;
-    const auto note = [&](const QString& e) {
-        offThread = offThread || QThread::currentThread() != receiver.thread();
-        events << e;
+    // A call noted on both sides: where it is made, and where it arrives.
+    const auto note = [&](QStringList& list, const QString& e) {
+        if (&list == &events)
+            offThread = offThread || QThread::currentThread() != receiver.thread();
+        list << e;
     };
-    connect(&s, &TDriverSignals::mainEnabledChanged, &receiver,
-            [&](bool on) { note(u"enabled "_s + QString::number(on)); });
-    connect(&s, &TDriverSignals::rowStatusChanged, &receiver,
-            [&](int row, const QString& st) { note(u"status %1 %2"_s.arg(row).arg(st)); });
-    connect(&s, &TDriverSignals::rowDone, &receiver,
-            [&](int row, const QString& st, const QString&, const QString&, bool ok) {
-                note(u"done %1 %2 %3"_s.arg(row).arg(st).arg(ok));
-            });
+    for (QStringList* list : {&made, &events}) {
+        QObject* context = list == &made ? static_cast<QObject*>(&s) : &receiver;
+        const Qt::ConnectionType type = list == &made ? Qt::DirectConnection : Qt::AutoConnection;
+        connect(
+            &s, &TDriverSignals::mainEnabledChanged, context,
+            [&, list](bool on) { note(*list, u"enabled "_s + QString::number(on)); }, type);
+        connect(
+            &s, &TDriverSignals::rowStatusChanged, context,
+            [&, list](int row, const QString& st) { note(*list, u"status %1 %2"_s.arg(row).arg(st)); }, type);
+        connect(
+            &s, &TDriverSignals::rowDone, context,
+            [&, list](int row, const QString& st, const QString&, const QString&, bool ok) {
+                note(*list, u"done %1 %2 %3"_s.arg(row).arg(st).arg(ok ? 1 : 0));
+            },
+            type);
+        connect(
+            &s, &TDriverSignals::progressBarChanged, context,
+            [&, list](int p) { note(*list, u"bar "_s + QString::number(p)); }, type);
+        connect(
+            &s, &TDriverSignals::inputLabelChanged, context,
+            [&, list](const QString& t) { note(*list, u"input "_s + t); }, type);
+    }
     int progressAfterDone = 0;
     int lastFile = 0;
     connect(&s, &TDriverSignals::progressUpdated, &receiver,
@@ -112,17 +131,16 @@ void TestDriverSignals::workerRunArrivesInOrderOnGuiThread() {
     QVERIFY(!offThread);
     QCOMPARE(result.ErrorCount, 0);
     QCOMPARE(result.CheckedCount, 2);
-    // A row's output is checked while the next row converts, so the rows interleave; each row
-    // still goes Converting -> Done -> finished, and rows finish in list order.
-    QCOMPARE(events.size(), 8);
+    QCOMPARE(events, made);
+    QVERIFY(events.size() > 10);
     QCOMPARE(events.first(), u"enabled 0"_s);
     QCOMPARE(events.last(), u"enabled 1"_s);
+    // Each row: "Converting" first, then its final status, then done with it.
     for (int row = 0; row < 2; ++row) {
         const qsizetype converting = events.indexOf(u"status %1 Converting"_s.arg(row));
-        const qsizetype statusDone = events.indexOf(u"status %1 Done"_s.arg(row));
+        const qsizetype status = events.indexOf(u"status %1 Done"_s.arg(row));
         const qsizetype done = events.indexOf(u"done %1 Done 1"_s.arg(row));
-        QVERIFY2(converting > 0 && converting < statusDone && statusDone < done,
-                 qPrintable(events.join(u", ")));
+        QVERIFY(converting > 0 && converting < status && status < done);
     }
     QVERIFY(events.indexOf(u"done 0 Done 1"_s) < events.indexOf(u"done 1 Done 1"_s));
     QCOMPARE(progressAfterDone, 0);

@@ -109,6 +109,21 @@ private slots:
             QCOMPARE(int(FileListColumnDef(TFileListColumn(c)).Column), c);
     }
 
+    void settingsKeys_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("no") << int(colNo) << u"colNo"_s;
+        QTest::newRow("video codec keeps its old spelling") << int(colVideoCodec) << u"colVdeoCodec"_s;
+        QTest::newRow("status") << int(colStatus) << u"colStatus"_s;
+        QTest::newRow("file type is not stored") << int(colFileType) << QString();
+        QTest::newRow("status number is not stored") << int(colStatusInt) << QString();
+    }
+    void settingsKeys() {
+        QFETCH(int, column);
+        QFETCH(QString, key);
+        QCOMPARE(FileListColumnSettingsKey(TFileListColumn(column)), key);
+    }
+
     void footer() {
         TFileListModel m;
         QVERIFY(CalcFooter(m).caption(colNo).isEmpty());

@@ -11,20 +11,32 @@
 #include "base/state/SettingsState.h"
 #include "gui/models/FileListItemModel.h"
 #include "gui/models/ListAdder.h"
+#include "gui/widgets/CollapsiblePanel.h"
 #include "gui/widgets/FileListGrid.h"
+#include "gui/widgets/GridFooter.h"
+#include "gui/widgets/SettingsPanel.h"
+#include "gui/windows/FormAbout.h"
+#include "gui/windows/FormCheckUpdate.h"
+#include "gui/windows/FormFileInfo.h"
 #include "gui/windows/FormMain.h"
+#include "gui/windows/FormToolsInfo.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QSplitter>
+#include <QSplitterHandle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QUrl>
 
 #include <memory>
@@ -182,7 +194,7 @@ private slots:
         // The tray menu reads "Minimize to system tray" while the window is visible.
         w.InitControls();
         QCOMPARE(w.trayMenu()->actions().first()->text(), u"Minimize to system tray"_s);
-        QVERIFY(w.settingsPanelPlace());
+        QVERIFY(w.settingsPanel());
 
         // The list's context menu offers the list commands and the Columns menu.
         QStringList offered;
@@ -200,6 +212,217 @@ private slots:
         emit w.columnsMenu()->aboutToShow();
         QVERIFY(w.action(u"actColFileNameVisible"_s)->isChecked());
         QVERIFY(!w.action(u"actColFullFileNameVisible"_s)->isChecked());
+    }
+
+    // One action per command: the window's menus show the settings panel's own commands, and
+    // no two actions of the window answer the same keys.
+    void shortcutsAreUnique() {
+        TWindowFixture f;
+        TFormMain& w = f.open();
+        for (const QString& name :
+             {u"actShowHideSettingsPanel"_s, u"actPanels_ShowOutput"_s, u"actPanels_ShowAdditional"_s,
+              u"actPanelsExpand"_s, u"actLoadProfile"_s, u"actSaveProfile"_s, u"actSetDefaultParams_MP3"_s,
+              u"actEditOutputDirList"_s})
+            QCOMPARE(w.action(name), w.settingsPanel()->action(name));
+        QHash<QString, QStringList> owners;
+        int counted = 0;
+        for (QAction* a : w.findChildren<QAction*>()) {
+            // Actions of the secondary windows answer in their own window.
+            const auto* widget = qobject_cast<QWidget*>(a->parent());
+            if (widget && widget->window() != &w)
+                continue;
+            for (const QKeySequence& keys : a->shortcuts()) {
+                owners[keys.toString()] << a->objectName();
+                ++counted;
+            }
+        }
+        QVERIFY(counted >= 30);
+        for (auto it = owners.cbegin(); it != owners.cend(); ++it)
+            QVERIFY2(it.value().size() == 1, qPrintable(it.key() + u": "_s + it.value().join(u", "_s)));
+        QVERIFY(owners.contains(u"Ctrl+Shift+P"_s));
+        QVERIFY(owners.contains(u"Ctrl+Shift+7"_s));
+    }
+
+    // The panel sits right of the list behind a splitter, 382 pixels wide; Ctrl+Shift+P folds it
+    // to its 26-pixel strip (no splitter) and back; Ctrl+Shift+5 on the folded panel opens it with
+    // only "Video - Filters" expanded.
+    void settingsPanelCollapses() {
+        TWindowFixture f;
+        TFormMain& w = f.open();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        TSettingsPanel* panel = w.settingsPanel();
+        QCOMPARE(w.splitter()->indexOf(panel), 1);
+        QTRY_COMPARE(panel->width(), TSettingsPanel::ExpandedWidth);
+        QVERIFY(panel->x() > w.grid()->x() + w.grid()->width());
+
+        QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(panel->isCollapsed());
+        QTRY_COMPARE(panel->width(), TSettingsPanel::CollapsedWidth);
+        QVERIFY(w.splitter()->handle(1)->isHidden());
+        QCOMPARE(w.action(u"actShowHideSettingsPanel"_s)->text(), u"<<"_s);
+        QCOMPARE(w.action(u"actShowHideSettingsPanel"_s)->toolTip(), u"Show settings panel"_s);
+        for (const QString& name : panel->panelNames())
+            QVERIFY2(!panel->panel(name)->isVisible(), qPrintable(name));
+        // The "<<" button stays at the top of the strip.
+        auto* unfold = panel->findChild<QToolButton*>(u"btnShowHideSettingsPanel"_s);
+        QVERIFY(unfold && unfold->isVisible());
+        QTRY_VERIFY(unfold->mapTo(panel, QPoint(0, 0)).y() < 2 * unfold->height());
+
+        QTest::keyClick(&w, Qt::Key_5, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!panel->isCollapsed());
+        QTRY_COMPARE(panel->width(), TSettingsPanel::ExpandedWidth);
+        QVERIFY(!w.splitter()->handle(1)->isHidden());
+        QCOMPARE(w.action(u"actShowHideSettingsPanel"_s)->text(), u">>>"_s);
+        for (const QString& name : panel->panelNames())
+            QCOMPARE(panel->panel(name)->isExpanded(), name == u"fpVideoFilters"_s);
+        // Key clicks with modifiers leave Shift down in the application's view; later selections
+        // would extend instead of select.
+        QTest::keyRelease(&w, Qt::Key_Shift);
+        QTest::keyRelease(&w, Qt::Key_Control);
+        QCOMPARE(QGuiApplication::keyboardModifiers(), Qt::NoModifier);
+    }
+
+    // Placement, the folded panel and each panel's state come back through the settings file.
+    void panelsAndPlacementSurviveRestart() {
+        TWindowFixture f;
+        {
+            TFormMain& w = f.open();
+            w.setGeometry(40, 30, 900, 600);
+            w.action(u"actPanels_ShowAudio"_s)->trigger();
+            w.action(u"actShowHideSettingsPanel"_s)->trigger();
+            QVERIFY(w.close());
+        }
+        const TQepMemIniFile ini(f.ap.IniName);
+        QCOMPARE(ini.ReadBool(u"MAIN"_s, u"RightPanelCollapsed"_s, false), true);
+        QCOMPARE(ini.ReadBool(u"MAIN"_s, u"fpAudioExpanded"_s, false), true);
+        QCOMPARE(ini.ReadBool(u"MAIN"_s, u"fpOutputExpanded"_s, true), false);
+        QCOMPARE(ini.ReadInteger(u"MAIN"_s, u"Width"_s, 0), 900);
+
+        f.window.reset();
+        TFormMain& again = f.open();
+        QVERIFY(again.settingsPanel()->isCollapsed());
+        QCOMPARE(again.size(), QSize(900, 600));
+        again.action(u"actShowHideSettingsPanel"_s)->trigger();
+        QVERIFY(again.settingsPanel()->panel(u"fpAudio"_s)->isExpanded());
+        QVERIFY(!again.settingsPanel()->panel(u"fpOutput"_s)->isExpanded());
+    }
+
+    // Totals of big files fit their footer cells: the columns widen to their captions.
+    void footerTextsAreWhole() {
+        TWindowFixture f;
+        TFormMain& w = f.open();
+        for (int i = 0; i < 40; ++i) {
+            TFileListRow r = row(u"big%1.mkv"_s.arg(i), true);
+            r.Size = 4'400'000'000'000LL + i;
+            r.Duration = 3'600'000LL * 99;
+            r.VideoStreamSize = 4'300'000'000'000LL;
+            r.AudioStreamSize = 90'000'000'000LL;
+            r.VideoBitrate = 123456;
+            r.AudioBitrate = 1536;
+            f.list.insertRow(i, r);
+        }
+        for (const TFileListColumn c :
+             {colVideoStreamSize, colAudioStreamSize, colVideoBitrate, colAudioBitrate})
+            w.grid()->setColumnHidden(c, false);
+        w.InitControls();
+        QVERIFY(w.footerValues().caption(colSize).contains(u"GB"_s));
+        QFont bold = w.footer()->font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        const QHeaderView* header = w.grid()->horizontalHeader();
+        int checked = 0;
+        for (int c = 0; c < FileListColumnCount; ++c) {
+            const QString caption = w.footer()->captions().value(c);
+            if (caption.isEmpty() || w.grid()->isColumnHidden(c))
+                continue;
+            QVERIFY2(metrics.horizontalAdvance(caption) + 6 < header->sectionSize(c),
+                     qPrintable(caption + u" in "_s + QString::number(header->sectionSize(c))));
+            // As the footer draws it: three pixels each side and the border line.
+            QCOMPARE(metrics.elidedText(caption, Qt::ElideRight, header->sectionSize(c) - 7), caption);
+            ++checked;
+        }
+        QVERIFY(checked >= 6);
+    }
+
+    // The secondary windows open from their commands and follow "Stay on top"; their settings
+    // come from the main settings file and go back into it.
+    void secondaryWindows() {
+        TWindowFixture f;
+        const QString clip = f.dir.filePath(u"clip.mp4"_s);
+        QString error;
+        QVERIFY2(TestMedia::makeClip(clip, 1.0, 96, 64, &error), qPrintable(error));
+        f.writeIni("[MAIN]\r\nLeft=0\r\n[FileInfo]\r\nWidth=720\r\nActiveTab=HEX\r\n[CheckUpdate]\r\n"
+                   "VersionFileUrl=http://127.0.0.1:1/version.ini\r\n");
+        TFormMain& w = f.open();
+        QVERIFY(!w.action(u"actShowHideFileInfo"_s)->isEnabled());
+        TFileListRow r = row(u"clip.mp4"_s, true);
+        r.Directory = f.dir.path();
+        r.FullFileName = clip;
+        f.list.insertRow(0, r);
+        w.grid()->selectRow(0);
+        w.InitControls();
+
+        w.action(u"actShowHideFileInfo"_s)->trigger();
+        TFormFileInfo* info = w.fileInfoWindow();
+        QVERIFY(info && info->isVisible());
+        QCOMPARE(info->width(), 720);
+        QTRY_COMPARE_WITH_TIMEOUT(info->shownFile(), clip, 20000);
+        w.action(u"actShowHideFileInfo"_s)->trigger(); // F10 toggles
+        QVERIFY(!info->isVisible());
+
+        w.action(u"actToolsInfo"_s)->trigger();
+        QVERIFY(w.toolsInfoWindow() && w.toolsInfoWindow()->isVisible());
+        QVERIFY(!w.toolsInfoWindow()->text().isEmpty());
+
+        w.action(u"actAbout"_s)->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(w.aboutWindow() && w.aboutWindow()->isVisible(), 20000);
+
+        w.action(u"actCheckUpdate"_s)->trigger();
+        TFormCheckUpdate* update = w.checkUpdateWindow();
+        QVERIFY(update && update->isVisible());
+        QSignalSpy checked(update, &TFormCheckUpdate::checkFinished);
+        QVERIFY(checked.wait(15000)); // the address of the file: nothing listens there
+        QCOMPARE(update->status(), TUpdateStatus::StatusFailed);
+
+        w.action(u"actStayOnTop"_s)->trigger();
+        QVERIFY(info->windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(update->windowFlags() & Qt::WindowStaysOnTopHint);
+        w.action(u"actStayOnTop"_s)->trigger();
+
+        QVERIFY(w.close());
+        QVERIFY(!update->isVisible());
+        const TQepMemIniFile ini(f.ap.IniName);
+        QCOMPARE(ini.ReadInteger(u"FileInfo"_s, u"Width"_s, 0), 720);
+        QCOMPARE(ini.ReadString(u"FileInfo"_s, u"ActiveTab"_s, QString()), u"HEX"_s);
+        QCOMPARE(ini.ReadString(u"CheckUpdate"_s, u"VersionFileUrl"_s, QString()),
+                 u"http://127.0.0.1:1/version.ini"_s);
+    }
+
+    // A file gone between adding and reading says so in its row and in the information line.
+    void vanishedFileIsReported() {
+        TWindowFixture f;
+        f.ap.FileAnalysis = faQuick;
+        const QString kept = f.dir.filePath(u"kept.mp4"_s);
+        QString error;
+        QVERIFY2(TestMedia::makeClip(kept, 1.0, 64, 48, &error), qPrintable(error));
+        const QString gone = touch(f.dir.filePath(u"gone.mkv"_s));
+        TFormMain& w = f.open();
+        f.list.AddToList(gone, true);
+        f.list.AddToList(kept, true);
+        QCOMPARE(f.list.rowCount(), 2);
+        QVERIFY(QFile::remove(gone));
+        w.adder().startAnalysis();
+        QVERIFY(f.waitIdle());
+        QCOMPARE(f.list.row(0).Status, u"File not found"_s);
+        QCOMPARE(w.infoLabel()->text(), u"File not found: "_s + gone);
+        QCOMPARE(f.list.row(1).StatusInt, 1);
+        QVERIFY(f.list.row(1).Status.isEmpty());
+
+        // Asking for its properties tells the same.
+        w.infoLabel()->clear();
+        w.showFileInfo(0);
+        QCOMPARE(w.infoLabel()->text(), u"File not found: "_s + gone);
     }
 
     void stayOnTop() {
@@ -430,7 +653,7 @@ private slots:
 
     void columnEntriesAreClamped() {
         TWindowFixture f;
-        f.writeIni("[Columns]\r\ncolFileName=0,100\r\ncolFullFileName=0,300,3\r\ncolSize=1,5\r\n");
+        f.writeIni("[MAIN]\r\n[Columns]\r\ncolFileName=0,100\r\ncolFullFileName=0,300,3\r\ncolSize=1,5\r\n");
         TFormMain& w = f.open();
         QHeaderView* h = w.grid()->horizontalHeader();
         // Neither name column visible: the file name is shown anyway, 100 pixels wide.

@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(grid->styleColors(), f.window->styleManager().colorTable().set(1));
 
         QVERIFY(!QFileInfo::exists(f.ap.IniName)); // nothing written before the close
-        f.window->SaveSettingsToIni();
+        QVERIFY(f.window->SaveSettingsToIni().ok());
         QCOMPARE(f.ini(u"ListFontSize"_s), u"9"_s);
         QCOMPARE(f.ini(u"RowHeight"_s), u"40"_s);
         QCOMPARE(f.ini(u"ListFontName"_s), o.cbFileListFont->itemText(other));

@@ -14,18 +14,22 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStandardItemModel>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QUrl>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -164,6 +168,11 @@ private slots:
     void saveIntoProfilesDirSelectsEntry();
     void defaultButtonsRestorePanel();
     void unavailableEncodersAreMarked();
+    void infoButtonsOpenTheirPages();
+
+public slots:
+    // Stands in for the desktop's viewer of local files.
+    void openUrl(const QUrl& url) { FOpened << url.toLocalFile(); }
 
 private:
     std::unique_ptr<TSettingsPanel> makePanel(TSettingsState& state);
@@ -173,6 +182,7 @@ private:
     TAppParams FAp;
     std::unique_ptr<TSettingsState> FFirst, FSecond;
     std::unique_ptr<TSettingsPanel> FFirstPanel, FSecondPanel;
+    QStringList FOpened;
 };
 
 void TestSettingsPanel::initTestCase() {
@@ -650,6 +660,48 @@ void TestSettingsPanel::unavailableEncodersAreMarked() {
     QVERIFY(aacHint->text().contains(u"libfdk_aac"_s));
     qobject_cast<QComboBox*>(panel->control(u"cbAacEncoder"_s))->setCurrentIndex(1);
     QVERIFY(aacHint->isHidden());
+}
+
+// "INFO" opens FFmpeg's long help: the file beside the tool, else the tool's own long help
+// written into the data folder; "Info" of the audio panel opens the bit-rate page when it exists.
+void TestSettingsPanel::infoButtonsOpenTheirPages() {
+    const QString ffmpeg = QStandardPaths::findExecutable(u"ffmpeg"_s);
+    QVERIFY2(!ffmpeg.isEmpty(), "ffmpeg is needed");
+    QDesktopServices::setUrlHandler(u"file"_s, this, "openUrl");
+    const auto restore = qScopeGuard([this, old = FAp] {
+        QDesktopServices::unsetUrlHandler(u"file"_s);
+        FAp = old;
+    });
+    FOpened.clear();
+    QTemporaryDir tools;
+    const QString link = tools.filePath(u"ffmpeg"_s); // the tool in a folder of its own
+    QVERIFY(QFile::link(ffmpeg, link));
+    FAp.ffmpeg = link;
+    auto* info = qobject_cast<QToolButton*>(FFirstPanel->control(u"SpeedButton1"_s));
+    QVERIFY(info);
+    QCOMPARE(info->text(), u"INFO"_s);
+
+    const QString own = FAp.DataDir + u"/ffmpeg_HELP_long.txt"_s;
+    QFile::remove(own);
+    info->click();
+    QTRY_COMPARE_WITH_TIMEOUT(FOpened, QStringList{own}, 20000);
+    const QByteArray help = readAll(own);
+    QVERIFY(help.contains("-codecs"));           // the long help lists the program's options
+    QVERIFY(!help.startsWith("ffmpeg version")); // without the banner
+
+    const QString beside = tools.filePath(u"ffmpeg_HELP_long.txt"_s);
+    writeText(beside, "help beside the tool\n");
+    info->click();
+    QCOMPARE(FOpened, (QStringList{own, beside}));
+
+    auto* audio = qobject_cast<QToolButton*>(FFirstPanel->control(u"btnAudioBitrateInfo"_s));
+    QVERIFY(audio);
+    FAp.AudioBitratesHtml = FDir.filePath(u"data/bitrates.html"_s);
+    audio->click();
+    QCOMPARE(FOpened.size(), 2); // no page, nothing opens
+    writeText(FAp.AudioBitratesHtml, "<html></html>");
+    audio->click();
+    QCOMPARE(FOpened.last(), FAp.AudioBitratesHtml);
 }
 
 QTEST_MAIN(TestSettingsPanel)

@@ -205,12 +205,13 @@ private slots:
         TStyledWindow w;
         w.window->initStyles(false, false);
         w.styles().ChangeStyle(u"Luna"_s);
-        w.window->SaveSettingsToIni();
+        QVERIFY(w.window->SaveSettingsToIni().ok());
         QCOMPARE(TQepMemIniFile(w.ap.IniName).ReadString(u"MAIN"_s, u"StyleName"_s, QString()), u"Luna"_s);
         w.styles().ChangeStyle(u"Windows"_s);
 
         TStyledWindow again;
         QFile::copy(w.ap.IniName, again.ap.IniName);
+        again.window->LoadSettingsFromIni();
         again.window->initStyles(false, true); // not a first start: the stored style wins
         QCOMPARE(again.styles().visualStyles().ActiveStyle().Name, u"Luna"_s);
         again.styles().ChangeStyle(u"Windows"_s);

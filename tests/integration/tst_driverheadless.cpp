@@ -47,6 +47,7 @@ private slots:
     void mbaffDeinterlacedAtAuto();
     void programStreamCopiedIntoMkv();
     void eachFileProbedOnce();
+    void truncatedInputIsAnError();
     void storedToolKeys_data();
     void storedToolKeys();
     void missingProfileEndsEarly();
@@ -150,12 +151,9 @@ void TestDriverHeadless::twoPass() {
         run({QStringLiteral("-profile=") + makeProfile(x265), QStringLiteral("-outdir=") + outDir, in});
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     QCOMPARE(r.rows, QStringList{QStringLiteral("Done\t") + in + u'\t' + outDir + QStringLiteral("/in.mp4")});
-    const QByteArray codec = TestMedia::runAndCapture(
-        TestMedia::ffprobe(),
-        {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-         QStringLiteral("v:0"), QStringLiteral("-show_entries"), QStringLiteral("stream=codec_name"),
-         QStringLiteral("-of"), QStringLiteral("csv=p=0"), outDir + QStringLiteral("/in.mp4")});
-    QCOMPARE(codec.trimmed(), x265 ? QByteArray("hevc") : QByteArray("h264"));
+    const QByteArray codec = TestMedia::probeEntry(
+        outDir + QStringLiteral("/in.mp4"), QStringLiteral("stream=codec_name"), QStringLiteral("v:0"));
+    QCOMPARE(codec, x265 ? QByteArray("hevc") : QByteArray("h264"));
     // No pass statistics are left anywhere: not in the temporary folders, not beside the files.
     const QDir temp(QDir::tempPath());
     const QStringList logDirs = temp.entryList({QStringLiteral("Orlend_vidmill_*")}, QDir::Dirs);
@@ -301,11 +299,8 @@ void TestDriverHeadless::chaptersBecomeRows() {
                                       QStringLiteral("/concert - 02 - Finale_ end.mp4")}));
     for (const QString& name :
          {QStringLiteral("/concert - 01 - Intro.mp4"), QStringLiteral("/concert - 02 - Finale_ end.mp4")}) {
-        const QByteArray duration = TestMedia::runAndCapture(
-            TestMedia::ffprobe(), {QStringLiteral("-v"), QStringLiteral("error"),
-                                   QStringLiteral("-show_entries"), QStringLiteral("format=duration"),
-                                   QStringLiteral("-of"), QStringLiteral("csv=p=0"), outDir + name});
-        QVERIFY2(qAbs(duration.trimmed().toDouble() - 1.5) < 0.3, duration.constData());
+        const QByteArray duration = TestMedia::probeEntry(outDir + name, QStringLiteral("format=duration"));
+        QVERIFY2(qAbs(duration.toDouble() - 1.5) < 0.3, duration.constData());
     }
 }
 
@@ -528,11 +523,9 @@ void TestDriverHeadless::programStreamCopiedIntoMkv() {
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     QCOMPARE(r.rows,
              QStringList{QStringLiteral("Done\t") + ps + u'\t' + outDir + QStringLiteral("/recording.mkv")});
-    const QByteArray codec = TestMedia::runAndCapture(
-        TestMedia::ffprobe(),
-        {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-         QStringLiteral("v:0"), QStringLiteral("-show_entries"), QStringLiteral("stream=codec_name"),
-         QStringLiteral("-of"), QStringLiteral("csv=p=0"), outDir + QStringLiteral("/recording.mkv")});
+    const QByteArray codec =
+        TestMedia::probeEntry(outDir + QStringLiteral("/recording.mkv"), QStringLiteral("stream=codec_name"),
+                              QStringLiteral("v:0"));
     QVERIFY2(codec.startsWith("mpeg2video"), codec.constData());
 }
 
@@ -554,14 +547,35 @@ void TestDriverHeadless::eachFileProbedOnce() {
     QFile f(log);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QStringList calls = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    // One probe per input, one question for the encoders, one conversion per file (the outputs
-    // are read once more to check them).
+    // One probe per input, one question for the encoders, one conversion per file. The outputs
+    // are looked at by the MediaInfo library in the program itself: FFmpeg never reads them.
     QCOMPARE(calls.count(QStringLiteral("-i ") + a), 1);
     QCOMPARE(calls.count(QStringLiteral("-i ") + b), 1);
     QCOMPARE(calls.count(QStringLiteral("-hide_banner -encoders")), 1);
     const auto conversions = std::count_if(
         calls.cbegin(), calls.cend(), [](const QString& c) { return c.startsWith(QStringLiteral("-y ")); });
     QCOMPARE(conversions, 2);
+    QVERIFY2(calls.filter(QStringLiteral("-i ") + outDir).isEmpty(), qPrintable(calls.join(u'\n')));
+}
+
+void TestDriverHeadless::truncatedInputIsAnError() {
+    // The second half of a Matroska file is missing, but its header still promises 6 s: FFmpeg
+    // converts the half it finds and ends with 0. The short output is an error, not "Done".
+    const QString whole = clip(QStringLiteral("whole.mkv"), 6.0);
+    const QByteArray bytes = TestSupport::readFile(whole);
+    const QString cut = TestSupport::touch(FWork + QStringLiteral("/cut.mkv"), bytes.left(bytes.size() / 2));
+    const QString outDir = FWork + QStringLiteral("/out");
+    const RunOutput r = run({QStringLiteral("-outdir=") + outDir, cut, whole});
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.rows,
+             QStringList({QStringLiteral("Error (0)\t") + cut + u'\t' + outDir + QStringLiteral("/cut.mp4"),
+                          QStringLiteral("Done\t") + whole + u'\t' + outDir + QStringLiteral("/whole.mp4")}));
+    QVERIFY2(r.err.contains(QStringLiteral("File no 1 \"") + cut + QStringLiteral("\": the output \"") +
+                            outDir + QStringLiteral("/cut.mp4\" lasts ")),
+             qPrintable(r.err));
+    QVERIFY(r.err.contains(QStringLiteral(" s instead of 6.0 s\nExitCode: 0\n")));
+    // The row made that file, so a failed row takes it away again.
+    QVERIFY(!QFileInfo::exists(outDir + QStringLiteral("/cut.mp4")));
 }
 
 QString TestDriverHeadless::loggingWrapper(const QString& name, const QString& tool, const QString& log) {

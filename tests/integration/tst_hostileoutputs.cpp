@@ -164,11 +164,8 @@ void TestHostileOutputs::twoRowsOneOutput() {
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.rows.at(1).startsWith(QStringLiteral("Error (written by an earlier file of this run)\t")),
              qPrintable(r.rows.at(1)));
-    const QByteArray probe = TestMedia::runAndCapture(
-        TestMedia::ffprobe(),
-        {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
-         QStringLiteral("format=duration"), QStringLiteral("-of"), QStringLiteral("csv=p=0"), firstOut});
-    QVERIFY2(probe.trimmed().toDouble() < 2.0, probe.constData());
+    const QByteArray probe = TestMedia::probeEntry(firstOut, QStringLiteral("format=duration"));
+    QVERIFY2(!probe.isEmpty() && probe.toDouble() < 2.0, probe.constData());
     QVERIFY(r.err.contains(QStringLiteral("written by an earlier file of this run")));
 }
 
@@ -201,11 +198,8 @@ void TestHostileOutputs::twoProgramsIntoOneFolder() {
     QVERIFY2(out1 != out2, qPrintable(out1));
     QCOMPARE(QDir(outDir).entryList(QDir::Files).size(), 2);
     for (const QString& out : {out1, out2}) {
-        const QByteArray probe = TestMedia::runAndCapture(
-            TestMedia::ffprobe(),
-            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
-             QStringLiteral("format=duration"), QStringLiteral("-of"), QStringLiteral("csv=p=0"), out});
-        QVERIFY2(probe.trimmed().toDouble() > 1.5, qPrintable(out));
+        const QByteArray probe = TestMedia::probeEntry(out, QStringLiteral("format=duration"));
+        QVERIFY2(probe.toDouble() > 1.5, qPrintable(out));
     }
 }
 

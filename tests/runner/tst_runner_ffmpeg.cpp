@@ -54,13 +54,8 @@ void TestRunnerFFmpeg::stopByteEndsConversionWithPlayableFile() {
     QVERIFY2(output.filter(u"frame="_qs).size() <= 2, qPrintable(output.join(u'\n')));
     QVERIFY(output.filter(u"Output #0"_qs).size() == 1);
 
-    int probeCode = -1;
-    const QByteArray duration = TestMedia::runAndCapture(
-        TestMedia::ffprobe(),
-        {u"-v"_qs, u"error"_qs, u"-show_entries"_qs, u"format=duration"_qs, u"-of"_qs, u"csv=p=0"_qs, out},
-        &probeCode);
-    QCOMPARE(probeCode, 0);
-    QVERIFY2(duration.trimmed().toDouble() > 0.0, duration.constData());
+    const QByteArray duration = TestMedia::probeEntry(out, u"format=duration"_qs);
+    QVERIFY2(duration.toDouble() > 0.0, duration.constData());
 }
 
 void TestRunnerFFmpeg::failingConversionReportsItsError() {

@@ -46,17 +46,18 @@ private slots:
         hooks.PrepareControls = [&] { steps << u"controls"_s; };
         hooks.ApplyLanguage = [&] { steps << u"language"_s; };
         hooks.ApplyStyle = [&] { steps << u"style"_s; };
+        hooks.ReadCommandLine = [&] { steps << u"command line"_s; };
         session.start(hooks);
-        QCOMPARE(
-            statuses,
-            QStringList(
-                {u"Initializing application parameters..."_s, u"Loading data files..."_s,
-                 u"Preparing skins..."_s, u"Preparing controls..."_s, u"Preparing images for dark mode..."_s,
-                 u"Applying default settings..."_s,
-                 u"Loading encoder settings from\n\""_s + session.params().LastProfileFile + u"\" file..."_s,
-                 u"Loading main application settings..."_s, u"Initializing controls..."_s,
-                 u"Loading list of profiles..."_s, u"Applying visual style..."_s, u"Finishing..."_s}));
-        QCOMPARE(steps, QStringList({u"controls"_s, u"language"_s, u"style"_s}));
+        QCOMPARE(statuses,
+                 QStringList({u"Initializing application parameters..."_s, u"Loading data files..."_s,
+                              u"Preparing skins..."_s, u"Preparing controls..."_s,
+                              u"Preparing images for dark mode..."_s, u"Applying default settings..."_s,
+                              u"Loading encoder settings from\n\""_s + session.params().LastProfileFile +
+                                  u"\" file..."_s,
+                              u"Loading main application settings..."_s, u"Initializing controls..."_s,
+                              u"Loading list of profiles..."_s, u"Applying visual style..."_s,
+                              u"Finishing..."_s, u"Finished\nHave a nice day!"_s}));
+        QCOMPARE(steps, QStringList({u"controls"_s, u"language"_s, u"style"_s, u"command line"_s}));
         QVERIFY(session.isFirstStart());
         QCOMPARE(session.settingsRead(), TMainSettingsRead::Missing);
     }
@@ -110,6 +111,56 @@ private slots:
             QVERIFY2(r.MainSettings.ok(), qPrintable(r.MainSettings.message()));
             QVERIFY(r.LastSession.ok());
         }
+    }
+
+    // A first start (no settings file) takes the language file of the system's language from the
+    // shipped files, which an installed program copies into the user's folder first; a later
+    // start keeps the language of the settings file.
+    void firstStartLanguage_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<QString>("languageIni");
+        QTest::addColumn<QString>("ready");
+        QTest::newRow("German system") << u"de_DE"_s << QString() << u"German.ini"_s << u"Bereit"_s;
+        QTest::newRow("Austrian German") << u"de_AT"_s << QString() << u"German.ini"_s << u"Bereit"_s;
+        QTest::newRow("French system") << u"fr_FR"_s << QString() << u"French.ini"_s << u"Prêt"_s;
+        QTest::newRow("Polish system") << u"pl_PL"_s << QString() << u"Polish.ini"_s << u"Gotowy"_s;
+        QTest::newRow("Mexican Spanish") << u"es_MX"_s << QString() << u"Spanish.ini"_s << u"Listo"_s;
+        QTest::newRow("language without a file") << u"ja_JP"_s << QString() << QString() << u"Ready"_s;
+        QTest::newRow("English system") << u"en_US"_s << QString() << u"English.ini"_s << u"Ready"_s;
+        QTest::newRow("settings file decides")
+            << u"de_DE"_s << u"Left=0\r\nLanguageIni=French.ini\r\n"_s << u"French.ini"_s << u"Prêt"_s;
+        QTest::newRow("settings file without a language")
+            << u"de_DE"_s << u"Left=0\r\n"_s << QString() << u"Ready"_s;
+        QTest::newRow("settings file that is no first start marker")
+            << u"fr_FR"_s << u"Left=1\r\n"_s << u"French.ini"_s << u"Prêt"_s;
+    }
+    void firstStartLanguage() {
+        QFETCH(QString, locale);
+        QFETCH(QString, settings);
+        QFETCH(QString, languageIni);
+        QFETCH(QString, ready);
+        // An installed program: <prefix>/bin with the shipped files in <prefix>/share/vidarro.
+        QTemporaryDir prefix;
+        QVERIFY(prefix.isValid());
+        const QDir shipped(qEnvironmentVariable("VIDARRO_SOURCE_DIR") + u"/share/vidarro/lang"_s);
+        const QStringList files = shipped.entryList({u"*.ini"_s}, QDir::Files);
+        QVERIFY(files.contains(u"German.ini"_s));
+        QVERIFY(QDir().mkpath(prefix.filePath(u"share/vidarro/lang"_s)));
+        QVERIFY(QDir().mkpath(prefix.filePath(u"bin"_s)));
+        for (const QString& f : files)
+            QVERIFY(QFile::copy(shipped.filePath(f), prefix.filePath(u"share/vidarro/lang/"_s + f)));
+        if (!settings.isNull())
+            writeText(home(u"vidmill.ini"_s), u"[MAIN]\r\n"_s + settings);
+
+        TAppSession session(prefix.filePath(u"bin"_s));
+        session.setSystemLocale(QLocale(locale));
+        session.start();
+        QCOMPARE(session.isFirstStart(), settings.isNull() || settings.startsWith(u"Left=1"_s));
+        QCOMPARE(session.params().LangDir, home(u"lang"_s));
+        QCOMPARE(session.params().LanguageIni, languageIni);
+        QCOMPARE(session.strings().Main.Ready, ready);
+        QCOMPARE(session.languages().Items.size(), files.size());
     }
 
     void ffmpegMissingText() {

@@ -357,6 +357,33 @@ private slots:
         QCOMPARE(ini.Encoding(), TIniEncoding::Utf8);
     }
 
+    // The file information window's section and the update addresses pass through the values:
+    // the section is written back only when that window existed, the addresses only when set.
+    void fileInfoAndUpdateAddresses() {
+        TLoaded l;
+        load(l, u"[FileInfo]\nWidth=700\nActiveTab=hex\nMediaInfoTab=json\n[CheckUpdate]\n"
+                u"VersionFileUrl= http://127.0.0.1:9/v.ini \nDownloadPageUrl=\n[MAIN]\nLeft=5\n"_s);
+        QCOMPARE(l.ms.FileInfo.Width, 700);
+        QCOMPARE(l.ms.FileInfo.ActiveTab, u"HEX"_s);
+        QCOMPARE(l.ms.FileInfo.MediaInfoTab, u"JSON"_s);
+        QCOMPARE(l.ms.UpdateVersionFileUrl, u"http://127.0.0.1:9/v.ini"_s);
+        QVERIFY(l.ms.UpdateDownloadPageUrl.isEmpty());
+
+        l.ms.FileInfo.Width = 640;
+        QVERIFY(bool(SaveSettingsToIni(FIni, l.ap, l.state, l.ms, l.read)));
+        {
+            const TQepMemIniFile ini(FIni);
+            QCOMPARE(ini.ReadInteger(u"FileInfo"_s, u"Width"_s, 0), 700); // the window never opened
+            QCOMPARE(ini.ReadString(u"CheckUpdate"_s, u"VersionFileUrl"_s, QString()),
+                     u"http://127.0.0.1:9/v.ini"_s);
+        }
+        l.ms.FileInfoWindowCreated = true;
+        QVERIFY(bool(SaveSettingsToIni(FIni, l.ap, l.state, l.ms, l.read)));
+        const TQepMemIniFile ini(FIni);
+        QCOMPARE(ini.ReadInteger(u"FileInfo"_s, u"Width"_s, 0), 640);
+        QCOMPARE(ini.ReadString(u"FileInfo"_s, u"ActiveTab"_s, QString()), u"HEX"_s);
+    }
+
     void firstStart_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("first");

@@ -15,5 +15,5 @@ public:
     quint64 probedFrameCount() const override { return 0; }
     TRowNaming nameOutput(int, bool, const QString&) override { return {}; }
     TRowJob buildJob(int, const QString&, const QString&) override { return {}; }
-    TOutputProbe probeOutput(const QString&, const std::function<bool()>&) override { return {}; }
+    TOutputProbe probeOutput(const QString&, bool, const std::function<bool()>&) override { return {}; }
 };

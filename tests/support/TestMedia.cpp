@@ -58,4 +58,15 @@ QByteArray runAndCapture(const QString& program, const QStringList& args, int* e
     return p.readAllStandardOutput();
 }
 
+QByteArray probeEntry(const QString& file, const QString& entry, const QString& streams) {
+    QStringList args = {QStringLiteral("-v"), QStringLiteral("error")};
+    if (!streams.isEmpty())
+        args << QStringLiteral("-select_streams") << streams;
+    args << QStringLiteral("-show_entries") << entry << QStringLiteral("-of") << QStringLiteral("csv=p=0")
+         << file;
+    int code = -1;
+    const QByteArray out = runAndCapture(ffprobe(), args, &code);
+    return code == 0 ? out.trimmed() : QByteArray();
+}
+
 } // namespace TestMedia

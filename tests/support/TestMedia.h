@@ -23,4 +23,8 @@ bool makeClip(const QString& path, double seconds = 2.0, int width = 320, int he
 // Runs a program and returns its standard output (empty on failure).
 QByteArray runAndCapture(const QString& program, const QStringList& args, int* exitCode = nullptr);
 
+// One value that ffprobe reads from `file` ("format=duration", "stream=codec_name"), of the
+// streams `streams` selects ("v:0") when given; trimmed, empty when ffprobe fails.
+QByteArray probeEntry(const QString& file, const QString& entry, const QString& streams = {});
+
 } // namespace TestMedia

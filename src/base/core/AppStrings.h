@@ -6,8 +6,8 @@
 class TQepMemIniFile;
 
 // The module records of the text table: one field per control or message of a window. The field
-// name is the key of the text in a language file, apart from the few exceptions of the key
-// tables in AppStrings.cpp.
+// name is the key of the text in a language file, apart from the few exceptions of the field
+// tables in AppStrings.cpp, which also hold the English texts.
 struct TMainModuleStrings {
     QString Yes, No, Auto, AverageShort, gbInterlacing, cbInterlacing_Deinterlace, cbInterlacing_KeepOriginal,
         actShowCmdLine, cbProfile_TheLastSessionSettings, cbProfile_DefaultSettings, cpProfile,
@@ -67,7 +67,9 @@ struct TMainModuleStrings {
         actSetDefaultParams_Video, actSetDefaultParams_H264_x264, actSetDefaultParams_H265_x265,
         actSetDefaultParams_H264_Nvidia, actSetDefaultParams_H265_Nvidia, actSetDefaultParams_Xvid,
         actSetDefaultParams_VideoFilters, actSetDefaultParams_Audio, actSetDefaultParams_AAC,
-        actSetDefaultParams_MP3, sbtnDefault, UAuto, GOPSizeMustBeInteger;
+        actSetDefaultParams_MP3, sbtnDefault,
+        OutputTakenInRun, // a later row of a run would overwrite an earlier row's output
+        UAuto, GOPSizeMustBeInteger;
 };
 
 struct TErrorsModuleStrings {

@@ -529,8 +529,8 @@ void TBatchDriver::startOutputCheck(int row, const QString& input, const QString
     pending->Verdict = std::async(std::launch::async, [check, &host, &cancel] {
         return CheckFinishedOutput(
             check,
-            [&host](const QString& output, const std::function<bool()>& cancelled) {
-                return host.probeOutput(output, cancelled);
+            [&host](const QString& output, bool full, const std::function<bool()>& cancelled) {
+                return host.probeOutput(output, full, cancelled);
             },
             [&cancel] { return cancel.load(); });
     });
@@ -612,12 +612,7 @@ void TBatchDriver::onConsoleLine() {
     const bool hidden = FObserver.hideEncoderOutput();
     if (int(hidden) != FLastHidden || FOutput.size() + 1 < FFilteredCount) {
         // Switching the filter on or off, or a list emptied behind our back: start over.
-        FFilteredCount = 0;
-        FMemoSynced = 0;
-        FScan.reset();
-        FHiddenScanDone = 0;
-        FSawHeaders = false;
-        FSawOverhead = false;
+        resetOutputTracking();
         FLastHidden = int(hidden);
     }
     const qsizetype changedFrom = std::max<qsizetype>(0, FFilteredCount - 1);

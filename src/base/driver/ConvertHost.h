@@ -22,9 +22,10 @@ struct TRowNaming {
 
 // What a finished output turned out to be.
 struct TOutputProbe {
-    bool bReadable = false; // FFmpeg found at least one stream in it
+    bool bReadable = false; // at least one video or audio stream was found in it
     qint64 DurationMs = 0;
-    THtmlReportValues Values; // for the HTML report
+    THtmlReportValues Values; // for the HTML report; only from a full probe
+    bool bFull = true;        // the FFmpeg probe; false for the quick look of the MediaInfo library
 };
 
 // What the driver hands the host for one run.
@@ -77,10 +78,13 @@ public:
     virtual quint64 probedFrameCount() const = 0;
     virtual TRowNaming nameOutput(int row, bool isChapter, const QString& doneStatus) = 0;
     virtual TRowJob buildJob(int row, const QString& input, const QString& output) = 0;
-    // Probes a finished output: whether it is whole, and the values of its HTML report. Called on
-    // a thread of its own while the driver goes on with the next row (never two at once): it
-    // may not touch the list or the settings, and ends at once when `cancelled` answers true.
-    virtual TOutputProbe probeOutput(const QString& output, const std::function<bool()>& cancelled) = 0;
+    // Probes a finished output: whether it is whole, and with `full` the values of its HTML
+    // report. Without `full` a quick look that starts no program will do (bFull false then);
+    // the driver asks again with `full` before it calls an output bad. Called on a thread of its
+    // own while the driver goes on with the next row (never two at once): it may not touch the
+    // list or the settings, and ends at once when `cancelled` answers true.
+    virtual TOutputProbe probeOutput(const QString& output, bool full,
+                                     const std::function<bool()>& cancelled) = 0;
     // True when `path` names an input of the list, however it is spelled.
     virtual bool isListedInput(const QString& path) const {
         (void)path;

@@ -7,6 +7,7 @@
 #include "base/core/AppParams.h"
 #include "base/filelist/AnalysisPool.h"
 #include "base/filelist/FileListModel.h"
+#include "base/media/MediaInfoLibrary.h"
 #include "base/media/ProbeCache.h"
 #include "base/media/ProbeOutputParser.h"
 #include "base/media/VideoProbe.h"
@@ -15,6 +16,34 @@
 #include <QFileInfo>
 
 #include <optional>
+
+namespace {
+
+// The streams and length of a finished file as the MediaInfo library reads them in this process,
+// without starting FFmpeg; nothing when the library cannot be loaded.
+std::optional<TOutputProbe> quickLook(const QString& output, const QString& library) {
+    if (library.isEmpty() || (library.contains(u'/') && !QFileInfo::exists(library)) ||
+        !LoadMediaInfoLibrary(library))
+        return std::nullopt;
+    const TMediaInfoApi* api = MediaInfoApi();
+    if (!api)
+        return std::nullopt;
+    TOutputProbe probe;
+    probe.bFull = false;
+    const TMediaInfoHandle mi(*api, output);
+    if (!mi.isOpen())
+        return probe;
+    bool known = false;
+    const int streams = mi.get(mskVideo, 0, QStringLiteral("StreamCount")).toInt() +
+                        mi.get(mskAudio, 0, QStringLiteral("StreamCount")).toInt();
+    probe.bReadable = streams > 0;
+    probe.DurationMs = qint64(mi.get(mskGeneral, 0, QStringLiteral("Duration")).toDouble(&known));
+    if (!known)
+        probe.DurationMs = 0;
+    return probe;
+}
+
+} // namespace
 
 TListConvertHost::TListConvertHost(TFileListModel& list, const TSettingsState& state, const TAppParams& app,
                                    TEncodingParams& ep, TBuildEnvironment env, const TAppStrings* strings)
@@ -143,10 +172,15 @@ TRowJob TListConvertHost::buildJob(int row, const QString& input, const QString&
     return job;
 }
 
-TOutputProbe TListConvertHost::probeOutput(const QString& output, const std::function<bool()>& cancelled) {
+TOutputProbe TListConvertHost::probeOutput(const QString& output, bool full,
+                                           const std::function<bool()>& cancelled) {
     TOutputProbe probe;
     if (!QFileInfo(output).isFile())
         return probe;
+    if (!full) {
+        if (const std::optional<TOutputProbe> quick = quickLook(output, FApp.MediaInfoDll))
+            return *quick;
+    }
     const TVideoFileInfo info = GetVideoFileInfo(output, FApp.ffmpeg, FApp.MediaInfoDll, cancelled);
     probe.bReadable = info.NumberOfVideoStreams + info.NumberOfAudioStreams > 0;
     probe.DurationMs = qint64(info.Duration);

@@ -41,7 +41,8 @@ public:
     quint64 probedFrameCount() const override;
     TRowNaming nameOutput(int row, bool isChapter, const QString& doneStatus) override;
     TRowJob buildJob(int row, const QString& input, const QString& output) override;
-    TOutputProbe probeOutput(const QString& output, const std::function<bool()>& cancelled) override;
+    TOutputProbe probeOutput(const QString& output, bool full,
+                             const std::function<bool()>& cancelled) override;
     bool isListedInput(const QString& path) const override;
 
     // The probe of the current input.

@@ -28,7 +28,9 @@ struct TOutputVerdict {
 // Probes the output, judges it, writes the HTML report of a good one, removes a bad (or empty)
 // file this row created and gives the output the kept dates. Touches nothing but the output and
 // its report, so it may run on a thread of its own while the next row converts.
+// A quick look is judged first; an output it finds bad is probed in full before the verdict, so
+// only the full probe ever calls an output bad.
 using TOutputProber =
-    std::function<TOutputProbe(const QString& output, const std::function<bool()>& cancelled)>;
+    std::function<TOutputProbe(const QString& output, bool full, const std::function<bool()>& cancelled)>;
 TOutputVerdict CheckFinishedOutput(const TOutputCheckJob& job, const TOutputProber& probe,
                                    const std::function<bool()>& cancelled);

@@ -4,6 +4,7 @@
 #include "base/core/FileIdentity.h"
 #include "base/core/PathUtils.h"
 #include "base/filelist/FileListRow.h"
+#include "base/state/EncoderChoices.h"
 #include "base/state/SettingsState.h"
 
 #include <QDir>
@@ -165,9 +166,7 @@ int OutputExistsRule(const TOutputNamingSettings& settings, const TRunParams& ru
 }
 
 QString OutputTakenStatus(const TAppStrings* strings) {
-    // A language file without the entry keeps the English text.
-    const QString text = AppStringsOr(strings).text(u"Main.OutputTakenInRun"_s);
-    return text.isEmpty() ? u"Error (written by an earlier file of this run)"_s : text;
+    return AppStringsOr(strings).Main.OutputTakenInRun;
 }
 
 void ProcessFileName(QString& fileName, int pictureWidth, int pictureHeight, const TOutputNamingSettings& s,
@@ -182,28 +181,15 @@ void ProcessFileName(QString& fileName, int pictureWidth, int pictureHeight, con
 
     const QDateTime stamp = now.isValid() ? now : QDateTime::currentDateTime();
     const QString timeStamp = stamp.toString(u"yyyy-MM-dd_HH;mm;ss.zzz"_s);
-    static const QString videoNames[] = {u"x264"_s, u"x265"_s,       u"h264_nvenc"_s, u"hevc_nvenc"_s,
-                                         u"Xvid"_s, u"VIDEO COPY"_s, u"NO VIDEO"_s};
-    const QString video = s.VideoEncoder >= 0 && s.VideoEncoder < 7 ? videoNames[s.VideoEncoder] : QString();
+    const TVideoEncoderChoice* videoChoice = VideoEncoderChoice(s.VideoEncoder);
+    const QString video = videoChoice ? QString::fromUtf16(videoChoice->NameToken) : QString();
     QString audio;
-    switch (s.AudioCodec) {
-    case 0:
-        audio = s.VideoEncoder == 4 ? u"MP3"_s : u"AAC"_s;
-        break;
-    case 1:
-        audio = u"AAC"_s;
-        break;
-    case 2:
-        audio = u"MP3"_s;
-        break;
-    case 3:
-        audio = u"AUDIO COPY"_s;
-        break;
-    case 4:
-        audio = u"NO AUDIO"_s;
-        break;
-    default:
-        break;
+    if (const TAudioCodecChoice* audioChoice = AudioCodecChoice(s.AudioCodec)) {
+        // The automatic choice is named after what it picks: MP3 beside Xvid, AAC otherwise.
+        if (audioChoice->Kind == TAudioCodecKind::Auto)
+            audio = videoChoice && QStringView(videoChoice->Group) == u"Xvid" ? u"MP3"_s : u"AAC"_s;
+        else
+            audio = QString::fromUtf16(audioChoice->NameToken);
     }
 
     const auto expand = [&](QString t) {

@@ -119,7 +119,8 @@ TFileAnalysisResult AnalyseFile(const QString& path, const TExtInfoEnv& env,
     } else if (analyse) {
         auto quick = std::make_shared<TVideoFileInfo>();
         ClearVideoFileInfo(*quick);
-        FillFromMediaInfo(path, env.MediaInfoLibrary, *quick);
+        // The list shows columns only: the library's text report is not made.
+        FillFromMediaInfo(path, env.MediaInfoLibrary, *quick, false);
         if (env.Analysis == faFull && (quick->Duration == 0 || (quick->NumberOfVideoStreams > 0 &&
                                                                 (quick->VideoStreams[0].Bitrate < 1 ||
                                                                  quick->VideoStreams[0].FPS <= 0))))

@@ -73,6 +73,14 @@ QString FileListColumnCaption(TFileListColumn column, const TAppStrings* strings
     return caption;
 }
 
+QString FileListColumnSettingsKey(TFileListColumn column) {
+    if (column == colFileType || column == colStatusInt)
+        return {};
+    if (column == colVideoCodec)
+        return QStringLiteral("colVdeoCodec");
+    return QLatin1String(FileListColumnDef(column).Name);
+}
+
 QString FileListColumnMenuCaption(TFileListColumn column, const TAppStrings* strings) {
     if (column == colIcon)
         return AppStringsOr(strings).Main.colIcon;

@@ -84,6 +84,10 @@ QString FileListColumnCaption(TFileListColumn column, const TAppStrings* strings
 // empty for the columns that cannot be hidden.
 QString FileListColumnMenuCaption(TFileListColumn column, const TAppStrings* strings = nullptr);
 
+// The key of a column in the "Columns" section of the main settings file: its name, except the
+// video codec column's "colVdeoCodec"; empty for the columns that are not stored.
+QString FileListColumnSettingsKey(TFileListColumn column);
+
 // The text a cell shows for the row's stored value.
 QString FileListCellText(const TFileListRow& row, TFileListColumn column,
                          const TAppStrings* strings = nullptr);

@@ -197,6 +197,8 @@ void ParseRunParams(const QStringList& args, TAppParams& ap, TSettingsState& sta
                     const std::function<void(const QString&)>& loadProfile,
                     const std::function<void(const QString&, TIgnoredArgument)>& ignored,
                     const std::function<void(const QString&)>& profileMissing) {
+    // The command line's overrides reach the windows as one change.
+    const TSettingsState::TBulkChange bulk(state);
     TRunParamsActions a;
     a.ProfileMissing = profileMissing;
     a.SetDefaultEncoderSettings = [&] { SetDefaultParams(state); };

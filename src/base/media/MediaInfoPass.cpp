@@ -245,7 +245,8 @@ void ApplyMediaInfoValues(const TMediaInfoValueGetter& get, TVideoFileInfo& info
     ApplyAudioOnlyRule(info);
 }
 
-void FillFromMediaInfo(const QString& fileName, const QString& mediaInfoLibrary, TVideoFileInfo& info) {
+void FillFromMediaInfo(const QString& fileName, const QString& mediaInfoLibrary, TVideoFileInfo& info,
+                       bool withTextReport) {
     // A bare library name is left to the system loader; a path must exist.
     if (mediaInfoLibrary.isEmpty())
         return;
@@ -262,8 +263,10 @@ void FillFromMediaInfo(const QString& fileName, const QString& mediaInfoLibrary,
     const TMediaInfoHandle mi(*api, fileName);
     if (!mi.isOpen())
         return;
-    MediaInfoStaticOption(*api, QStringLiteral("Complete"), QStringLiteral("0"));
-    info.MediaInfoFull_Text = mi.inform();
+    if (withTextReport) {
+        MediaInfoStaticOption(*api, QStringLiteral("Complete"), QStringLiteral("0"));
+        info.MediaInfoFull_Text = mi.inform();
+    }
     ApplyMediaInfoValues(
         [&mi](int kind, int number, const QString& name) { return mi.get(kind, number, name); }, info);
 }

@@ -8,8 +8,11 @@
 
 // Reads the named parameters of one file from the MediaInfo library into `info`, adding to what
 // it holds. Does nothing (and says nothing) when the library cannot be loaded, the file is empty
-// or missing, or the library cannot open it.
-void FillFromMediaInfo(const QString& fileName, const QString& mediaInfoLibrary, TVideoFileInfo& info);
+// or missing, or the library cannot open it. Without `withTextReport` the library's text report
+// (MediaInfoFull_Text, the costliest part by far) is left empty: the quick analysis of a list
+// shows columns only.
+void FillFromMediaInfo(const QString& fileName, const QString& mediaInfoLibrary, TVideoFileInfo& info,
+                       bool withTextReport = true);
 
 // The value of one parameter: stream kind (0 General .. 6 Menu), stream number, parameter name.
 using TMediaInfoValueGetter = std::function<QString(int streamKind, int streamNumber, const QString& name)>;

@@ -1,6 +1,6 @@
 #include "base/runner/ConsoleTextSplitter.h"
 
-#include <algorithm>
+#include "base/runner/ByteRuns.h"
 
 TConsoleTextSplitter::TConsoleTextSplitter(QString& text, std::function<void(const QString&)> onPiece)
     : FText(text), FOnPiece(std::move(onPiece)) {
@@ -11,10 +11,7 @@ void TConsoleTextSplitter::feed(QByteArrayView bytes) {
     const char* p = bytes.data();
     const char* const end = p + bytes.size();
     while (p < end) {
-        const char* const stop = p + std::min<qsizetype>(LineLimit - FLine.size(), end - p);
-        const char* q = p;
-        while (q < stop && *q != '\n' && *q != '\r')
-            ++q;
+        const char* const q = OrdinaryRunEnd(p, end, LineLimit - FLine.size());
         if (q > p) {
             FLine.append(p, q - p);
             p = q;

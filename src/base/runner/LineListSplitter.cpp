@@ -1,6 +1,6 @@
 #include "base/runner/LineListSplitter.h"
 
-#include <algorithm>
+#include "base/runner/ByteRuns.h"
 
 TLineListSplitter::TLineListSplitter(QStringList& output, std::function<void()> onLine, bool loneLineFeedEnds)
     : FOutput(output), FOnLine(std::move(onLine)), FLoneLineFeedEnds(loneLineFeedEnds) {
@@ -12,10 +12,7 @@ void TLineListSplitter::feed(QByteArrayView bytes) {
     const char* const end = p + bytes.size();
     while (p < end) {
         // Take the run of ordinary bytes at once, up to what the line buffer still holds.
-        const char* const stop = p + std::min<qsizetype>(LineBufferSize - FLine.size(), end - p);
-        const char* q = p;
-        while (q < stop && *q != '\n' && *q != '\r')
-            ++q;
+        const char* const q = OrdinaryRunEnd(p, end, LineBufferSize - FLine.size());
         if (q > p) {
             FLine.append(p, q - p);
             p = q;

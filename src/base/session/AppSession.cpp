@@ -27,6 +27,9 @@ void TAppSession::start(const TSessionHooks& hooks) {
 
     status(u"Initializing application parameters..."_s);
     InitAppParams(FParams, FProgramDir);
+    // Shipped files an installed program copies into the user's folders (the language files
+    // among them, which the first start chooses from) and the profiles folder.
+    PrepareAppDirs(FParams);
     GetFFmpegExe(FParams);
     GetFFplayExe(FParams);
     GetFFprobeExe(FParams);
@@ -53,8 +56,6 @@ void TAppSession::start(const TSessionHooks& hooks) {
 
     status(u"Applying default settings..."_s);
     FState.resetAll();
-    // Shipped files an installed program copies into the user's folders; the profiles folder.
-    PrepareAppDirs(FParams);
 
     status(u"Loading encoder settings from\n\""_s + FParams.LastProfileFile + u"\" file..."_s);
     LoadProfile(FState, FParams.LastProfileFile, &FStrings);
@@ -76,6 +77,12 @@ void TAppSession::start(const TSessionHooks& hooks) {
     }
     status(u"Finishing..."_s);
     refreshBuildEnvironment();
+    if (hooks.ReadCommandLine) {
+        hooks.ReadCommandLine();
+        // The command line may have named other tools.
+        refreshBuildEnvironment();
+    }
+    status(u"Finished\nHave a nice day!"_s);
 }
 
 void TAppSession::initLanguage() {
@@ -85,7 +92,7 @@ void TAppSession::initLanguage() {
         const TQepMemIniFile ini(FParams.IniName);
         FParams.LanguageIni = ini.ReadString(u"MAIN"_s, u"LanguageIni"_s, QString()).trimmed();
     } else {
-        const QString file = LanguageFileForLocale(QLocale::system());
+        const QString file = LanguageFileForLocale(FLocale);
         if (QFileInfo(QDir(FParams.LangDir).filePath(file)).isFile())
             FParams.LanguageIni = file;
     }

@@ -11,6 +11,7 @@
 #include "base/state/Profiles.h"
 #include "base/state/SettingsState.h"
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -23,10 +24,11 @@ struct TSessionHooks {
     std::function<void()> PrepareSkins;
     std::function<void()> PrepareControls; // drop-down contents and fonts
     std::function<void()> PrepareDarkImages;
-    std::function<void()> ApplyLanguage; // SetLang of the main window after the settings
-    std::function<void()> InitControls;  // dependent controls and the encoder panel
-    std::function<void()> ApplyStyle;    // the visual style of TAppParams.StyleName
-    TScreenSize Screen;                  // the primary screen; none without windows
+    std::function<void()> ApplyLanguage;   // SetLang of the main window after the settings
+    std::function<void()> InitControls;    // dependent controls and the encoder panel
+    std::function<void()> ApplyStyle;      // the visual style of TAppParams.StyleName
+    std::function<void()> ReadCommandLine; // the program's own options, last, so they win
+    TScreenSize Screen;                    // the primary screen; none without windows
 };
 
 // What the close order is to do.
@@ -56,10 +58,13 @@ public:
     bool isFirstStart() const { return FFirstStart; }
     TMainSettingsRead settingsRead() const { return FSettingsRead; }
 
-    // Everything of the start-up up to the command line, in order: parameters and tools, the
-    // English table, the first-start flag and the language, the value lists, the window steps,
-    // the defaults, the last session's encoder settings, the main settings file, the list of
-    // profiles and the build environment.
+    // The locale whose language a first start chooses (the system's unless set).
+    void setSystemLocale(const QLocale& locale) { FLocale = locale; }
+
+    // The whole start-up, in order: parameters and tools, the English table, the first-start
+    // flag and the language, the value lists, the window steps, the defaults, the last
+    // session's encoder settings, the main settings file, the list of profiles, the build
+    // environment and last the command line (when a hook reads it).
     void start(const TSessionHooks& hooks = {});
 
     // The close order of a normal end: the main settings and the last session's encoder
@@ -84,6 +89,7 @@ private:
     TLangIniList FLanguages;
     QList<TProfileInfo> FProfiles;
     QStringList FProfileItems;
+    QLocale FLocale = QLocale::system();
     bool FFirstStart = true;
     TMainSettingsRead FSettingsRead = TMainSettingsRead::Missing;
 };

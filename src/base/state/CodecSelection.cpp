@@ -1,33 +1,22 @@
 #include "base/state/CodecSelection.h"
 
+#include "base/state/ControlNames.h"
+#include "base/state/EncoderChoices.h"
 #include "base/state/SettingsState.h"
 
 namespace {
 int videoEncoder(const TSettingsState& s) {
-    return s.itemIndex(QStringLiteral("cbVideoEncoder"));
+    return s.itemIndex(ControlNames::cbVideoEncoder);
 }
 int audioCodec(const TSettingsState& s) {
-    return s.itemIndex(QStringLiteral("cbAudioCodec"));
+    return s.itemIndex(ControlNames::cbAudioCodec);
 }
 } // namespace
 
 QString GetVideoCodecStr(const TSettingsState& state) {
-    switch (videoEncoder(state)) {
-    case 1:
-        return QStringLiteral("libx265");
-    case 2:
-        return QStringLiteral("h264_nvenc");
-    case 3:
-        return QStringLiteral("hevc_nvenc");
-    case 4:
-        return QStringLiteral("libxvid");
-    case 5:
-        return QStringLiteral("copy");
-    case 6:
-        return {};
-    default:
-        return QStringLiteral("libx264");
-    }
+    // An index outside the list encodes with the first entry.
+    const TVideoEncoderChoice* choice = VideoEncoderChoice(videoEncoder(state));
+    return QString::fromUtf16((choice ? choice : VideoEncoderChoice(0))->FFmpegName);
 }
 
 QString GetAudioCodecStr(const TSettingsState& state, const QSet<QString>& ffmpegEncoders) {
@@ -41,7 +30,7 @@ QString GetAudioCodecStr(const TSettingsState& state, const QSet<QString>& ffmpe
             return QStringLiteral("aac");
         return fdk;
     case 1:
-        return state.itemIndex(QStringLiteral("cbAacEncoder")) == 1 ? QStringLiteral("aac") : fdk;
+        return state.itemIndex(ControlNames::cbAacEncoder) == 1 ? QStringLiteral("aac") : fdk;
     case 2:
         return QStringLiteral("libmp3lame");
     case 3:
@@ -55,7 +44,7 @@ QString GetAudioCodecStr(const TSettingsState& state, const QSet<QString>& ffmpe
 
 QString GetExt(const TSettingsState& state, bool includeDot) {
     QString ext;
-    switch (state.itemIndex(QStringLiteral("cbOutputFormat"))) {
+    switch (state.itemIndex(ControlNames::cbOutputFormat)) {
     case 0:
         ext = QStringLiteral("mp4");
         break;
@@ -100,11 +89,11 @@ bool caDontCopy(const TSettingsState& s) {
 }
 
 bool IsVideoConvert(const TSettingsState& s) {
-    const int i = videoEncoder(s);
-    return i >= 0 && i <= 4;
+    const TVideoEncoderChoice* choice = VideoEncoderChoice(videoEncoder(s));
+    return choice && choice->Kind == TVideoEncoderKind::Encode;
 }
 
 bool IsAudioConvert(const TSettingsState& s) {
-    const int i = audioCodec(s);
-    return i >= 0 && i <= 2;
+    const TAudioCodecChoice* choice = AudioCodecChoice(audioCodec(s));
+    return choice && choice->Kind != TAudioCodecKind::Copy && choice->Kind != TAudioCodecKind::None;
 }

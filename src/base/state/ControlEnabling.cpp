@@ -1,23 +1,12 @@
 #include "base/state/ControlEnabling.h"
 
 #include "base/state/CodecSelection.h"
+#include "base/state/EncoderChoices.h"
 #include "base/state/SettingsState.h"
 
 QString VideoEncoderPanelName(int videoEncoderIndex) {
-    switch (videoEncoderIndex) {
-    case 0:
-        return QStringLiteral("fpVideo_H264_x264");
-    case 1:
-        return QStringLiteral("fpVideo_H265_x265");
-    case 2:
-        return QStringLiteral("fpVideo_H264_Nvidia");
-    case 3:
-        return QStringLiteral("fpVideo_H265_Nvidia");
-    case 4:
-        return QStringLiteral("fpVideo_Xvid");
-    default:
-        return {};
-    }
+    const TVideoEncoderChoice* choice = VideoEncoderChoice(videoEncoderIndex);
+    return choice ? QString::fromUtf16(choice->Panel) : QString();
 }
 
 namespace {

@@ -5,6 +5,8 @@
 #include "base/core/PathUtils.h"
 #include "base/core/QepMemIniFile.h"
 #include "base/core/ToolLocators.h"
+#include "base/state/ControlNames.h"
+#include "base/state/EncoderChoices.h"
 #include "base/state/IniFileHelper.h"
 #include "base/state/SettingsState.h"
 
@@ -32,8 +34,7 @@ namespace {
 const QString kMain = u"MAIN"_s;
 const QString kColumns = u"Columns"_s;
 const QString kProgress = u"PROGRESS"_s;
-
-const QStringList kOutDirModes = {u"THESAME"_s, u"DESKTOP"_s, u"MYVIDEOS"_s, u"MYDOCUMENTS"_s, u"CUSTOM"_s};
+const QString kCheckUpdate = u"CheckUpdate"_s;
 
 QString analysisWord(TFileAnalysis analysis) {
     switch (analysis) {
@@ -118,6 +119,7 @@ TMainSettingsRead LoadSettingsFromIni(const QString& iniName, TAppParams& ap, TS
     if (!file.isFile() || !ini.Loaded() || !ini.SectionExists(kMain))
         return TMainSettingsRead::Unreadable;
 
+    const TSettingsState::TBulkChange bulk(state);
     // 1. The switches that decide what the rest means.
     ms.EscExit = ini.ReadBool(kMain, u"EscExit"_s, false);
     readToolPath(ini, u"ffmpeg"_s, ap.ffmpeg, GetFFmpegExe, ap);
@@ -163,28 +165,36 @@ TMainSettingsRead LoadSettingsFromIni(const QString& iniName, TAppParams& ap, TS
 
     // 6. Output. An index outside the list keeps the current choice; "Close Windows" (power off)
     // is never taken from the file.
-    const int exists = ini.ReadInteger(kMain, u"cbOutputExists"_s, state.itemIndex(u"cbOutputExists"_s));
+    const int exists =
+        ini.ReadInteger(kMain, u"cbOutputExists"_s, state.itemIndex(ControlNames::cbOutputExists));
     if (exists >= 0 && exists <= 2)
-        state.setItemIndex(u"cbOutputExists"_s, exists);
-    const int after = ini.ReadInteger(kMain, u"cbAfterConversion"_s, state.itemIndex(u"cbAfterConversion"_s));
+        state.setItemIndex(ControlNames::cbOutputExists, exists);
+    const int after =
+        ini.ReadInteger(kMain, u"cbAfterConversion"_s, state.itemIndex(ControlNames::cbAfterConversion));
     if (after == 0 || after == 1)
-        state.setItemIndex(u"cbAfterConversion"_s, after);
-    const int mode =
-        int(kOutDirModes.indexOf(ini.ReadString(kMain, u"OutDirMode"_s, QString()).trimmed().toUpper()));
-    state.setItemIndex(u"cbOutDirMode"_s, qBound(0, mode, state.itemCount(u"cbOutDirMode"_s) - 1));
-    state.setText(u"cbOutDir"_s, ini.ReadString(kMain, u"OutDir"_s, state.text(u"cbOutDir"_s)));
-    state.setChecked(u"chKeepDates"_s,
-                     ini.ReadBool(kMain, u"KeepFileDates"_s, state.checked(u"chKeepDates"_s)));
-    state.setChecked(u"chDontCopyMetadata"_s,
-                     ini.ReadBool(kMain, u"DontCopyMetadata"_s, state.checked(u"chDontCopyMetadata"_s)));
-    state.setChecked(u"chDontCopyChapters"_s,
-                     ini.ReadBool(kMain, u"DontCopyChapters"_s, state.checked(u"chDontCopyChapters"_s)));
-    state.setChecked(u"chSaveHtml"_s, ini.ReadBool(kMain, u"SaveHtml"_s, state.checked(u"chSaveHtml"_s)));
-    ReadComboBox(ini, state, u"cbOutputFormat"_s, kMain);
-    state.setText(u"cbOutputFilePrefix"_s,
-                  ini.ReadBoundString(kMain, u"OutputFilePrefix"_s, state.text(u"cbOutputFilePrefix"_s)));
-    state.setText(u"cbOutputFileSuffix"_s,
-                  ini.ReadBoundString(kMain, u"OutputFileSuffix"_s, state.text(u"cbOutputFileSuffix"_s)));
+        state.setItemIndex(ControlNames::cbAfterConversion, after);
+    const int mode = OutDirModeIndex(ini.ReadString(kMain, u"OutDirMode"_s, QString()));
+    state.setItemIndex(ControlNames::cbOutDirMode,
+                       qBound(0, mode, state.itemCount(ControlNames::cbOutDirMode) - 1));
+    state.setText(ControlNames::cbOutDir,
+                  ini.ReadString(kMain, u"OutDir"_s, state.text(ControlNames::cbOutDir)));
+    state.setChecked(ControlNames::chKeepDates,
+                     ini.ReadBool(kMain, u"KeepFileDates"_s, state.checked(ControlNames::chKeepDates)));
+    state.setChecked(
+        ControlNames::chDontCopyMetadata,
+        ini.ReadBool(kMain, u"DontCopyMetadata"_s, state.checked(ControlNames::chDontCopyMetadata)));
+    state.setChecked(
+        ControlNames::chDontCopyChapters,
+        ini.ReadBool(kMain, u"DontCopyChapters"_s, state.checked(ControlNames::chDontCopyChapters)));
+    state.setChecked(ControlNames::chSaveHtml,
+                     ini.ReadBool(kMain, u"SaveHtml"_s, state.checked(ControlNames::chSaveHtml)));
+    ReadComboBox(ini, state, ControlNames::cbOutputFormat, kMain);
+    state.setText(
+        ControlNames::cbOutputFilePrefix,
+        ini.ReadBoundString(kMain, u"OutputFilePrefix"_s, state.text(ControlNames::cbOutputFilePrefix)));
+    state.setText(
+        ControlNames::cbOutputFileSuffix,
+        ini.ReadBoundString(kMain, u"OutputFileSuffix"_s, state.text(ControlNames::cbOutputFileSuffix)));
 
     // 7.
     ap.FileAnalysis = analysisFromWord(ini.ReadString(kMain, u"FileAnalysis"_s, u"FULL"_s));
@@ -220,6 +230,10 @@ TMainSettingsRead LoadSettingsFromIni(const QString& iniName, TAppParams& ap, TS
     ms.CloseAfterConversion = ini.ReadBool(kProgress, u"CloseAfterConversion"_s, ms.CloseAfterConversion);
     ms.ProgressWidth = ini.ReadInteger(kProgress, u"Width"_s, ms.ProgressWidth);
     ms.ProgressHeight = ini.ReadInteger(kProgress, u"Height"_s, ms.ProgressHeight);
+
+    ms.FileInfo.load(ini);
+    ms.UpdateVersionFileUrl = ini.ReadString(kCheckUpdate, u"VersionFileUrl"_s, QString()).trimmed();
+    ms.UpdateDownloadPageUrl = ini.ReadString(kCheckUpdate, u"DownloadPageUrl"_s, QString()).trimmed();
     return TMainSettingsRead::Read;
 }
 
@@ -245,17 +259,18 @@ TWriteResult SaveSettingsToIni(const QString& iniName, const TAppParams& ap, con
         ini.WriteInteger(kMain, u"Height"_s, ms.Height);
     }
     ini.WriteBool(kMain, u"RightPanelCollapsed"_s, ms.RightPanelCollapsed);
-    ini.WriteInteger(kMain, u"cbOutputExists"_s, state.itemIndex(u"cbOutputExists"_s));
-    ini.WriteInteger(kMain, u"cbAfterConversion"_s, state.itemIndex(u"cbAfterConversion"_s));
-    ini.WriteString(kMain, u"OutDirMode"_s, kOutDirModes.value(state.itemIndex(u"cbOutDirMode"_s)));
-    ini.WriteString(kMain, u"OutDir"_s, state.text(u"cbOutDir"_s));
-    ini.WriteBool(kMain, u"KeepFileDates"_s, state.checked(u"chKeepDates"_s));
-    ini.WriteBool(kMain, u"SaveHtml"_s, state.checked(u"chSaveHtml"_s));
-    WriteComboBox(ini, state, u"cbOutputFormat"_s, kMain);
-    ini.WriteBoundString(kMain, u"OutputFilePrefix"_s, state.text(u"cbOutputFilePrefix"_s));
-    ini.WriteBoundString(kMain, u"OutputFileSuffix"_s, state.text(u"cbOutputFileSuffix"_s));
-    ini.WriteBool(kMain, u"DontCopyMetadata"_s, state.checked(u"chDontCopyMetadata"_s));
-    ini.WriteBool(kMain, u"DontCopyChapters"_s, state.checked(u"chDontCopyChapters"_s));
+    ini.WriteInteger(kMain, u"cbOutputExists"_s, state.itemIndex(ControlNames::cbOutputExists));
+    ini.WriteInteger(kMain, u"cbAfterConversion"_s, state.itemIndex(ControlNames::cbAfterConversion));
+    const TOutDirModeChoice* mode = OutDirModeChoice(state.itemIndex(ControlNames::cbOutDirMode));
+    ini.WriteString(kMain, u"OutDirMode"_s, mode ? QString::fromUtf16(mode->SettingsWord) : QString());
+    ini.WriteString(kMain, u"OutDir"_s, state.text(ControlNames::cbOutDir));
+    ini.WriteBool(kMain, u"KeepFileDates"_s, state.checked(ControlNames::chKeepDates));
+    ini.WriteBool(kMain, u"SaveHtml"_s, state.checked(ControlNames::chSaveHtml));
+    WriteComboBox(ini, state, ControlNames::cbOutputFormat, kMain);
+    ini.WriteBoundString(kMain, u"OutputFilePrefix"_s, state.text(ControlNames::cbOutputFilePrefix));
+    ini.WriteBoundString(kMain, u"OutputFileSuffix"_s, state.text(ControlNames::cbOutputFileSuffix));
+    ini.WriteBool(kMain, u"DontCopyMetadata"_s, state.checked(ControlNames::chDontCopyMetadata));
+    ini.WriteBool(kMain, u"DontCopyChapters"_s, state.checked(ControlNames::chDontCopyChapters));
     ini.WriteBool(kMain, u"GridLines"_s, ms.GridLines);
     ini.WriteBool(kMain, u"RowIndicator"_s, ms.RowIndicator);
     ini.WriteBool(kMain, u"GridFooter"_s, ms.GridFooter);
@@ -291,6 +306,13 @@ TWriteResult SaveSettingsToIni(const QString& iniName, const TAppParams& ap, con
         ini.WriteInteger(kProgress, u"Height"_s, ms.ProgressHeight);
         ini.WriteBool(kProgress, u"AutoScrollMemoToBottom"_s, ap.ScrollProgressToBottom);
     }
+
+    if (ms.FileInfoWindowCreated)
+        ms.FileInfo.save(ini);
+    if (!ms.UpdateVersionFileUrl.isEmpty())
+        ini.WriteString(kCheckUpdate, u"VersionFileUrl"_s, ms.UpdateVersionFileUrl);
+    if (!ms.UpdateDownloadPageUrl.isEmpty())
+        ini.WriteString(kCheckUpdate, u"DownloadPageUrl"_s, ms.UpdateDownloadPageUrl);
 
     ini.SetEncoding(TIniEncoding::Utf8);
     return ini.UpdateFile();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/core/WriteResult.h"
+#include "base/state/FileInfoSettings.h"
 
 #include <QList>
 #include <QString>
@@ -63,6 +64,16 @@ struct TMainSettings {
     int ProgressTop = 0;
     int ProgressWidth = 0;
     int ProgressHeight = 0;
+
+    // "FileInfo": read always, written only when the file information window was created in
+    // this session (it is the window's own section).
+    TFileInfoSettings FileInfo;
+    bool FileInfoWindowCreated = false;
+
+    // "CheckUpdate": the version file and download page addresses; empty means the program's
+    // own. Written only when set.
+    QString UpdateVersionFileUrl;
+    QString UpdateDownloadPageUrl;
 };
 
 // How reading the main settings file went.

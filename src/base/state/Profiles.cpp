@@ -541,6 +541,7 @@ bool LoadProfile(TSettingsState& state, const QString& fileName, const TAppStrin
         return false;
     TQepMemIniFile ini(fileName);
     TProfileIo io(ini, strings ? *strings : TAppStrings::english());
+    const TSettingsState::TBulkChange bulk(state);
     readProfile(io, state);
     return true;
 }

@@ -28,6 +28,7 @@ void SetDefaultParams_MP3(TSettingsState& state) {
 }
 
 void SetDefaultParams_Video(TSettingsState& state) {
+    const TSettingsState::TBulkChange bulk(state);
     state.resetGroup(QStringLiteral("Video"));
     SetDefaultParams_H264_x264(state);
     SetDefaultParams_H265_x265(state);
@@ -38,12 +39,14 @@ void SetDefaultParams_Video(TSettingsState& state) {
 }
 
 void SetDefaultParams_Audio(TSettingsState& state) {
+    const TSettingsState::TBulkChange bulk(state);
     state.resetGroup(QStringLiteral("Audio"));
     SetDefaultParams_AAC(state);
     SetDefaultParams_MP3(state);
 }
 
 void SetDefaultParams(TSettingsState& state) {
+    const TSettingsState::TBulkChange bulk(state);
     SetDefaultParams_Video(state);
     SetDefaultParams_Audio(state);
     // Extra arguments, after-conversion action and the time range (all eight up-downs to 0).

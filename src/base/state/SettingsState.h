@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -25,10 +26,33 @@ class TAppStrings;
 // Asking for an unknown name gives an empty value (index -1, "", false, 0); setting one does
 // nothing. Setters keep values inside the control's limits like the control itself would:
 // list indexes outside the items are refused (returning false), numbers are clamped.
-class TSettingsState {
+//
+// Changes are announced: controlChanged for one control whose value or items really changed,
+// bulkChanged once for a change of many (the defaults, a profile, the main settings file, the
+// command line, a language switch, an assignment), during which no controlChanged is sent.
+// Copies carry the values only, never the connections.
+class TSettingsState : public QObject {
+    Q_OBJECT
 public:
     TSettingsState();                                    // English items, all defaults
     explicit TSettingsState(const TAppStrings& strings); // items in the language of strings
+    TSettingsState(const TSettingsState& other);
+    TSettingsState& operator=(const TSettingsState& other); // announced as one bulk change
+    ~TSettingsState() override;
+
+    // Groups every change made while it lives into one bulkChanged (sent when the outermost
+    // group ends, and only if something changed). Groups nest.
+    class TBulkChange {
+    public:
+        explicit TBulkChange(TSettingsState& state);
+        ~TBulkChange();
+        TBulkChange(const TBulkChange&) = delete;
+        TBulkChange& operator=(const TBulkChange&) = delete;
+
+    private:
+        TSettingsState& FState;
+    };
+    bool inBulkChange() const { return FBulkDepth > 0; }
 
     bool has(const QString& name) const { return FValues.contains(name); }
     // The definition of a control (with the texts this state was made with), nullptr if unknown.
@@ -84,6 +108,12 @@ public:
     bool operator==(const TSettingsState& other) const;
     bool operator!=(const TSettingsState& other) const { return !(*this == other); }
 
+signals:
+    // One control's value, text, selection or items changed.
+    void controlChanged(const QString& name);
+    // Many controls may have changed at once; follow the whole state.
+    void bulkChanged();
+
 private:
     struct TValue {
         int index = -1;
@@ -97,8 +127,13 @@ private:
 
     TValue* value(const QString& name);
     const TValue* value(const QString& name) const;
+    // Announces name if its value differs from before (or records it inside a bulk change).
+    void notify(const QString& name, const TValue& before);
+    void endBulk();
 
     QList<TControlDef> FSchema;
     QHash<QString, int> FIndexByName;
     QHash<QString, TValue> FValues;
+    int FBulkDepth = 0;
+    bool FBulkDirty = false;
 };

@@ -3,6 +3,7 @@
 #include "base/core/AppParams.h"
 
 #include "base/core/AppStrings.h"
+#include "base/state/ControlNames.h"
 #include "base/state/ControlSchema.h"
 #include "base/state/SettingsState.h"
 
@@ -156,8 +157,9 @@ void LoadComboList(TSettingsState& state, const QString& controlName, const QLis
 }
 
 void LoadValueLists(TSettingsState& state, const TAppParams& ap, const TAppStrings& strings) {
+    const TSettingsState::TBulkChange bulk(state);
     LoadResolutionList(state, ap.ResolutionTxt, strings);
-    LoadFileNameAffixList(state, QStringLiteral("cbOutputFilePrefix"), ap.FileNamePrefixTxt);
-    LoadFileNameAffixList(state, QStringLiteral("cbOutputFileSuffix"), ap.FileNameSuffixTxt);
-    LoadComboList(state, QStringLiteral("cbOutDir"), ap.ArrListOutputDirectories);
+    LoadFileNameAffixList(state, ControlNames::cbOutputFilePrefix, ap.FileNamePrefixTxt);
+    LoadFileNameAffixList(state, ControlNames::cbOutputFileSuffix, ap.FileNameSuffixTxt);
+    LoadComboList(state, ControlNames::cbOutDir, ap.ArrListOutputDirectories);
 }

@@ -11,7 +11,18 @@
 #include <QSlider>
 #include <QSpinBox>
 
-TSettingsBinder::TSettingsBinder(TSettingsState& state, QObject* parent) : QObject(parent), FState(state) {}
+#include <utility>
+
+TSettingsBinder::TSettingsBinder(TSettingsState& state, QObject* parent) : QObject(parent), FState(state) {
+    connect(&FState, &TSettingsState::controlChanged, this, &TSettingsBinder::stateControlChanged);
+    connect(&FState, &TSettingsState::bulkChanged, this, &TSettingsBinder::pushAll);
+}
+
+void TSettingsBinder::stateControlChanged(const QString& name) {
+    // The widget that made this change already shows it.
+    if (name != FWriting)
+        push(name);
+}
 
 void TSettingsBinder::bindAll(QWidget* root) {
     const QList<QWidget*> children = root->findChildren<QWidget*>();
@@ -49,6 +60,7 @@ void TSettingsBinder::widgetChanged(QWidget* widget) {
     if (FPushing)
         return;
     const QString name = widget->objectName();
+    const QString previous = std::exchange(FWriting, name);
     if (auto* box = qobject_cast<QComboBox*>(widget)) {
         if (box->isEditable())
             FState.setText(name, box->currentText());
@@ -66,6 +78,7 @@ void TSettingsBinder::widgetChanged(QWidget* widget) {
         const QString text = memo->toPlainText();
         FState.setLines(name, text.isEmpty() ? QStringList() : text.split(u'\n'));
     }
+    FWriting = previous;
     emit controlChanged(name);
 }
 

@@ -10,8 +10,9 @@ class TSettingsState;
 
 // Keeps the settings widgets and TSettingsState in step. A widget change goes into the state at
 // once and is announced with controlChanged; a state change made elsewhere (a profile, the
-// defaults, the command line) is shown by push()/pushAll(), which set the widgets without
-// letting them report back.
+// defaults, the command line, code setting one value) reaches the widgets through the state's
+// own signals: one control is set again on controlChanged, every bound control once on
+// bulkChanged. Setting a widget from the state never lets it report back.
 class TSettingsBinder : public QObject {
     Q_OBJECT
 public:
@@ -26,7 +27,8 @@ public:
     QWidget* widget(const QString& name) const { return FWidgets.value(name); }
     QStringList boundNames() const { return FWidgets.keys(); }
 
-    // State -> widget for one control (items too, for lists filled at run time) / for all.
+    // State -> widget for one control (items too, for lists filled at run time) / for all. The
+    // state's signals call these; they stay public for a widget rebuilt in place.
     void push(const QString& name);
     void pushAll();
 
@@ -38,8 +40,10 @@ signals:
 
 private:
     void widgetChanged(QWidget* widget);
+    void stateControlChanged(const QString& name);
 
     TSettingsState& FState;
     QHash<QString, QPointer<QWidget>> FWidgets;
     bool FPushing = false;
+    QString FWriting; // the control whose widget is writing into the state just now
 };

@@ -6,9 +6,25 @@
 #include "gui/models/ListAdderWorker.h"
 #include "gui/windows/MainWindowTexts.h"
 
+#include <QFileInfo>
+
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace {
+
+void LowerCurrentThreadPriority() {
+#ifdef Q_OS_LINUX
+    // A thread's own nice value; four steps give the GUI thread about three times its weight.
+    static_cast<void>(setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 4));
+#endif
+}
+
 // Rows handed to the worker at once: enough to hide the round trip, few enough that a cancel
 // has little to wait for.
 constexpr int kInFlightPerWorker = 3;
@@ -31,6 +47,8 @@ TListAdder::TListAdder(TFileListModel& list, QObject* parent)
         connect(worker, &TListAdderWorker::analysed, this, &TListAdder::onAnalysed);
         thread->setObjectName(u"ListAdder%1"_s.arg(i));
         thread->start();
+        // The reading yields to the window: on a busy machine the GUI thread is served first.
+        QMetaObject::invokeMethod(worker, [] { LowerCurrentThreadPriority(); });
         FWorkers.push_back(worker);
         FThreads.push_back(std::move(thread));
     }
@@ -94,6 +112,7 @@ void TListAdder::cancel() {
     FCursor = 0;
     FAnalysisDone = 0;
     FAnalysisTotal = 0;
+    FMissing.clear();
     emit progress(QString());
 }
 
@@ -196,6 +215,11 @@ void TListAdder::onAnalysed(quint64 generation, int rowHint, const QString& path
     if (at >= 0 && !rows.isEmpty()) {
         const TFileListRow& shown = FList.row(at);
         TFileListRow r = rows.first();
+        if (r.StatusInt != 1 && !QFileInfo(path).isFile()) {
+            // Gone since it was added: the row says so instead of staying blank.
+            r.Status = FEnv.Strings ? MainWindowText(*FEnv.Strings, u"Main.FileNotFoundStatus"_s) : QString();
+            FMissing << path;
+        }
         r.No = shown.No;
         // A check mark set while the file was read stays, unless the file was split.
         if (r.Menu == 0)
@@ -228,6 +252,14 @@ void TListAdder::checkFinished() {
     if (busy())
         return;
     FAnalysing = false;
-    emit progress(QString());
+    QString line;
+    if (!FMissing.isEmpty()) {
+        line = FEnv.Strings ? MainWindowText(*FEnv.Strings, u"Main.FileNotFound"_s) : QString();
+        line.replace(u"%s"_s, FMissing.constLast());
+        if (FMissing.size() > 1)
+            line += u"  ("_s + GroupThousands(int(FMissing.size())) + u")"_s;
+        FMissing.clear();
+    }
+    emit progress(line);
     emit finished();
 }

@@ -48,7 +48,8 @@ public:
     bool busy() const { return FPendingJobs > 0 || FInFlight > 0; }
 
 signals:
-    // The text of the information line ("n / N" and the file); empty when all is done.
+    // The text of the information line ("n / N" and the file); when all is done empty, or the
+    // file that was not found any more (with the count of such files when there were more).
     void progress(const QString& text);
     // A batch of rows entered the list (scroll to the end, recalculate the footer).
     void rowsAdded();
@@ -88,4 +89,5 @@ private:
     int FAnalysisTotal = 0;
     bool FAnalysing = false;
     QElapsedTimer FSinceProgress;
+    QStringList FMissing; // files gone before their analysis, told when all is done
 };

@@ -2,6 +2,7 @@
 
 #include "base/core/AppParams.h"
 #include "base/core/AppStrings.h"
+#include "base/core/AtomicFile.h"
 #include "base/state/ControlEnabling.h"
 #include "base/state/ListFiles.h"
 #include "base/state/PanelSummaries.h"
@@ -32,6 +33,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSlider>
@@ -134,10 +136,13 @@ TSettingsPanel::TSettingsPanel(TSettingsState& state, const TAppStrings& strings
     FColumn->setObjectName(u"pnSettingsColumn"_s);
     FScroll->setWidget(FColumn);
     outer->addWidget(FScroll, 1);
+    outer->addStretch(0); // takes the height only while the column is folded away
     buildPanels();
 
     FBinder->bindAll(FColumn);
     connect(FBinder, &TSettingsBinder::controlChanged, this, &TSettingsPanel::controlChanged);
+    // A profile, the defaults or the command line changed many values at once.
+    connect(&FState, &TSettingsState::bulkChanged, this, &TSettingsPanel::requestInitControls);
     rebuildProfileList();
     initControls();
 }
@@ -229,7 +234,6 @@ void TSettingsPanel::createActions() {
                 if (dir.isEmpty())
                     return;
                 FState.setText(u"cbOutDir"_s, QDir::toNativeSeparators(dir));
-                FBinder->push(u"cbOutDir"_s);
                 controlChanged(u"cbOutDir"_s);
             });
     connect(add("actExploreOutDir", text("Main.actExploreOutDir", "Explore...")), &QAction::triggered, this,
@@ -245,6 +249,8 @@ void TSettingsPanel::createActions() {
 void TSettingsPanel::buildNavigation(QVBoxLayout* outer) {
     FNavigation = new QWidget(this);
     FNavigation->setObjectName(u"pnNavigation"_s);
+    // Folded, the strip keeps its buttons at the top instead of taking the freed height.
+    FNavigation->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* rows = new QVBoxLayout(FNavigation);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
@@ -275,6 +281,7 @@ void TSettingsPanel::buildNavigation(QVBoxLayout* outer) {
                              action(u"actPanelsCollapse"_s)));
     FCollapseButton = button(u"btnShowHideSettingsPanel"_s, u">>>"_s, action(u"actShowHideSettingsPanel"_s));
     FCollapseButton->setToolTip(text("Main.actHideSettingsPanel", "Hide settings panel"));
+    action(u"actShowHideSettingsPanel"_s)->setToolTip(FCollapseButton->toolTip());
     second->addWidget(FCollapseButton);
     outer->addWidget(FNavigation);
 }
@@ -397,10 +404,7 @@ void TSettingsPanel::buildControls(TCollapsiblePanel* panel) {
             auto* info = new QToolButton(group);
             info->setObjectName(u"SpeedButton1"_s);
             info->setText(text("Main.SpeedButton1", "INFO"));
-            connect(info, &QToolButton::clicked, this, [this] {
-                if (!FAppParams.ffmpeg.isEmpty())
-                    openIfExists(QFileInfo(FAppParams.ffmpeg).absolutePath() + u"/ffmpeg_HELP_long.txt"_s);
-            });
+            connect(info, &QToolButton::clicked, this, &TSettingsPanel::openFFmpegHelp);
             layout->addWidget(info, 0, Qt::AlignRight);
             grid->addWidget(group, row++, 0, 1, 2);
             rowBox = nullptr;
@@ -473,6 +477,44 @@ void TSettingsPanel::buildControls(TCollapsiblePanel* panel) {
     }
 }
 
+void TSettingsPanel::openFFmpegHelp() {
+    if (FAppParams.ffmpeg.isEmpty())
+        return;
+    const QFileInfo exe(FAppParams.ffmpeg);
+    const QString beside = exe.absolutePath() + u"/ffmpeg_HELP_long.txt"_s;
+    if (QFileInfo(beside).isFile()) {
+        openIfExists(beside);
+        return;
+    }
+    // A system FFmpeg has no help file beside it: its own long help, written once into the data
+    // folder (again when the program is newer than the file), serves instead.
+    if (FAppParams.DataDir.isEmpty() || !exe.isFile() || FHelpProcess)
+        return;
+    const QString own = FAppParams.DataDir + u"/ffmpeg_HELP_long.txt"_s;
+    const QFileInfo ownInfo(own);
+    if (ownInfo.isFile() && ownInfo.lastModified() >= exe.lastModified()) {
+        openIfExists(own);
+        return;
+    }
+    FHelpProcess = new QProcess(this);
+    FHelpProcess->setProcessChannelMode(QProcess::MergedChannels);
+    connect(FHelpProcess, &QProcess::finished, this, [this, own](int code, QProcess::ExitStatus status) {
+        const QByteArray text = FHelpProcess->readAll();
+        FHelpProcess->deleteLater();
+        FHelpProcess = nullptr;
+        if (status == QProcess::NormalExit && code == 0 && !text.isEmpty() &&
+            QDir().mkpath(FAppParams.DataDir) && WriteFileAtomically(own, text))
+            openIfExists(own);
+    });
+    connect(FHelpProcess, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) {
+            FHelpProcess->deleteLater();
+            FHelpProcess = nullptr;
+        }
+    });
+    FHelpProcess->start(exe.absoluteFilePath(), {u"-hide_banner"_s, u"-h"_s, u"long"_s});
+}
+
 void TSettingsPanel::controlChanged(const QString& name) {
     updateSummaries();
     updateValueLabels();
@@ -496,7 +538,7 @@ bool TSettingsPanel::initControlsPending() const {
 }
 
 void TSettingsPanel::refreshFromState() {
-    FBinder->pushAll();
+    // The widgets follow the state's own signals; what is left is the enabling.
     initControls();
 }
 
@@ -563,9 +605,13 @@ void TSettingsPanel::setCollapsed(bool collapsed) {
     for (QWidget* w : FNavigation->findChildren<QToolButton*>())
         if (w != FCollapseButton)
             w->setVisible(!collapsed);
-    FCollapseButton->setText(collapsed ? u"<<"_s : u">>>"_s);
-    FCollapseButton->setToolTip(collapsed ? text("Main.actShowSettingsPanel", "Show settings panel")
-                                          : text("Main.actHideSettingsPanel", "Hide settings panel"));
+    // The button and the command (in the window's menus) read the same.
+    QAction* toggle = action(u"actShowHideSettingsPanel"_s);
+    toggle->setText(collapsed ? u"<<"_s : u">>>"_s);
+    toggle->setToolTip(collapsed ? text("Main.actShowSettingsPanel", "Show settings panel")
+                                 : text("Main.actHideSettingsPanel", "Hide settings panel"));
+    FCollapseButton->setText(toggle->text());
+    FCollapseButton->setToolTip(toggle->toolTip());
     if (collapsed) {
         setFixedWidth(CollapsedWidth);
         FCollapseButton->setFixedWidth(CollapsedWidth - 2);
@@ -703,7 +749,6 @@ bool TSettingsPanel::editOutputDirList() {
     FAppParams.ArrListOutputDirectories = editor.saveGridData();
     RemoveDuplicateDirectories(FAppParams.ArrListOutputDirectories);
     LoadComboList(FState, u"cbOutDir"_s, FAppParams.ArrListOutputDirectories);
-    FBinder->push(u"cbOutDir"_s);
     initControls();
     return true;
 }

@@ -11,6 +11,7 @@
 class QAction;
 class QComboBox;
 class QLabel;
+class QProcess;
 class QScrollArea;
 class QThread;
 class QTimer;
@@ -27,8 +28,9 @@ struct TAppParams;
 // step with the settings state by a TSettingsBinder; the enabling rules, the choice of the
 // encoder panel, the audio pages and the panel summaries follow the state.
 //
-// After changing the state from outside (a profile read elsewhere, the main settings file, the
-// command line) call refreshFromState().
+// The widgets follow every change of the state; after a change of many values (a profile read
+// elsewhere, the main settings file, the command line) the enabling follows 250 ms later, or at
+// once with refreshFromState().
 class TSettingsPanel : public QWidget {
     Q_OBJECT
 public:
@@ -125,6 +127,8 @@ private:
     void updateEncoderHints();
     void applyPages(const QString& audioPage, const QString& aacPage);
     void addDefaultButton(TCollapsiblePanel* panel, const QString& actionName, const QString& page);
+    // "INFO" beside the extra arguments: FFmpeg's long help in the default viewer.
+    void openFFmpegHelp();
 
     TSettingsState& FState;
     const TAppStrings& FStrings;
@@ -145,6 +149,8 @@ private:
     TListColorSet FColors = TListColorSet::light();
     TEncoderAvailability FAvailability;
     QThread* FCheckThread = nullptr;
+    QProcess* FHelpProcess = nullptr; // writing FFmpeg's long help
+
     bool FUpdating = false;
     bool FCollapsed = false;
     bool FFileListHasRows = false;

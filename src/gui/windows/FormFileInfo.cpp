@@ -780,27 +780,38 @@ void TFormFileInfo::keyPressEvent(QKeyEvent* event) {
 
 void TFormFileInfo::closeEvent(QCloseEvent* event) {
     FChecksumJob.cancel();
-    FSettings.Width = width();
-    FSettings.Height = height();
-    static const char* const tabs[] = {"Basic", "MediaInfo", "FFprobe", "HEX"};
-    FSettings.ActiveTab = QString::fromLatin1(tabs[std::clamp(FTabs->currentIndex(), 0, 3)]);
+    FSettings = settings();
     QWidget::closeEvent(event);
 }
 
+namespace {
+const char* const kTabNames[] = {"Basic", "MediaInfo", "FFprobe", "HEX"};
+}
+
+TFileInfoSettings TFormFileInfo::settings() const {
+    TFileInfoSettings s = FSettings;
+    s.Width = width();
+    s.Height = height();
+    s.ActiveTab = QString::fromLatin1(kTabNames[std::clamp(FTabs->currentIndex(), 0, 3)]);
+    return s;
+}
+
+void TFormFileInfo::applySettings(const TFileInfoSettings& settings) {
+    FSettings = settings;
+    resize(FSettings.Width, FSettings.Height);
+    for (int i = 0; i < 4; ++i)
+        if (FSettings.ActiveTab == QLatin1StringView(kTabNames[i]))
+            FTabs->setCurrentIndex(i);
+    setMediaInfoView(FSettings.MediaInfoTab);
+}
+
 void TFormFileInfo::SaveSettingsToIni(TQepMemIniFile& ini) {
-    FSettings.Width = width();
-    FSettings.Height = height();
-    static const char* const tabs[] = {"Basic", "MediaInfo", "FFprobe", "HEX"};
-    FSettings.ActiveTab = QString::fromLatin1(tabs[std::clamp(FTabs->currentIndex(), 0, 3)]);
+    FSettings = settings();
     FSettings.save(ini);
 }
 
 void TFormFileInfo::LoadSettingsFromIni(const TQepMemIniFile& ini) {
-    FSettings.load(ini);
-    resize(FSettings.Width, FSettings.Height);
-    static const char* const tabs[] = {"Basic", "MediaInfo", "FFprobe", "HEX"};
-    for (int i = 0; i < 4; ++i)
-        if (FSettings.ActiveTab == QLatin1StringView(tabs[i]))
-            FTabs->setCurrentIndex(i);
-    setMediaInfoView(FSettings.MediaInfoTab);
+    TFileInfoSettings s = FSettings;
+    s.load(ini);
+    applySettings(s);
 }

@@ -3,7 +3,7 @@
 #include "base/core/WriteResult.h"
 #include "base/media/ChecksumJob.h"
 #include "base/media/VideoFileInfo.h"
-#include "gui/windows/FileInfoSettings.h"
+#include "base/state/FileInfoSettings.h"
 
 #include <QHash>
 #include <QList>
@@ -53,6 +53,9 @@ public:
     void SetStyleColors(const QString& styleName);
     void SaveSettingsToIni(TQepMemIniFile& ini);
     void LoadSettingsFromIni(const TQepMemIniFile& ini);
+    // The window's size and pages as its settings section keeps them / applies such values.
+    TFileInfoSettings settings() const;
+    void applySettings(const TFileInfoSettings& settings);
 
     // The text of the tools information for the report; by default the tools list of the
     // located tools.

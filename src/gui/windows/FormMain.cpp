@@ -12,10 +12,12 @@
 #include "gui/widgets/ActionIcon.h"
 #include "gui/widgets/FileListGrid.h"
 #include "gui/widgets/GridFooter.h"
+#include "gui/widgets/SettingsPanel.h"
 #include "gui/windows/MainWindowTexts.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -26,6 +28,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -92,6 +96,8 @@ TFormMain::TFormMain(TAppParams& ap, TAppStrings& strings, TSettingsState& state
     });
 
     FAdder = new TListAdder(FList, this);
+    // The panel owns its commands; the window's menus show the same actions.
+    FSettingsPanel = new TSettingsPanel(FState, FStrings, FAp, this);
     createActions();
     createCentralArea();
     createMenus();
@@ -99,6 +105,7 @@ TFormMain::TFormMain(TAppParams& ap, TAppStrings& strings, TSettingsState& state
     createTray();
     connectActions();
     applyTexts();
+    setupPreviews();
 
     TExtInfoEnv env;
     env.Analysis = FAp.FileAnalysis;
@@ -171,31 +178,32 @@ void TFormMain::createActions() {
     addAction(u"actPreview_Filters"_s, u"Main.Preview_Filters"_s, QString(), u"preview"_s, K(Qt::Key_F5));
     addAction(u"actPreview_Encoding"_s, u"Main.Preview_Encoding"_s, QString(), u"preview-encoding"_s,
               K(Qt::Key_F6));
-    addAction(u"actLoadProfile"_s, u"Main.actLoadProfile"_s, u"document-open"_s, u"open"_s, K(u"Ctrl+P"_s));
-    addAction(u"actSaveProfile"_s, u"Main.actSaveProfile"_s, u"document-save"_s, u"save"_s, K(u"Ctrl+S"_s));
-    addAction(u"actLoadSelectedProfile"_s, u"Main.actLoadSelectedProfile"_s, u"go-previous"_s, u"back"_s);
-    addAction(u"actSetDefaultEncoderSettings"_s, u"Main.actSetDefaultEncoderSettings"_s, QString(),
-              u"defaults"_s);
+    adoptPanelAction(u"actLoadProfile"_s, u"Main.actLoadProfile"_s, u"document-open"_s, u"open"_s);
+    adoptPanelAction(u"actSaveProfile"_s, u"Main.actSaveProfile"_s, u"document-save"_s, u"save"_s);
+    adoptPanelAction(u"actLoadSelectedProfile"_s, u"Main.actLoadSelectedProfile"_s, u"go-previous"_s,
+                     u"back"_s);
+    adoptPanelAction(u"actSetDefaultEncoderSettings"_s, u"Main.actSetDefaultEncoderSettings"_s, QString(),
+                     u"defaults"_s);
     for (const char16_t* group : kDefaultGroups) {
         const QString g = QString::fromUtf16(group);
-        addAction(u"actSetDefaultParams_"_s + g, u"Main.actSetDefaultParams_"_s + g, QString(),
-                  u"defaults"_s);
+        adoptPanelAction(u"actSetDefaultParams_"_s + g, u"Main.actSetDefaultParams_"_s + g, QString(),
+                         u"defaults"_s);
     }
-    addAction(u"actBrowseOutDir"_s, u"Main.actBrowseOutDir"_s, u"folder"_s, u"folder"_s);
-    addAction(u"actExploreOutDir"_s, u"Main.actExploreOutDir"_s, u"folder-open"_s, u"folder-open"_s);
-    addAction(u"actEditOutputDirList"_s, u"Main.EditOutputDirList"_s, u"document-edit"_s, u"edit"_s);
+    adoptPanelAction(u"actBrowseOutDir"_s, u"Main.actBrowseOutDir"_s, u"folder"_s, u"folder"_s);
+    adoptPanelAction(u"actExploreOutDir"_s, u"Main.actExploreOutDir"_s, u"folder-open"_s, u"folder-open"_s);
+    adoptPanelAction(u"actEditOutputDirList"_s, u"Main.EditOutputDirList"_s, u"document-edit"_s, u"edit"_s);
     addAction(u"actShowOptions"_s, u"Main.actShowOptions"_s, u"preferences-system"_s, u"options"_s,
               K(Qt::Key_F12));
     addAction(u"actStayOnTop"_s, u"Main.actStayOnTop"_s, QString(), u"pin"_s)->setCheckable(true);
     addAction(u"actMinimizeToTray"_s, u"Main.actMinimizeToTray"_s, QString(), u"minimize"_s,
               K(u"Ctrl+Shift+M"_s));
     addAction(u"actShowHideMainWindow"_s, u"Main.actMinimizeToTray"_s, QString(), u"window"_s);
-    addAction(u"actShowHideSettingsPanel"_s, QString(), QString(), u"panel"_s, K(u"Ctrl+Shift+P"_s));
+    // Its caption and hint follow the panel's state (">>>" / "<<").
+    adoptPanelAction(u"actShowHideSettingsPanel"_s, QString(), QString(), u"panel"_s);
     for (const TPanelAction& p : kPanelActions)
-        addAction(QString::fromUtf16(p.Name), QString::fromUtf16(p.TextKey), QString(), u"panel"_s,
-                  K(u"Ctrl+Shift+"_s + QString::number(p.Digit)));
-    addAction(u"actPanelsExpand"_s, u"Main.actPanelsExpand"_s, QString(), u"expand"_s);
-    addAction(u"actPanelsCollapse"_s, u"Main.actPanelsCollapse"_s, QString(), u"collapse"_s);
+        adoptPanelAction(QString::fromUtf16(p.Name), QString::fromUtf16(p.TextKey), QString(), u"panel"_s);
+    adoptPanelAction(u"actPanelsExpand"_s, u"Main.actPanelsExpand"_s, QString(), u"expand"_s);
+    adoptPanelAction(u"actPanelsCollapse"_s, u"Main.actPanelsCollapse"_s, QString(), u"collapse"_s);
     FColumnActions.fill(nullptr, FileListColumnCount);
     for (int c = 0; c < FileListColumnCount; ++c) {
         const auto column = TFileListColumn(c);
@@ -217,6 +225,18 @@ void TFormMain::createActions() {
     addAction(u"actGoToTwitter"_s, u"Main.actGoToTwitter"_s, u"internet-web-browser"_s, u"web"_s);
     addAction(u"actEsc"_s, QString(), u"application-exit"_s, u"exit"_s, K(Qt::Key_Escape))->setEnabled(false);
     addAction(u"actExit"_s, u"Main.actExit"_s, u"application-exit"_s, u"exit"_s);
+}
+
+QAction* TFormMain::adoptPanelAction(const QString& name, const QString& textKey, const QString& themeIcon,
+                                     const QString& fallbackIcon) {
+    QAction* a = FSettingsPanel->action(name);
+    Q_ASSERT(a);
+    if (!textKey.isEmpty())
+        a->setProperty("textKey", textKey);
+    a->setIcon(ActionIcon(themeIcon, fallbackIcon));
+    QMainWindow::addAction(a);
+    FActions.insert(name, a);
+    return a;
 }
 
 QMenu* TFormMain::makeStartFromMenu(const QString& command) {
@@ -413,6 +433,10 @@ void TFormMain::createCentralArea() {
     QFont bold = FGrid->font();
     bold.setBold(true);
     FModel->setBoldFont(bold);
+    // Loading a font face and the first picture of a file type takes long the first time: here,
+    // while the window is being made, not in the middle of the first files being added.
+    static_cast<void>(QFontMetrics(bold).horizontalAdvance(u"0"_s));
+    static_cast<void>(QIcon(u":/icons/media.svg"_s).pixmap(16, 16));
     FGrid->setModel(FModel);
     FGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     QHeaderView* header = FGrid->horizontalHeader();
@@ -435,19 +459,20 @@ void TFormMain::createCentralArea() {
     FInfoLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     layout->addWidget(FInfoLabel);
 
-    // The settings panel is placed here by its own code.
-    auto* rightFrame = new QFrame(FSplitter);
-    rightFrame->setFrameShape(QFrame::StyledPanel);
-    FRightPanel = rightFrame;
-    FRightPanel->setObjectName(u"pnRight"_s);
-    FRightPanel->setMinimumWidth(26);
-    auto* rightLayout = new QVBoxLayout(FRightPanel);
-    rightLayout->setContentsMargins(0, 0, 0, 0);
     FSplitter->addWidget(left);
-    FSplitter->addWidget(FRightPanel);
+    FSplitter->addWidget(FSettingsPanel);
     FSplitter->setStretchFactor(0, 1);
     FSplitter->setStretchFactor(1, 0);
-    FSplitter->setSizes({1045 - 382, 382});
+    FSplitter->setSizes({1045 - TSettingsPanel::ExpandedWidth, TSettingsPanel::ExpandedWidth});
+    connect(FSettingsPanel, &TSettingsPanel::collapsedChanged, this, [this](bool collapsed) {
+        // Collapsed, the strip keeps its 26 pixels and the splitter cannot be dragged.
+        FSplitter->handle(1)->setVisible(!collapsed);
+        const int total = FSplitter->width();
+        const int right = collapsed ? TSettingsPanel::CollapsedWidth : TSettingsPanel::ExpandedWidth;
+        FSplitter->setSizes({std::max(total - right - FSplitter->handleWidth(), 0), right});
+        requestInitControls();
+    });
+    connect(FSettingsPanel, &TSettingsPanel::settingsChanged, this, [this] { requestInitControls(); });
     setCentralWidget(FSplitter);
 
     connect(FGrid, &QWidget::customContextMenuRequested, this,

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "base/filelist/FileListFooter.h"
+#include "base/state/MainSettings.h"
+#include "base/update/UpdateSettings.h"
 
 #include <QHash>
 #include <QIcon>
@@ -27,13 +29,23 @@ class TFileListItemModel;
 class TFileListModel;
 class TGridFooter;
 class TListAdder;
-class TQepMemIniFile;
+class TSettingsPanel;
+class TFormAbout;
+class TFormCheckUpdate;
+class TFormFileInfo;
+class TFormToolsInfo;
 class TSettingsState;
 struct TAppParams;
+class TFormCmdLine;
+class TPreviewController;
+class TRowProbe;
+class TScriptExport;
+enum class TPreviewKind;
 
 // The main window: menu bar, main toolbar, the file list with its toolbar and information line,
-// a place for the settings panel on the right, and the tray icon. It works on the program's
-// objects, which it does not own.
+// the settings panel on the right, and the tray icon. It works on the program's objects, which it
+// does not own; the secondary windows it opens itself (file, tools, about, update check) are its
+// own.
 class TFormMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -66,7 +78,8 @@ public:
     TGridFooter* footer() const { return FFooter; }
     QLabel* infoLabel() const { return FInfoLabel; }
     TListAdder& adder() const { return *FAdder; }
-    QWidget* settingsPanelPlace() const { return FRightPanel; }
+    TSettingsPanel* settingsPanel() const { return FSettingsPanel; }
+    QSplitter* splitter() const { return FSplitter; }
     // The dropped paths, as a drop on the window handles them.
     void dropPaths(const QStringList& paths);
     void CalcFooter();
@@ -80,10 +93,17 @@ public:
     QString initialFolder() const { return FDirOpenFiles; }
 
     // --- settings file
+    // Reads the main settings file (language, tools, output controls, panels, placement, list
+    // looks and columns) and applies it to the window.
     void LoadSettingsFromIni();
-    void SaveSettingsToIni();
-    void writeColumns(TQepMemIniFile& ini) const;
-    void readColumns(const TQepMemIniFile& ini);
+    // Writes the window's values and the state through the main settings file's writer.
+    TWriteResult SaveSettingsToIni();
+    // The window's values as the main settings file keeps them; the values the window does not
+    // show are carried from the last read.
+    TMainSettings mainSettings() const;
+    // Applies values read elsewhere (the session's start-up) to the window and keeps them for
+    // writing; `read` says whether the file may be replaced.
+    void applyMainSettings(const TMainSettings& ms, TMainSettingsRead read);
     bool escExit() const { return FEscExit; }
 
     // --- window-level switches
@@ -95,8 +115,14 @@ public:
     void setRowMoving(bool on);
     void setColumnMoving(bool on);
 
-    // Saves the value lists at close (their editor lives elsewhere).
-    std::function<void()> onSaveValueLists;
+    // --- secondary windows (created on first use; nullptr before)
+    TFormFileInfo* fileInfoWindow() const { return FFileInfo; }
+    TFormToolsInfo* toolsInfoWindow() const { return FToolsInfo; }
+    TFormAbout* aboutWindow() const { return FAbout; }
+    TFormCheckUpdate* checkUpdateWindow() const { return FCheckUpdate; }
+    // The file information window shows this row's file (the probe runs off the GUI thread).
+    void showFileInfo(int row);
+
     // Dialogs that a test or script answers instead of a person.
     std::function<QStringList()> chooseFiles;
     std::function<QString()> chooseFolder;
@@ -104,8 +130,9 @@ public:
     std::function<QString()> chooseListToSave;
 
     // --- visual styles and the options window (FormMainStyle.cpp)
-    // Creates the style list over the styles folder and applies the stored style (on a first
-    // start on a dark desktop, a dark one); F12 then opens the options window.
+    // Creates the style list over the styles folder and applies TAppParams.StyleName as the
+    // settings file gave it (on a first start on a dark desktop, a dark style); F12 then opens
+    // the options window. From then on the settings file keeps the style's name.
     void initStyles(bool firstStart, bool desktopPrefersDark);
     TStyleManager& styleManager();
     // Gives the window's own drawn controls the colours of the style.
@@ -113,9 +140,23 @@ public:
     void showOptions();
     TFormOptions* optionsWindow() const { return FOptions; }
     QString toolbarSkin() const { return FSkin; }
-    // The "StyleName" key of the main settings file.
-    void readStyleSettings(const TQepMemIniFile& ini);
-    void writeStyleSettings(TQepMemIniFile& ini) const;
+    // --- previews, command-line view and script export (FormMainPreview.cpp)
+    // Ends a running preview and drops its "start from" request (also before a conversion).
+    void stopPreview();
+    // A preview of the selected row (row 0 when none is selected); fromPercent for the
+    // "Start from N%" entries.
+    void startPreview(TPreviewKind kind, bool fromPercent, int percent);
+    // The user's F2 toggles the command-line view; a new selected row only refreshes a shown one.
+    void actShowCmdLineExecute(bool byUser);
+    void actSaveBATExecute();
+    TPreviewController& previewController() const { return *FPreview; }
+    TScriptExport& scriptExport() const { return *FScriptExport; }
+    TFormCmdLine* formCmdLine() const { return FFormCmdLine; }
+    // The save dialog of "Save BAT file...", answered by a test: the name (empty: cancelled) and
+    // the filter chosen (0 batch file, 1 sh script).
+    std::function<QString(int* filter)> chooseScriptFile;
+    // The message boxes of the previews and the export, read by a test instead.
+    std::function<void(const QString& text, bool error)> previewMessage;
 
 signals:
     // A command whose window or work belongs to another part of the program (convert, preview,
@@ -154,6 +195,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void setupPreviews();
+    int previewRow() const;
+    void showPreviewMessage(const QString& text, bool error);
+
     void createActions();
     QAction* addAction(const QString& name, const QString& textKey, const QString& themeIcon,
                        const QString& fallbackIcon, const QKeySequence& shortcut = {});
@@ -180,6 +225,19 @@ private:
     void minimizeToTray();
     void showWarning(const QString& text);
     int iconIndexFor(const QString& fileType);
+    QAction* adoptPanelAction(const QString& name, const QString& textKey, const QString& themeIcon,
+                              const QString& fallbackIcon);
+    void applyPlacement(const TMainSettings& ms);
+    void applyColumns(const QList<TColumnState>& columns);
+    QList<TColumnState> columnStates() const;
+    void connectWindowCommands();
+    void toggleFileInfo();
+    void showToolsInfo();
+    void showAbout();
+    void showCheckUpdate();
+    void keepOnTop(QWidget* window) const;
+    int currentRow() const;
+    void reportMissingFile(int row);
 
     TAppParams& FAp;
     TAppStrings& FStrings;
@@ -200,9 +258,21 @@ private:
     TGridFooter* FFooter = nullptr;
     QLabel* FInfoLabel = nullptr;
     QSplitter* FSplitter = nullptr;
-    QWidget* FRightPanel = nullptr;
+    TSettingsPanel* FSettingsPanel = nullptr;
+    TFormFileInfo* FFileInfo = nullptr;
+    TFormToolsInfo* FToolsInfo = nullptr;
+    TFormAbout* FAbout = nullptr;
+    TFormCheckUpdate* FCheckUpdate = nullptr;
+    quint64 FFileInfoProbe = 0;      // the newest probe for the file information window
+    TUpdateSettings FUpdateSettings; // the update check window reads it
+    TMainSettings FMainSettings;
+    TMainSettingsRead FSettingsRead = TMainSettingsRead::Missing;
     QSystemTrayIcon* FTray = nullptr;
     TListAdder* FAdder = nullptr;
+    TPreviewController* FPreview = nullptr;
+    TScriptExport* FScriptExport = nullptr;
+    TFormCmdLine* FFormCmdLine = nullptr;
+    TRowProbe* FCmdLineProbe = nullptr;
 
     QTimer FInitTimer;
     QTimer FSelTimer;

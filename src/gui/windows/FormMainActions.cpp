@@ -6,12 +6,14 @@
 #include "base/filelist/FileListModel.h"
 #include "base/filelist/GridInfo.h"
 #include "base/filelist/MediaFileTypes.h"
+#include "base/state/ListFiles.h"
 #include "base/state/Profiles.h"
 #include "gui/models/FileListItemModel.h"
 #include "gui/models/ListAdder.h"
 #include "gui/widgets/DesktopIntegration.h"
 #include "gui/widgets/FileListGrid.h"
 #include "gui/widgets/GridFooter.h"
+#include "gui/widgets/SettingsPanel.h"
 #include "gui/windows/FormMain.h"
 
 #include <QAction>
@@ -41,47 +43,12 @@ namespace {
 
 constexpr auto kHomePageUrl = u"https://github.com/vidarro/vidarro";
 
-// Commands carried out by other windows of the program: the window only announces them.
+// Commands carried out by other parts of the program (conversion, previews, the command line, the
+// options): the window only announces them. The settings panel runs its own commands; the
+// secondary windows the window opens itself are connected in connectWindowCommands.
 constexpr const char16_t* kForwardedCommands[] = {
-    u"actConvert",
-    u"actShowHideFileInfo",
-    u"actShowHideFormErrors",
-    u"actShowProgressWindow",
-    u"actShowCmdLine",
-    u"actSaveBAT",
-    u"actPreview_Filters",
-    u"actPreview_Encoding",
-    u"actLoadProfile",
-    u"actSaveProfile",
-    u"actLoadSelectedProfile",
-    u"actSetDefaultEncoderSettings",
-    u"actBrowseOutDir",
-    u"actExploreOutDir",
-    u"actEditOutputDirList",
-    u"actShowOptions",
-    u"actShowHideSettingsPanel",
-    u"actPanels_ShowOutput",
-    u"actPanels_ShowProfile",
-    u"actPanels_ShowVideo",
-    u"actPanels_ShowVideoEncoder",
-    u"actPanels_ShowVideoFilters",
-    u"actPanels_ShowAudio",
-    u"actPanels_ShowAdditional",
-    u"actPanelsExpand",
-    u"actPanelsCollapse",
-    u"actToolsInfo",
-    u"actCheckUpdate",
-    u"actAbout",
-    u"actSetDefaultParams_Video",
-    u"actSetDefaultParams_H264_x264",
-    u"actSetDefaultParams_H265_x265",
-    u"actSetDefaultParams_H264_Nvidia",
-    u"actSetDefaultParams_H265_Nvidia",
-    u"actSetDefaultParams_Xvid",
-    u"actSetDefaultParams_VideoFilters",
-    u"actSetDefaultParams_Audio",
-    u"actSetDefaultParams_AAC",
-    u"actSetDefaultParams_MP3",
+    u"actConvert", u"actShowHideFormErrors", u"actShowProgressWindow", u"actShowCmdLine",
+    u"actSaveBAT", u"actPreview_Filters",    u"actPreview_Encoding",   u"actShowOptions",
 };
 
 QString expand(const QString& text, const QString& arg) {
@@ -152,6 +119,7 @@ void TFormMain::connectActions() {
     on(u"actGoToDonation"_s, [] { OpenWithDefaultHandler(QString::fromUtf16(kHomePageUrl)); });
     on(u"actGoToFacebook"_s, [] { OpenWithDefaultHandler(QString::fromUtf16(kHomePageUrl)); });
     on(u"actGoToTwitter"_s, [] { OpenWithDefaultHandler(QString::fromUtf16(kHomePageUrl)); });
+    connectWindowCommands();
     on(u"actEsc"_s, [this] {
         if (FEscExit && !FConverting)
             close();
@@ -163,6 +131,7 @@ void TFormMain::connectActions() {
                 // Toggles, whatever the check mark showed when the action ran.
                 FGrid->setColumnHidden(c, !FGrid->isColumnHidden(c));
                 a->setChecked(!FGrid->isColumnHidden(c));
+                FFooter->fitColumns();
                 FFooter->update();
             });
     }
@@ -203,8 +172,6 @@ void TFormMain::applyTexts() {
         for (QAction* a : b->menu()->actions())
             a->setText(expand(startFrom, QString::number(a->property("percent").toInt()) + u"%"_s));
     }
-    FActions.value(u"actShowHideSettingsPanel"_s)->setText(u">>>"_s);
-    FActions.value(u"actShowHideSettingsPanel"_s)->setToolTip(text(u"Main.actHideSettingsPanel"_s));
     FModel->setStrings(&FStrings);
 }
 
@@ -245,6 +212,7 @@ void TFormMain::InitControls() {
     FActions.value(u"actShowHideMainWindow"_s)
         ->setText(text(isVisible() ? u"Main.actMinimizeToTray"_s : u"Main.actShowMainWindow"_s));
     enable(u"actEsc"_s, FEscExit);
+    FSettingsPanel->setFileListHasRows(rows);
     CalcFooter();
     FChanging = false;
 }
@@ -254,11 +222,13 @@ void TFormMain::setConverting(bool on) {
     FMainToolbar->setEnabled(!on);
     FListToolbar->setEnabled(!on);
     FGrid->setEnabled(!on);
-    FRightPanel->setEnabled(!on);
+    FSettingsPanel->setEnabled(!on);
     for (QAction* a : std::as_const(FActions))
         a->setEnabled(!on);
-    if (!on)
+    if (!on) {
+        FSettingsPanel->initControls(); // the panel's own enabling rules
         InitControls();
+    }
 }
 
 void TFormMain::CalcFooter() {
@@ -492,10 +462,13 @@ void TFormMain::closeEvent(QCloseEvent* event) {
     }
     FAdder->cancel();
     const bool unattendedClose = FAp.RunParams.bAutoConvert && FAp.RunParams.bAutoClose;
+    // Closing goes on whatever cannot be written; the old files stay whole and the reason goes
+    // to the error output.
     if (!unattendedClose)
-        SaveSettingsToIni();
-    if (onSaveValueLists)
-        onSaveValueLists();
+        if (const TWriteResult saved = SaveSettingsToIni(); !saved)
+            qWarning().noquote() << saved.message();
+    if (const TWriteResult saved = SaveListFiles(FAp); !saved)
+        qWarning().noquote() << saved.message();
     if (!FAp.BatPreview.isEmpty() && QFileInfo::exists(FAp.BatPreview))
         QFile::remove(FAp.BatPreview);
     if (!unattendedClose) {

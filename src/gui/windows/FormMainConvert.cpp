@@ -26,8 +26,8 @@ void TFormMain::initConversion() {
     h.SetMainEnabled = [this](bool on) { setConverting(!on); };
     h.SetMainTitle = [this](const QString& title) { setWindowTitle(title); };
     h.CloseMain = [this] {
+        // Closing hides the window; a window hidden first would not end the program.
         FConvert->progressWindow()->hide();
-        hide();
         close();
     };
     h.MainActive = [this] { return isActiveWindow(); };

@@ -1,17 +1,19 @@
-// The main window's part of the main settings file: placement, the list's look and columns,
-// and the switches the window reads.
+// The main window's part of the main settings file: the file is read and written by the main
+// settings code; here its values are applied to the window (placement, panels, the list's looks
+// and columns) and taken back from it.
 #include "base/core/AppParams.h"
-#include "base/core/QepMemIniFile.h"
 #include "base/filelist/FileListColumns.h"
+#include "gui/models/FileListItemModel.h"
 #include "gui/models/ListAdder.h"
+#include "gui/widgets/CollapsiblePanel.h"
 #include "gui/widgets/FileListGrid.h"
 #include "gui/widgets/GridFooter.h"
+#include "gui/widgets/SettingsPanel.h"
+#include "gui/windows/FormFileInfo.h"
 #include "gui/windows/FormMain.h"
+#include "gui/windows/MainWindowTexts.h"
 
 #include <QAction>
-#include <QDebug>
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QScreen>
@@ -21,9 +23,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString kMain = u"MAIN"_s;
-const QString kColumns = u"Columns"_s;
 
 // The settings key of a column: its tag, which for the video codec column reads "colVdeoCodec".
 QString columnKey(TFileListColumn column) {
@@ -36,147 +35,163 @@ bool storedColumn(TFileListColumn column) {
     return column != colFileType && column != colStatusInt;
 }
 
-QString analysisWord(TFileAnalysis a) {
-    switch (a) {
-    case faNone:
-        return u"None"_s;
-    case faQuick:
-        return u"Quick"_s;
-    default:
-        return u"Full"_s;
-    }
+// "fpVideo_H264_x264_Expanded" -> "fpVideo_H264_x264".
+QString panelOfKey(const char16_t* key) {
+    QString name = QString::fromUtf16(key);
+    name.chop(int(QStringView(u"Expanded").size()));
+    if (name.endsWith(u'_'))
+        name.chop(1);
+    return name;
 }
 
 } // namespace
 
-void TFormMain::writeColumns(TQepMemIniFile& ini) const {
+QList<TColumnState> TFormMain::columnStates() const {
     const QHeaderView* header = FGrid->horizontalHeader();
+    QList<TColumnState> out;
     for (int c = 0; c < FileListColumnCount; ++c) {
         const auto column = TFileListColumn(c);
         if (!storedColumn(column))
             continue;
-        ini.WriteString(kColumns, columnKey(column),
-                        QString::number(FGrid->isColumnHidden(c) ? 0 : 1) + u',' +
-                            QString::number(header->sectionSize(c)) + u',' +
-                            QString::number(header->visualIndex(c)));
-    }
-}
-
-void TFormMain::readColumns(const TQepMemIniFile& ini) {
-    QHeaderView* header = FGrid->horizontalHeader();
-    for (int c = 0; c < FileListColumnCount; ++c) {
-        const auto column = TFileListColumn(c);
-        if (!storedColumn(column) || !ini.ValueExists(kColumns, columnKey(column)))
-            continue;
-        const QStringList parts = ini.ReadString(kColumns, columnKey(column), QString()).split(u',');
-        const auto part = [&parts](int i, int current) {
-            bool ok = false;
-            const int v = parts.value(i).trimmed().toInt(&ok);
-            return ok ? v : current;
-        };
-        FGrid->setColumnHidden(c, part(0, FGrid->isColumnHidden(c) ? 0 : 1) == 0);
-        // The hidden size of a hidden section reads 0; the column keeps its own width then.
+        // A hidden section reports size 0; its own width is what comes back when it is shown.
         const int width =
-            std::clamp(part(1, header->sectionSize(c) > 0 ? header->sectionSize(c) : 90), 22, 1000);
-        header->resizeSection(c, width);
-        const int position = part(2, header->visualIndex(c));
-        if (position >= 0 && position < header->count())
-            header->moveSection(header->visualIndex(c), position);
+            header->isSectionHidden(c) ? FileListColumnDef(column).Width : header->sectionSize(c);
+        out.append(
+            {columnKey(column), !FGrid->isColumnHidden(c), width > 0 ? width : 90, header->visualIndex(c)});
     }
-    if (FGrid->isColumnHidden(colFileName) && FGrid->isColumnHidden(colFullFileName))
-        FGrid->setColumnHidden(colFileName, false);
+    return out;
 }
 
-void TFormMain::LoadSettingsFromIni() {
-    if (!QFileInfo::exists(FAp.IniName))
-        return;
-    const TQepMemIniFile ini(FAp.IniName);
-    FEscExit = ini.ReadBool(kMain, u"EscExit"_s, false);
+void TFormMain::applyColumns(const QList<TColumnState>& columns) {
+    QHeaderView* header = FGrid->horizontalHeader();
+    for (const TColumnState& state : columns) {
+        int c = 0;
+        while (c < FileListColumnCount && columnKey(TFileListColumn(c)) != state.Tag)
+            ++c;
+        if (c >= FileListColumnCount)
+            continue;
+        FGrid->setColumnHidden(c, !state.Visible);
+        if (state.Width > 0)
+            header->resizeSection(c, state.Width);
+        if (state.Position >= 0 && state.Position < header->count())
+            header->moveSection(header->visualIndex(c), state.Position);
+    }
+}
 
-    // Placement: a position off the primary screen starts at its edge.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize screenSize = screen ? screen->size() : QSize(1920, 1080);
-    int left = ini.ReadInteger(kMain, u"Left"_s, x());
-    int top = ini.ReadInteger(kMain, u"Top"_s, y());
-    if (left > screenSize.width() || left < -screenSize.width())
-        left = 0;
-    if (top < 0 || top > screenSize.height())
-        top = 0;
-    const int width = std::max(ini.ReadInteger(kMain, u"Width"_s, this->width()), minimumWidth());
-    const int height = std::max(ini.ReadInteger(kMain, u"Height"_s, this->height()), minimumHeight());
-    setGeometry(left, top, width, height);
-    if (ini.ReadBool(kMain, u"Maximized"_s, false))
+void TFormMain::applyPlacement(const TMainSettings& ms) {
+    setGeometry(ms.Left, ms.Top, std::max(ms.Width, minimumWidth()), std::max(ms.Height, minimumHeight()));
+    if (ms.Maximized)
         setWindowState(windowState() | Qt::WindowMaximized);
+}
 
-    const QString analysis = ini.ReadString(kMain, u"FileAnalysis"_s, u"FULL"_s).trimmed().toUpper();
-    FAp.FileAnalysis = analysis == u"NONE"_s ? faNone : analysis == u"QUICK"_s ? faQuick : faFull;
-    FAp.SplitChapters = ini.ReadBool(kMain, u"SplitChapters"_s, FAp.SplitChapters);
+TMainSettings TFormMain::mainSettings() const {
+    TMainSettings ms = FMainSettings;
+    ms.Maximized = isMaximized();
+    if (!ms.Maximized) {
+        // A maximized window keeps the last normal bounds of the file.
+        const QRect g = geometry();
+        ms.Left = g.x();
+        ms.Top = g.y();
+        ms.Width = g.width();
+        ms.Height = g.height();
+    }
+    ms.RightPanelCollapsed = FSettingsPanel->isCollapsed();
+    ms.EscExit = FEscExit;
+    for (int i = 0; i < TMainSettings::PanelCount; ++i)
+        if (const TCollapsiblePanel* p =
+                FSettingsPanel->panel(panelOfKey(TMainSettings::PanelKeys[std::size_t(i)])))
+            ms.PanelExpanded[std::size_t(i)] = p->isExpanded();
+    ms.GridLines = FGridLinesOn;
+    ms.RowIndicator = FRowIndicatorOn;
+    ms.GridFooter = FGridFooterOn;
+    ms.RowHeight = FGrid->verticalHeader()->defaultSectionSize();
+    ms.AllowRowMoving = FGrid->rowMovingAllowed();
+    ms.AllowColumnMoving = FGrid->horizontalHeader()->sectionsMovable();
+    ms.ListFontName = FGrid->font().family();
+    if (FGrid->font().pointSize() > 0) // a font set in pixels has no point size
+        ms.ListFontSize = FGrid->font().pointSize();
+    ms.HeaderHeight = FGrid->horizontalHeader()->height();
+    ms.LastDir = FDirOpenFiles;
+    ms.Columns = columnStates();
+    if (FFileInfo) {
+        ms.FileInfo = FFileInfo->settings();
+        ms.FileInfoWindowCreated = true;
+    }
+    return ms;
+}
+
+void TFormMain::applyMainSettings(const TMainSettings& ms, TMainSettingsRead read) {
+    FMainSettings = ms;
+    FSettingsRead = read;
+    FEscExit = ms.EscExit;
+    applyPlacement(ms);
+    for (int i = 0; i < TMainSettings::PanelCount; ++i)
+        if (TCollapsiblePanel* p =
+                FSettingsPanel->panel(panelOfKey(TMainSettings::PanelKeys[std::size_t(i)])))
+            p->setExpanded(ms.PanelExpanded[std::size_t(i)]);
+    if (ms.RightPanelCollapsed != FSettingsPanel->isCollapsed())
+        FSettingsPanel->action(u"actShowHideSettingsPanel"_s)->trigger();
+
     TExtInfoEnv env = FAdder->analysisEnv();
     env.Analysis = FAp.FileAnalysis;
     env.bSplitChapters = FAp.SplitChapters;
+    env.MediaInfoLibrary = FAp.MediaInfoDll;
+    env.FFmpeg = FAp.ffmpeg;
+    env.FFprobe = FAp.ffprobe;
     FAdder->setAnalysisEnv(env);
 
-    readColumns(ini);
+    applyColumns(ms.Columns);
 
-    const int rowHeight = std::clamp(
-        ini.ReadInteger(kMain, u"RowHeight"_s, FGrid->verticalHeader()->defaultSectionSize()), 12, 50);
-    FGrid->verticalHeader()->setDefaultSectionSize(rowHeight);
+    FGrid->verticalHeader()->setDefaultSectionSize(ms.RowHeight);
     QFont font = FGrid->font();
-    font.setFamily(ini.ReadString(kMain, u"ListFontName"_s, font.family()));
-    const int points =
-        std::clamp(ini.ReadInteger(kMain, u"ListFontSize"_s, std::max(font.pointSize(), 6)), 6, 20);
-    font.setPointSize(points);
+    if (!ms.ListFontName.isEmpty())
+        font.setFamily(ms.ListFontName);
+    font.setPointSize(ms.ListFontSize);
     FGrid->setFont(font);
     FGrid->horizontalHeader()->setFont(font);
-    FGrid->horizontalHeader()->setFixedHeight(points < 14 ? 22 : 34);
+    FGrid->horizontalHeader()->setFixedHeight(ms.HeaderHeight);
+    QFont bold = font;
+    bold.setBold(true);
+    FModel->setBoldFont(bold);
+    FFooter->setFont(font);
 
-    setGridLines(ini.ReadBool(kMain, u"GridLines"_s, true));
-    setRowIndicator(ini.ReadBool(kMain, u"RowIndicator"_s, FRowIndicatorOn));
-    setGridFooter(ini.ReadBool(kMain, u"GridFooter"_s, FGridFooterOn));
-    setRowMoving(ini.ReadBool(kMain, u"AllowRowMoving"_s, FGrid->rowMovingAllowed()));
-    setColumnMoving(
-        ini.ReadBool(kMain, u"AllowColumnMoving"_s, FGrid->horizontalHeader()->sectionsMovable()));
+    setGridLines(ms.GridLines);
+    setRowIndicator(ms.RowIndicator);
+    setGridFooter(ms.GridFooter);
+    setRowMoving(ms.AllowRowMoving);
+    setColumnMoving(ms.AllowColumnMoving);
+    if (!ms.LastDir.isEmpty())
+        UpdateInitialFolders(ms.LastDir);
 
-    FAp.OpenFileAfterIconClick = ini.ReadBool(kMain, u"OpenFileAfterIconClick"_s, FAp.OpenFileAfterIconClick);
-    const QString lastDir = ini.ReadString(kMain, u"LastDir"_s, QString());
-    if (!lastDir.isEmpty() && QFileInfo(lastDir).isDir())
-        UpdateInitialFolders(lastDir);
-    FAp.DragAcceptDirectories = ini.ReadBool(kMain, u"DragAcceptDirectories"_s, FAp.DragAcceptDirectories);
+    if (!ms.UpdateVersionFileUrl.isEmpty())
+        FUpdateSettings.VersionFileUrl = ms.UpdateVersionFileUrl;
+    if (!ms.UpdateDownloadPageUrl.isEmpty())
+        FUpdateSettings.DownloadPageUrl = ms.UpdateDownloadPageUrl;
+    if (FFileInfo)
+        FFileInfo->applySettings(ms.FileInfo);
+
+    AddMainWindowTexts(FStrings); // the file may have named another language
+    applyTexts();
+    FSettingsPanel->refreshFromState();
     InitControls();
 }
 
-void TFormMain::SaveSettingsToIni() {
-    TQepMemIniFile ini(FAp.IniName);
-    if (!ini.Loaded() && QFileInfo::exists(FAp.IniName))
-        return; // a file that could not be read is never overwritten
-    const bool maximized = isMaximized();
-    ini.WriteBool(kMain, u"Maximized"_s, maximized);
-    if (!maximized) {
-        const QRect g = geometry();
-        ini.WriteInteger(kMain, u"Left"_s, g.x());
-        ini.WriteInteger(kMain, u"Top"_s, g.y());
-        ini.WriteInteger(kMain, u"Width"_s, g.width());
-        ini.WriteInteger(kMain, u"Height"_s, g.height());
+void TFormMain::LoadSettingsFromIni() {
+    // What the file lacks keeps the window's current value.
+    TMainSettings ms = mainSettings();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const TScreenSize size =
+        screen ? TScreenSize{screen->size().width(), screen->size().height()} : TScreenSize{};
+    const TMainSettingsRead read = ::LoadSettingsFromIni(FAp.IniName, FAp, FState, FStrings, ms, size);
+    if (read == TMainSettingsRead::Missing) {
+        FSettingsRead = read;
+        return;
     }
-    ini.WriteBool(kMain, u"GridLines"_s, FGridLinesOn);
-    ini.WriteBool(kMain, u"RowIndicator"_s, FRowIndicatorOn);
-    ini.WriteBool(kMain, u"GridFooter"_s, FGridFooterOn);
-    ini.WriteInteger(kMain, u"RowHeight"_s, FGrid->verticalHeader()->defaultSectionSize());
-    ini.WriteBool(kMain, u"AllowRowMoving"_s, FGrid->rowMovingAllowed());
-    ini.WriteBool(kMain, u"AllowColumnMoving"_s, FGrid->horizontalHeader()->sectionsMovable());
-    ini.WriteString(kMain, u"ListFontName"_s, FGrid->font().family());
-    ini.WriteInteger(kMain, u"ListFontSize"_s, FGrid->font().pointSize());
-    ini.WriteString(kMain, u"FileAnalysis"_s, analysisWord(FAp.FileAnalysis));
-    ini.WriteBool(kMain, u"OpenFileAfterIconClick"_s, FAp.OpenFileAfterIconClick);
-    ini.WriteString(kMain, u"LastDir"_s, FDirOpenFiles);
-    ini.WriteBool(kMain, u"DragAcceptDirectories"_s, FAp.DragAcceptDirectories);
-    ini.WriteBool(kMain, u"SplitChapters"_s, FAp.SplitChapters);
-    writeColumns(ini);
-    writeStyleSettings(ini);
-    ini.SetEncoding(TIniEncoding::Utf8);
-    // Closing goes on and the old file stays whole; the reason goes to the error output.
-    if (const TWriteResult written = ini.UpdateFile(); !written)
-        qWarning().noquote() << written.message();
+    applyMainSettings(ms, read);
+}
+
+TWriteResult TFormMain::SaveSettingsToIni() {
+    return ::SaveSettingsToIni(FAp.IniName, FAp, FState, mainSettings(), FSettingsRead);
 }
 
 void TFormMain::setGridLines(bool on) {

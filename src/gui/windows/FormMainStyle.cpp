@@ -1,7 +1,6 @@
 // The main window's part of the visual styles: the style list, the colours of its own drawn
 // controls, the dark icon set, and the options window.
 #include "base/core/AppParams.h"
-#include "base/core/QepMemIniFile.h"
 #include "base/style/ColorMath.h"
 #include "base/style/DarkMode.h"
 #include "base/style/StyleNames.h"
@@ -18,7 +17,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -123,18 +121,9 @@ TStyleManager& TFormMain::styleManager() {
     return *FStyleManager;
 }
 
-void TFormMain::readStyleSettings(const TQepMemIniFile& ini) {
-    FAp.StyleName = ini.ReadString(u"MAIN"_s, u"StyleName"_s, FAp.StyleName);
-}
-
-void TFormMain::writeStyleSettings(TQepMemIniFile& ini) const {
-    ini.WriteString(u"MAIN"_s, u"StyleName"_s, FAp.StyleName);
-}
-
 void TFormMain::initStyles(bool firstStart, bool desktopPrefersDark) {
     TStyleManager& styles = styleManager();
-    if (QFileInfo::exists(FAp.IniName))
-        readStyleSettings(TQepMemIniFile(FAp.IniName));
+    FMainSettings.StyleListExists = true;
     if (firstStart)
         styles.ChooseDarkStyleForFirstStart(desktopPrefersDark);
     styles.ApplyStartupStyle();

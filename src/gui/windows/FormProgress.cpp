@@ -82,7 +82,7 @@ TFormProgress::TFormProgress(TAppParams& ap, const TAppStrings& strings, QWidget
     layout->addWidget(FMemo, 1);
 
     auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(8);
+    grid->setHorizontalSpacing(10);
     addValue(u"dlblStatus"_s, grid, 0, 0, 7);
     addValue(u"dlblInputFile"_s, grid, 1, 0, 7);
     addValue(u"dlblOutputFile"_s, grid, 2, 0, 7);
@@ -102,6 +102,8 @@ TFormProgress::TFormProgress(TAppParams& ap, const TAppStrings& strings, QWidget
     addValue(u"dlblElapsedTime"_s, grid, 5, 0);
     addValue(u"dlblTimeLeft"_s, grid, 5, 2);
     addValue(u"dlblBatchTimeLeft"_s, grid, 5, 4);
+    // The time value is the longest of its row.
+    grid->setColumnMinimumWidth(1, fontMetrics().horizontalAdvance(u"00:00:00.00 / 00:00:00"_s) + 16);
     for (int c : {1, 3, 5, 7})
         grid->setColumnStretch(c, 1);
     layout->addLayout(grid);
@@ -145,9 +147,11 @@ QLabel* TFormProgress::addValue(const QString& name, QGridLayout* grid, int row,
     auto* value = new QLabel(this);
     value->setObjectName(name);
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // Long paths must not widen the window.
+    // Long texts must not widen the window.
     value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     value->setMinimumWidth(40);
+    if (column > 0)
+        caption->setContentsMargins(12, 0, 0, 0); // apart from the value before it
     grid->addWidget(caption, row, column);
     grid->addWidget(value, row, column + 1, 1, span);
     FCaptions << caption;

@@ -95,6 +95,8 @@ const std::pair<const char16_t*, const char16_t*> kTexts[] = {
     {u"Main.Warning", u"Warning"},
     {u"Main.DirectoryNotExists", u"Directory \"%s\" does not exists!"},
     {u"Main.GettingDetailedInfo", u"Getting detailed information... "},
+    {u"Main.FileNotFound", u"File not found: %s"},
+    {u"Main.FileNotFoundStatus", u"File not found"},
 };
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "gui/windows/FileInfoSettings.h"
+#include "base/state/FileInfoSettings.h"
 
 #include "base/core/QepMemIniFile.h"
 

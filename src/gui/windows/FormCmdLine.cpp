@@ -1,0 +1,48 @@
+#include "gui/windows/FormCmdLine.h"
+
+#include "base/core/AppParams.h"
+#include "base/core/AppStrings.h"
+#include "gui/preview/CmdLineHighlighter.h"
+
+#include <QFontDatabase>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+TFormCmdLine::TFormCmdLine(const TAppParams& ap, const TAppStrings& strings, QWidget* parent)
+    : QDialog(parent), FAp(ap), FStrings(strings), FMemo(new QPlainTextEdit(this)),
+      FHighlighter(new TCmdLineHighlighter(FMemo->document(), ap.DarkStyle)) {
+    setObjectName(QStringLiteral("FormCmdLine"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    FMemo->setObjectName(QStringLiteral("me"));
+    FMemo->setReadOnly(true);
+    FMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    FMemo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (!FAp.MonospaceFont.Name.isEmpty())
+        mono.setFamily(FAp.MonospaceFont.Name);
+    if (FAp.MonospaceFont.Size > 0)
+        mono.setPointSize(FAp.MonospaceFont.Size);
+    FMemo->setFont(mono);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(FMemo);
+    setMinimumSize(500, 150);
+    resize(760, 260);
+    SetLang();
+}
+
+void TFormCmdLine::SetLang() {
+    setWindowTitle(FStrings.Main.CommandLineInfo);
+}
+
+void TFormCmdLine::setDark(bool dark) {
+    FHighlighter->setDark(dark);
+}
+
+void TFormCmdLine::setLines(const QStringList& lines) {
+    FMemo->setPlainText(lines.join(u'\n'));
+}
+
+QString TFormCmdLine::text() const {
+    return FMemo->toPlainText();
+}
