@@ -3,6 +3,7 @@
 #include "base/core/Version.h"
 #include "base/filelist/RunParamsParser.h"
 #include "gui/models/ListAdder.h"
+#include "gui/style/DesktopScheme.h"
 #include "gui/windows/FormMain.h"
 #include "gui/windows/FormSplash.h"
 
@@ -57,6 +58,9 @@ std::unique_ptr<TFormMain> startMainWindow(TAppSession& session, TFormSplash* sp
     };
     hooks.Screen = primaryScreen();
     session.start(hooks);
+    // The style named by the settings file; a first start on a dark desktop opens in a dark one.
+    window->initStyles(session.isFirstStart(), session.isFirstStart() && DesktopPrefersDark());
+    session.mainSettings().StyleListExists = true;
     return window;
 }
 

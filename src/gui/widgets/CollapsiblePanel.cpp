@@ -2,13 +2,92 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The title bar drawn in the panel's colours: a gradient, the expand triangle and the title,
+// all changing while the mouse is over it.
+class TPanelTitleBar : public QToolButton {
+public:
+    TPanelTitleBar(const TPanelColors& colors, QWidget* parent) : QToolButton(parent), FColors(colors) {
+        setAttribute(Qt::WA_Hover);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        const bool hot = underMouse() && isEnabled();
+        const QRect r = rect();
+        const QColor top = hot ? FColors.Hot : FColors.Header;
+        const QColor bottom = hot ? FColors.HotEnd : FColors.HeaderEnd;
+        if (FColors.Bordered) {
+            QLinearGradient g(r.topLeft(), r.bottomLeft());
+            g.setColorAt(0, top);
+            g.setColorAt(1, bottom);
+            p.fillRect(r, g);
+        } else {
+            // The system look: the gradient fills the top part, the rest keeps the end colour.
+            p.fillRect(r, bottom);
+            QLinearGradient g(r.topLeft(), QPoint(r.left(), r.top() + r.height() / 2));
+            g.setColorAt(0, top);
+            g.setColorAt(1, bottom);
+            p.fillRect(QRect(r.left(), r.top(), r.width(), r.height() / 2), g);
+        }
+        if (FColors.BorderWidth > 0) {
+            p.setPen(QPen(hot ? FColors.HotBorder : FColors.Border, FColors.BorderWidth));
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+        }
+        // The triangle points down when expanded, right when collapsed.
+        p.setRenderHint(QPainter::Antialiasing, true);
+        const QPointF c(11, r.height() / 2.0);
+        QPainterPath tri;
+        if (arrowType() == Qt::DownArrow) {
+            tri.moveTo(c + QPointF(-4, -2));
+            tri.lineTo(c + QPointF(4, -2));
+            tri.lineTo(c + QPointF(0, 3));
+        } else {
+            tri.moveTo(c + QPointF(-2, -4));
+            tri.lineTo(c + QPointF(3, 0));
+            tri.lineTo(c + QPointF(-2, 4));
+        }
+        tri.closeSubpath();
+        p.fillPath(tri, hot ? FColors.TriangleHot : FColors.Triangle);
+        QFont bold = font();
+        bold.setBold(true);
+        p.setFont(bold);
+        p.setPen(FColors.HeaderText);
+        p.drawText(r.adjusted(22, 0, -8, 0), Qt::AlignLeft | Qt::AlignVCenter, text());
+    }
+
+private:
+    const TPanelColors& FColors;
+};
+
+} // namespace
+
+TPanelColors TPanelColors::designed() {
+    TPanelColors c;
+    c.Header = QColor(232, 237, 244);
+    c.HeaderEnd = QColor(211, 220, 232);
+    c.Border = QColor(176, 188, 204);
+    c.HeaderText = QColor(71, 71, 71);
+    c.Hot = QColor(214, 228, 245);
+    c.HotEnd = QColor(190, 210, 235);
+    c.HotBorder = c.Border;
+    c.Triangle = QColor(110, 110, 110);
+    c.TriangleHot = QColor(0, 90, 180);
+    return c;
+}
+
 TCollapsiblePanel::TCollapsiblePanel(const QString& name, const QString& title, QWidget* parent)
-    : QWidget(parent), FTitleBar(new QToolButton(this)), FSummary(new QLabel(FTitleBar)),
+    : QWidget(parent), FTitleBar(new TPanelTitleBar(FColors, this)), FSummary(new QLabel(FTitleBar)),
       FContent(new QWidget(this)), FContentLayout(new QVBoxLayout(FContent)) {
     setObjectName(name);
     FTitleBar->setObjectName(name + u"_Title"_s);
@@ -18,7 +97,6 @@ TCollapsiblePanel::TCollapsiblePanel(const QString& name, const QString& title, 
     FTitleBar->setAutoRaise(false);
     FTitleBar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     FTitleBar->setFixedHeight(TitleHeight);
-    FTitleBar->setStyleSheet(u"QToolButton { text-align: left; font-weight: bold; }"_s);
     FSummary->setObjectName(name + u"_Summary"_s);
     FSummary->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     FSummary->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -35,6 +113,7 @@ TCollapsiblePanel::TCollapsiblePanel(const QString& name, const QString& title, 
     layout->addWidget(FTitleBar);
     layout->addWidget(FContent);
     connect(FTitleBar, &QToolButton::clicked, this, &TCollapsiblePanel::toggle);
+    setPanelColors(TPanelColors::designed());
 }
 
 QString TCollapsiblePanel::title() const {
@@ -61,4 +140,19 @@ void TCollapsiblePanel::setExpanded(bool expanded) {
     FContent->setVisible(expanded);
     FTitleBar->setArrowType(expanded ? Qt::DownArrow : Qt::RightArrow);
     emit expandedChanged(expanded);
+}
+
+void TCollapsiblePanel::setPanelColors(const TPanelColors& colors) {
+    FColors = colors;
+    FContent->setAutoFillBackground(colors.Background.isValid());
+    QPalette pal = FContent->palette();
+    if (colors.Background.isValid())
+        pal.setColor(QPalette::Window, colors.Background);
+    else
+        pal = QPalette();
+    FContent->setPalette(pal);
+    QPalette summary = FSummary->palette();
+    summary.setColor(QPalette::WindowText, colors.HeaderText);
+    FSummary->setPalette(summary);
+    FTitleBar->update();
 }

@@ -1,10 +1,26 @@
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 
 class QLabel;
 class QToolButton;
 class QVBoxLayout;
+
+// The colours a panel's title bar and content are drawn in.
+struct TPanelColors {
+    QColor Background;        // of the content; invalid: the window's own
+    QColor Header, HeaderEnd; // gradient
+    QColor Border;            // bordered look
+    QColor HeaderText;
+    QColor Hot, HotEnd, HotBorder; // the title bar under the mouse
+    QColor Triangle, TriangleHot;
+    bool Bordered = false; // a full gradient with a border; else a gradient in the top part only
+    int BorderWidth = 0;
+
+    // The panel as designed: what the system look shows.
+    static TPanelColors designed();
+};
 
 // A settings panel with a title bar: a click on the bar expands or collapses the content; the
 // bar shows the title at the left and a short summary at the right end.
@@ -27,6 +43,9 @@ public:
 
     static constexpr int TitleHeight = 22;
 
+    void setPanelColors(const TPanelColors& colors);
+    const TPanelColors& panelColors() const { return FColors; }
+
 signals:
     void expandedChanged(bool expanded);
 
@@ -36,4 +55,5 @@ private:
     QWidget* FContent;
     QVBoxLayout* FContentLayout;
     bool FExpanded = true;
+    TPanelColors FColors;
 };

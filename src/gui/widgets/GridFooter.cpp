@@ -1,5 +1,7 @@
 #include "gui/widgets/GridFooter.h"
 
+#include "gui/widgets/FileListGrid.h"
+
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QHeaderView>
@@ -68,9 +70,15 @@ QSize TGridFooter::sizeHint() const {
 }
 
 void TGridFooter::paintEvent(QPaintEvent*) {
+    using C = TStyleColor;
+    // The file list's footer follows the grid's colour set; any other grid's the palette.
+    const auto* fileGrid = qobject_cast<const TFileListGrid*>(&FGrid);
+    const auto color = [&](C entry, QPalette::ColorRole role) {
+        return fileGrid ? fileGrid->styleColors().color(entry) : palette().color(role);
+    };
     QPainter p(this);
-    p.fillRect(rect(), palette().button());
-    p.setPen(palette().mid().color());
+    p.fillRect(rect(), color(C::GridFooter, QPalette::Button));
+    p.setPen(color(C::GridFooterBorder, QPalette::Mid));
     p.drawLine(rect().topLeft(), rect().topRight());
     const QHeaderView* header = FGrid.horizontalHeader();
     // The grid's frame and row indicator stand left of the first column.
@@ -83,10 +91,12 @@ void TGridFooter::paintEvent(QPaintEvent*) {
             continue;
         const int x = x0 + header->sectionViewportPosition(section);
         const int w = header->sectionSize(section);
+        // A column that sums something stands out from the footer.
+        p.fillRect(QRect(x, 1, w - 1, height() - 1), color(C::GridFooterSum, QPalette::Button));
         const QRect cell(x + CellPadding, 0, w - 2 * CellPadding - 1, height());
-        p.setPen(palette().mid().color());
+        p.setPen(color(C::GridFooterSplitter, QPalette::Mid));
         p.drawLine(x + w - 1, 2, x + w - 1, height() - 3);
-        p.setPen(palette().buttonText().color());
+        p.setPen(color(C::GridHeaderText, QPalette::ButtonText));
         p.drawText(cell, Qt::AlignRight | Qt::AlignVCenter,
                    p.fontMetrics().elidedText(FCaptions[section], Qt::ElideRight, cell.width()));
     }

@@ -1,22 +1,6 @@
 #include "gui/widgets/ListColors.h"
 
-#include <QtMath>
-#include <algorithm>
-#include <cmath>
-
 using namespace Qt::StringLiterals;
-
-namespace {
-
-int clampChannel(double v) {
-    return std::clamp(int(v), 0, 255);
-}
-
-template <typename F> QColor perChannel(const QColor& c, F f) {
-    return QColor(clampChannel(f(c.red())), clampChannel(f(c.green())), clampChannel(f(c.blue())));
-}
-
-} // namespace
 
 TListColorSet TListColorSet::light() {
     TListColorSet set;
@@ -42,33 +26,4 @@ TListColorSet TListColorSet::dark() {
     set.HighlightText = Qt::white;
     set.WindowText = GreyColor(220);
     return set;
-}
-
-QColor GreyColor(int n) {
-    return QColor(clampChannel(n), clampChannel(n), clampChannel(n));
-}
-
-QColor DarkenColor(const QColor& c, int p) {
-    return perChannel(c, [p](int x) { return double(x - (x * p) / 100); });
-}
-
-QColor BrightenColor(const QColor& c, int p) {
-    return perChannel(c, [p](int x) { return double(x + (x * p) / 100); });
-}
-
-QColor PaleColor(const QColor& c, int p) {
-    return perChannel(c, [p](int x) { return x + std::nearbyint((255 - x) * p / 100.0); });
-}
-
-QColor ShiftHsl(const QColor& c, int dh, int ds, int dl) {
-    const QColor hsl = c.toHsl();
-    double h = hsl.hslHueF() < 0 ? 0 : hsl.hslHueF() * 360;
-    double s = hsl.hslSaturationF() * 100;
-    double l = hsl.lightnessF() * 100;
-    h = std::clamp(h + dh, 0.0, 360.0);
-    s = std::clamp(s + ds, 0.0, 100.0);
-    l = std::clamp(l + dl, 0.0, 100.0);
-    if (h >= 360)
-        h = 0;
-    return QColor::fromHslF(float(h / 360), float(s / 100), float(l / 100)).toRgb();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/style/ColorMath.h"
+
 #include <QColor>
 #include <QString>
 
@@ -19,15 +21,4 @@ struct TListColorSet {
     static TListColorSet dark();
 };
 
-// Colour arithmetic shared by the list drawings; every channel is clamped to 0 … 255.
-QColor GreyColor(int n);
-// Each channel x becomes x − trunc(x × p / 100); a negative p brightens.
-QColor DarkenColor(const QColor& c, int p);
-// Each channel x becomes x + trunc(x × p / 100).
-QColor BrightenColor(const QColor& c, int p);
-// Each channel moves p % of its distance towards white (away from it for negative p), rounded
-// half to even.
-QColor PaleColor(const QColor& c, int p);
-// Adds dh to the hue (0 … 360), ds to the saturation and dl to the lightness (0 … 100), each
-// clamped to its range.
-QColor ShiftHsl(const QColor& c, int dh, int ds, int dl);
+// The colour helpers (GreyColor, DarkenColor, ...) come with the style colours.

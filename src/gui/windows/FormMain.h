@@ -23,6 +23,8 @@ class QToolButton;
 class TAppStrings;
 class TConvertController;
 class TFileListGrid;
+class TFormOptions;
+class TStyleManager;
 class TFileListItemModel;
 class TFileListModel;
 class TGridFooter;
@@ -127,6 +129,17 @@ public:
     std::function<QString()> chooseListToLoad;
     std::function<QString()> chooseListToSave;
 
+    // --- visual styles and the options window (FormMainStyle.cpp)
+    // Creates the style list over the styles folder and applies TAppParams.StyleName as the
+    // settings file gave it (on a first start on a dark desktop, a dark style); F12 then opens
+    // the options window. From then on the settings file keeps the style's name.
+    void initStyles(bool firstStart, bool desktopPrefersDark);
+    TStyleManager& styleManager();
+    // Gives the window's own drawn controls the colours of the style.
+    void SetStyleColors(const QString& styleName);
+    void showOptions();
+    TFormOptions* optionsWindow() const { return FOptions; }
+    QString toolbarSkin() const { return FSkin; }
     // --- previews, command-line view and script export (FormMainPreview.cpp)
     // Ends a running preview and drops its "start from" request (also before a conversion).
     void stopPreview();
@@ -285,4 +298,11 @@ private:
     QList<QIcon> FIcons;
     QHash<QString, int> FIconIndexes;
     TFileListFooter FFooterValues;
+
+    // visual styles (FormMainStyle.cpp)
+    void applyIconSet(bool dark);
+    TStyleManager* FStyleManager = nullptr;
+    TFormOptions* FOptions = nullptr;
+    QString FSkin = QStringLiteral("main");
+    QHash<QAction*, QIcon> FLightIcons;
 };

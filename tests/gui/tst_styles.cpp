@@ -1,0 +1,266 @@
+#include "base/core/AppParams.h"
+#include "base/core/AppStrings.h"
+#include "base/core/QepMemIniFile.h"
+#include "base/filelist/FileListModel.h"
+#include "base/state/SettingsState.h"
+#include "base/style/ColorMath.h"
+#include "base/style/StyleNames.h"
+#include "gui/style/StyleEngine.h"
+#include "gui/style/StyleManager.h"
+#include "gui/style/VisualStyles.h"
+#include "gui/widgets/CollapsiblePanel.h"
+#include "gui/widgets/FileListGrid.h"
+#include "gui/windows/FormMain.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMenuBar>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString shippedStyles() {
+    return qEnvironmentVariable("VIDARRO_SOURCE_DIR") + u"/share/vidarro/styles"_s;
+}
+
+void writeFile(const QString& path, const QByteArray& data) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+TFileListRow row(int i, bool checked) {
+    TFileListRow r;
+    r.FileName = u"clip %1.mp4"_s.arg(i);
+    r.Directory = u"/videos"_s;
+    r.FullFileName = r.Directory + u'/' + r.FileName;
+    r.bActive = checked;
+    return r;
+}
+
+// The mean relative luminance of a picture, 0 … 1.
+double meanLuminance(const QImage& image) {
+    double sum = 0;
+    const QImage img = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            sum += ColorLuminance(QColor(img.pixel(x, y)));
+    return sum / (double(img.width()) * img.height());
+}
+
+struct TStyledWindow {
+    QTemporaryDir dir;
+    TAppParams ap;
+    TAppStrings strings;
+    TSettingsState state{strings};
+    TFileListModel list;
+    std::unique_ptr<TFormMain> window;
+
+    explicit TStyledWindow(const QString& stylesDir = shippedStyles()) {
+        InitAppParams(ap, dir.path());
+        ap.IniName = dir.filePath(u"vidmill.ini"_s);
+        ap.StylesDir = stylesDir;
+        ap.FileAnalysis = faNone;
+        for (int i = 0; i < 12; ++i)
+            list.insertRow(i, row(i, i % 3 != 0));
+        window = std::make_unique<TFormMain>(ap, strings, state, list);
+        window->resize(900, 560);
+    }
+    TStyleManager& styles() { return window->styleManager(); }
+};
+
+} // namespace
+
+class TestStyles : public QObject {
+    Q_OBJECT
+private slots:
+    void shippedStylesLoad() {
+        TStyledWindow w;
+        w.window->initStyles(false, false);
+        const QList<TVisualStyle>& list = w.styles().visualStyles().styles();
+        QCOMPARE(list.size(), 10);
+        QCOMPARE(list.first().Name, u"Windows"_s);
+        // One style per family of the colour table: every constant set is used.
+        QSet<int> sets;
+        for (const TVisualStyle& s : list.mid(1))
+            sets << StyleColorSetIndex(s.Name);
+        QCOMPARE(sets, (QSet<int>{0, 1, 2, 3, 4, 5, 6, 7, 9}));
+    }
+
+    // Each shipped style, and back: the designed colours come back exactly.
+    void switchAndBack() {
+        TStyledWindow w;
+        w.window->initStyles(false, false);
+        w.window->show();
+        TStyleManager& styles = w.styles();
+        const TStyleColorSet designed = w.window->grid()->styleColors();
+        const TPanelColors panelDesigned = TPanelColors::designed();
+        QCOMPARE(designed, styles.colorTable().defaultSet());
+        const QPalette desktop = QApplication::palette();
+        for (const TVisualStyle& s : styles.visualStyles().styles().mid(1)) {
+            styles.ChangeStyle(s.Name);
+            QCOMPARE(w.ap.StyleName, s.Name);
+            QCOMPARE(w.ap.DarkStyle, IsDarkStyle(s.Name));
+            QCOMPARE(styles.visualStyles().ActiveStyle().Name, s.Name);
+            QCOMPARE(w.window->grid()->styleColors(), styles.colorTable().PickStyleColorSet(s.Name));
+            // The skin: the style's sheet on the toolbars and the menu bar.
+            for (QToolBar* bar : w.window->findChildren<QToolBar*>())
+                QVERIFY(bar->styleSheet().startsWith(u"/* "_s + s.Name + u" */"_s));
+            QVERIFY(!w.window->menuBar()->styleSheet().isEmpty());
+            // The standard controls follow the style's palette: dark styles have dark windows.
+            QCOMPARE(ColorLuminance(QApplication::palette().color(QPalette::Window)) < 0.5,
+                     IsDarkStyle(s.Name));
+            QCOMPARE(w.window->toolbarSkin(), StyleSkinName(s.Name, u"?"_s));
+            for (TCollapsiblePanel* panel : w.window->findChildren<TCollapsiblePanel*>())
+                QCOMPARE(panel->panelColors().Header,
+                         styles.colorTable().PickStyleColorSet(s.Name).color(TStyleColor::PanelHeader));
+
+            styles.ChangeStyle(u"Windows"_s);
+            QCOMPARE(w.window->grid()->styleColors(), designed);
+            for (QToolBar* bar : w.window->findChildren<QToolBar*>())
+                QCOMPARE(bar->styleSheet(), QString());
+            QCOMPARE(w.window->menuBar()->styleSheet(), QString());
+            QCOMPARE(QApplication::palette(), desktop);
+            QCOMPARE(w.window->toolbarSkin(), u"main"_s);
+            QVERIFY(!w.ap.DarkStyle);
+            for (TCollapsiblePanel* panel : w.window->findChildren<TCollapsiblePanel*>()) {
+                QCOMPARE(panel->panelColors().Header, panelDesigned.Header);
+                QCOMPARE(panel->panelColors().HeaderText, GreyColor(71));
+            }
+        }
+    }
+
+    void luminance_data() {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("Carbon") << u"Carbon"_s << true;
+        QTest::newRow("Cobalt XEMedia") << u"Cobalt XEMedia"_s << true;
+        QTest::newRow("system look") << u"Windows"_s << false;
+        QTest::newRow("Iceberg Classico") << u"Iceberg Classico"_s << false;
+    }
+    void luminance() {
+        QFETCH(QString, style);
+        QFETCH(bool, dark);
+        TStyledWindow w;
+        w.window->initStyles(false, false);
+        w.styles().ChangeStyle(style);
+        w.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+        const double lum = meanLuminance(w.window->grab().toImage());
+        if (dark)
+            QVERIFY2(lum < 0.35, qPrintable(QString::number(lum)));
+        else
+            QVERIFY2(lum > 0.6, qPrintable(QString::number(lum)));
+        w.styles().ChangeStyle(u"Windows"_s);
+    }
+
+    void storedNameAndCase() {
+        TStyledWindow w;
+        w.ap.StyleName = u"carbon"_s; // another letter case
+        w.window->initStyles(false, false);
+        QCOMPARE(w.styles().visualStyles().ActiveStyle().Name, u"Carbon"_s);
+        QVERIFY(w.ap.DarkStyle);
+        w.styles().ChangeStyle(u"Windows"_s);
+
+        // A name no style has: the system look stays, the colours follow the name.
+        TStyledWindow gone;
+        gone.ap.StyleName = u"Carbon Fibre"_s;
+        gone.window->initStyles(false, false);
+        QCOMPARE(gone.styles().visualStyles().ActiveStyle().Name, u"Windows"_s);
+        QCOMPARE(gone.window->menuBar()->styleSheet(), QString());
+        QCOMPARE(gone.window->grid()->styleColors(), gone.styles().colorTable().set(1));
+        QCOMPARE(gone.ap.StyleName, u"Carbon Fibre"_s);
+        gone.styles().ChangeStyle(u"Windows"_s);
+    }
+
+    void firstStartOnDarkDesktop_data() {
+        QTest::addColumn<bool>("firstStart");
+        QTest::addColumn<bool>("prefersDark");
+        QTest::addColumn<QString>("style");
+        QTest::newRow("first start, dark") << true << true << u"Carbon"_s;
+        QTest::newRow("first start, light") << true << false << u"Windows"_s;
+        QTest::newRow("later start, dark") << false << true << u"Windows"_s;
+    }
+    void firstStartOnDarkDesktop() {
+        QFETCH(bool, firstStart);
+        QFETCH(bool, prefersDark);
+        QFETCH(QString, style);
+        TStyledWindow w;
+        w.window->initStyles(firstStart, prefersDark);
+        QCOMPARE(w.ap.StyleName, style);
+        QCOMPARE(w.styles().visualStyles().ActiveStyle().Name, style);
+        w.styles().ChangeStyle(u"Windows"_s);
+    }
+
+    void styleKeptInSettingsFile() {
+        TStyledWindow w;
+        w.window->initStyles(false, false);
+        w.styles().ChangeStyle(u"Luna"_s);
+        QVERIFY(w.window->SaveSettingsToIni().ok());
+        QCOMPARE(TQepMemIniFile(w.ap.IniName).ReadString(u"MAIN"_s, u"StyleName"_s, QString()), u"Luna"_s);
+        w.styles().ChangeStyle(u"Windows"_s);
+
+        TStyledWindow again;
+        QFile::copy(w.ap.IniName, again.ap.IniName);
+        again.window->LoadSettingsFromIni();
+        again.window->initStyles(false, true); // not a first start: the stored style wins
+        QCOMPARE(again.styles().visualStyles().ActiveStyle().Name, u"Luna"_s);
+        again.styles().ChangeStyle(u"Windows"_s);
+    }
+
+    // The style list over a folder of files that are and are not styles.
+    void styleList() {
+        QTemporaryDir dir;
+        writeFile(dir.filePath(u"b.qss"_s), "/* Beta Dark */\nQWidget { color: red; }\n");
+        writeFile(dir.filePath(u"a.qss"_s), "/* Alpha */\n/* palette\n Window: #102030\n*/\n");
+        writeFile(dir.filePath(u"c.qss"_s), "QWidget { color: red; } /* not first */\n");
+        writeFile(dir.filePath(u"d.qss"_s), QByteArray("/* Bin\0ary */", 13));
+        writeFile(dir.filePath(u"e.qss"_s), "/* alpha */\n"); // a name already known
+        writeFile(dir.filePath(u"f.txt"_s), "/* Not a qss file */\n");
+        QDir().mkpath(dir.filePath(u"sub"_s));
+        writeFile(dir.filePath(u"sub/g.qss"_s), "/* Nested */\n");
+        TStyleEngine engine;
+        TVisualStyles styles(engine, dir.path());
+        QCOMPARE(engine.StyleNames(), (QStringList{u"Windows"_s, u"Alpha"_s, u"Beta Dark"_s}));
+        QCOMPARE(styles.Count(), 3);
+        QCOMPARE(styles.GetStyleIndex(u"BETA dark"_s), 2);
+        QCOMPARE(styles.GetStyleIndex(u"Gamma"_s), -1);
+        QVERIFY(styles.WindowsStyleFirst());
+
+        styles.SetStyle(u"alpha"_s);
+        QCOMPARE(styles.ActiveStyle().Name, u"Alpha"_s);
+        QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(0x10, 0x20, 0x30));
+        styles.SetStyle(u"Gamma"_s); // unknown: nothing changes
+        QCOMPARE(styles.ActiveStyle().Name, u"Alpha"_s);
+        styles.SetWindowsStyle();
+        QCOMPARE(styles.ActiveStyle().Name, u"Windows"_s);
+        styles.SetNextStyle();
+        QCOMPARE(styles.ActiveStyle().Name, u"Alpha"_s);
+        styles.SetNextStyle();
+        styles.SetNextStyle();
+        QCOMPARE(styles.ActiveStyle().Name, u"Windows"_s);
+        QCOMPARE(styles.AsText(), u"Index: 0 / Name: Windows\nIndex: 1 / Name: Alpha\n"
+                                  "Index: 2 / Name: Beta Dark\nActive style index: 0"_s);
+
+        QTemporaryDir empty;
+        TVisualStyles none(engine, empty.path());
+        QCOMPARE(none.Count(), 1);
+        none.SetWindowsStyle();
+        none.SetNextStyle(); // the only entry: the system look again
+        QCOMPARE(none.ActiveStyle().Name, u"Windows"_s);
+        TVisualStyles missing(engine, empty.filePath(u"nothing"_s));
+        QCOMPARE(missing.Count(), 1);
+    }
+};
+
+QTEST_MAIN(TestStyles)
+#include "tst_styles.moc"
