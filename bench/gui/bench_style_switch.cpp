@@ -65,8 +65,6 @@ int main(int argc, char* argv[]) {
         list.insertRow(i, r);
     }
     TFormMain window(ap, strings, state, list);
-    auto* panel = new TSettingsPanel(state, strings, ap, window.settingsPanelPlace());
-    window.settingsPanelPlace()->layout()->addWidget(panel);
     window.resize(1045, 676);
     window.initStyles(false, false);
     window.show();
