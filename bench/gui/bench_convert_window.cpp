@@ -12,6 +12,8 @@
 #include "gui/models/ListAdder.h"
 #include "gui/windows/FormMain.h"
 
+#include "ThreadCpuTime.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -27,11 +29,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// CPU time of the calling thread in ms.
 qint64 threadCpuMs() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+    return threadCpuUs() / 1000;
 }
 
 bool makeClip(const QString& path, int seconds) {

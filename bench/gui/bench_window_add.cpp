@@ -13,6 +13,8 @@
 #include "gui/models/ListAdder.h"
 #include "gui/windows/FormMain.h"
 
+#include "ThreadCpuTime.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -31,13 +33,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The CPU time of the calling thread: what a handler costs, whatever else the machine runs.
-qint64 threadCpuUs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return qint64(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
-}
 
 // Times every event handled on the GUI thread once measuring is on: wall time and CPU time.
 class TTimedApplication : public QApplication {
