@@ -12,6 +12,7 @@
 #include "base/media/ProbeOutputParser.h"
 #include "base/media/ToolsInfo.h"
 #include "base/media/VideoProbe.h"
+#include "gui/widgets/MemoFont.h"
 #include "gui/windows/AppLinks.h"
 #include "gui/windows/HexView.h"
 #include "gui/windows/JsonHighlighter.h"
@@ -26,7 +27,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -424,11 +424,7 @@ void TFormFileInfo::SetStyleColors(const QString& styleName) {
         d->setBlackSelectedText(family == u"AURIC");
     }
     FJsonHighlighter->setDark(FDark);
-    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    if (!FAp.MonospaceFont.Name.isEmpty())
-        mono.setFamily(FAp.MonospaceFont.Name);
-    if (FAp.MonospaceFont.Size > 0)
-        mono.setPointSize(FAp.MonospaceFont.Size);
+    const QFont mono = MemoFont(FAp.MonospaceFont);
     for (QWidget* memo : std::initializer_list<QWidget*>{FMediaInfoText, FMediaInfoJson, FProbeText, FHex})
         memo->setFont(mono);
     FDataStreams->viewport()->update();

@@ -6,13 +6,13 @@
 #include "base/driver/DriverSignals.h"
 #include "base/driver/TimeLeft.h"
 #include "gui/convert/ConvertTexts.h"
+#include "gui/widgets/MemoFont.h"
 #include "gui/windows/ProgressColors.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateTime>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -68,11 +68,7 @@ TFormProgress::TFormProgress(TAppParams& ap, const TAppStrings& strings, QWidget
     FMemo->setReadOnly(true);
     FMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     FMemo->setUndoRedoEnabled(false);
-    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    if (!FAp.MonospaceFont.Name.isEmpty())
-        mono.setFamily(FAp.MonospaceFont.Name);
-    if (FAp.MonospaceFont.Size > 0)
-        mono.setPointSize(FAp.MonospaceFont.Size);
+    const QFont mono = MemoFont(FAp.MonospaceFont);
     FMemo->setFont(mono);
 
     auto* layout = new QVBoxLayout(this);
