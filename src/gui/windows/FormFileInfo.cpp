@@ -377,7 +377,7 @@ void TFormFileInfo::buildUi() {
 }
 
 void TFormFileInfo::SetLang() {
-    setWindowTitle(FStrings.text(key("Caption")));
+    updateCaption();
     for (auto it = FCaptions.cbegin(); it != FCaptions.cend(); ++it) {
         if (it.key() == u"FileInfo.lblCRC32")
             it.value()->setText(QStringLiteral("CRC32:"));
@@ -402,6 +402,15 @@ void TFormFileInfo::SetLang() {
     FBtnClose->setText(caption(key("actClose")));
     FFileContent->setText(QStringLiteral("File content: ") +
                           SizeToStr(FHex->fileSize(), QStringLiteral(" bytes")));
+}
+
+// "Video file properties   ::   clip.mp4   ::   1.50 MB" once a file is shown.
+void TFormFileInfo::updateCaption() {
+    QString title = FStrings.text(key("Caption"));
+    if (!FFileName.isEmpty())
+        title += QStringLiteral("   ::   ") + QFileInfo(FFileName).fileName() + QStringLiteral("   ::   ") +
+                 SizeToStr(FFileSize, QStringLiteral(" bytes"));
+    setWindowTitle(title);
 }
 
 void TFormFileInfo::SetStyleColors(const QString& styleName) {
@@ -460,6 +469,8 @@ void TFormFileInfo::UpdateList(const TVideoFileInfo& info, int audioStreamNo, in
     FProbeTree->setUpdatesEnabled(false);
     ClearAll();
     FFileName = info.FileName;
+    FFileSize = info.FileSize;
+    updateCaption();
     const QFileInfo file(FFileName);
 
     // The record's own MediaInfo text stands until the full reports arrive.
