@@ -12,6 +12,7 @@
 #include "gui/models/ListAdder.h"
 #include "gui/windows/FormMain.h"
 
+#include "SchedTrace.h"
 #include "ThreadCpuTime.h"
 
 #include <QApplication>
@@ -63,7 +64,7 @@ bool makeClip(const QString& path, int seconds) {
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    TTracedApplication app(argc, argv);
     QTextStream out(stdout);
     if (argc < 2) {
         out << "usage: bench_convert_window <path of the vidarro program> [clips] [seconds]\n";
@@ -134,6 +135,7 @@ int main(int argc, char* argv[]) {
         if (gap > 50)
             stalls << u"%1 ms (%3 ms busy) at %2 ms"_s.arg(gap).arg(sinceStart.elapsed()).arg(busy);
     });
+    TStallMeter meter;
     const auto fromWindow = [&] {
         list.Clear();
         QElapsedTimer t;
@@ -143,6 +145,10 @@ int main(int argc, char* argv[]) {
         beat.start();
         cpuAtBeat = threadCpuMs();
         ticker.start();
+        meter.start();
+        app.longestEvent = {};
+        app.longestCpuEvent = {};
+        app.measuring = true;
         QEventLoop loop;
         QObject::connect(window.conversion(), &TConvertController::runFinished, &loop,
                          [&](const TRunResult& r) {
@@ -159,6 +165,8 @@ int main(int argc, char* argv[]) {
             out << "adding took " << addMs << " ms, starting " << call.elapsed() << " ms\n";
         loop.exec();
         ticker.stop();
+        meter.stop();
+        app.measuring = false;
         return t.elapsed();
     };
 
@@ -173,6 +181,9 @@ int main(int argc, char* argv[]) {
     out << "ratio (window / unattended) " << QString::number(double(w) / double(u), 'f', 3) << '\n';
     out << "longest event-loop stall during the window's conversions " << longestStall << " ms wall; "
         << "the most CPU time the GUI thread spent between two timer ticks " << longestBusy << " ms\n";
+    out << "longest stall of the last window run, split: " << meter.longest().text() << '\n';
+    out << "longest event of the last window run: " << app.longestEvent.text() << '\n';
+    out << "longest event of the last window run by CPU time: " << app.longestCpuEvent.text() << '\n';
     if (!stalls.isEmpty())
         out << "stalls over 50 ms in the last window run: " << stalls.join(u", "_s) << '\n';
     return 0;

@@ -13,7 +13,7 @@
 #include "gui/models/ListAdder.h"
 #include "gui/windows/FormMain.h"
 
-#include "ThreadCpuTime.h"
+#include "SchedTrace.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,51 +28,10 @@
 #include <algorithm>
 
 #include <cstdio>
-#include <ctime>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Times every event handled on the GUI thread once measuring is on: wall time and CPU time.
-class TTimedApplication : public QApplication {
-public:
-    using QApplication::QApplication;
-    bool measuring = false;
-    qint64 longestEventMs = 0;
-    QString longestEvent;
-    qint64 longestCpuUs = 0;
-    QString longestCpuEvent;
-
-    bool notify(QObject* receiver, QEvent* event) override {
-        if (!measuring || QThread::currentThread() != thread() || FDepth > 0) {
-            ++FDepth;
-            const bool done = QApplication::notify(receiver, event);
-            --FDepth;
-            return done;
-        }
-        QElapsedTimer t;
-        t.start();
-        const qint64 cpu = threadCpuUs();
-        const int type = event->type();
-        const QString what = QString::fromLatin1(receiver->metaObject()->className());
-        ++FDepth;
-        const bool done = QApplication::notify(receiver, event);
-        --FDepth;
-        if (const qint64 used = threadCpuUs() - cpu; used > longestCpuUs) {
-            longestCpuUs = used;
-            longestCpuEvent = what + u", event type "_s + QString::number(type);
-        }
-        if (t.elapsed() > longestEventMs) {
-            longestEventMs = t.elapsed();
-            longestEvent = what + u", event type "_s + QString::number(type);
-        }
-        return done;
-    }
-
-private:
-    thread_local static inline int FDepth = 0;
-};
 
 // The largest gap between the ticks of a 10 ms timer while `loop` runs.
 struct TGapMeter {
@@ -93,7 +52,7 @@ struct TGapMeter {
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    TTimedApplication app(argc, argv);
+    TTracedApplication app(argc, argv);
     QTextStream out(stdout);
     const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
 
@@ -193,14 +152,20 @@ int main(int argc, char* argv[]) {
     });
     QEventLoop loop;
     QObject::connect(&window.adder(), &TListAdder::finished, &loop, &QEventLoop::quit);
+    TStallMeter stalls;
     timer.restart();
     gap.start();
     tick.start();
+    stalls.start();
+    app.clock.start();
+    const TSchedSample guiBefore = TSchedSample::now();
     app.measuring = true;
     window.adder().addFolder(clips);
     loop.exec();
     tick.stop();
+    stalls.stop();
     app.measuring = false;
+    const TSchedSample guiAfter = TSchedSample::now();
     const qint64 windowed = timer.elapsed();
     int analysed = 0;
     for (const TFileListRow& r : list.rows())
@@ -215,9 +180,13 @@ int main(int argc, char* argv[]) {
     out << "longest event-loop stall: " << longest << " ms at " << longestAt << " ms (goal <= 100)\n";
     out << "longest stall after the first second: " << longestLater << " ms\n";
     out << "longest timer gap beside the headless run (the machine's own): " << idle.longest << " ms\n";
-    out << "longest event handled by the window: " << app.longestEventMs << " ms (" << app.longestEvent
-        << ")\n";
-    out << "longest event handled by the window, CPU time: " << app.longestCpuUs / 1000 << " ms ("
-        << app.longestCpuEvent << ")\n";
+    out << "GUI thread during the add: " << (guiAfter.CpuUs - guiBefore.CpuUs) / 1000 << " ms CPU, "
+        << (guiAfter.WaitUs - guiBefore.WaitUs) / 1000 << " ms waiting for a CPU\n";
+    out << "longest stall, split: " << stalls.longest().text() << '\n';
+    out << "stalls over 100 ms: " << stalls.stallsOver100() << '\n';
+    out << "longest event handled by the window: " << app.longestEvent.text() << '\n';
+    out << "longest event handled by the window by CPU time: " << app.longestCpuEvent.text() << '\n';
+    for (const QString& slow : app.slowEvents)
+        out << "  " << slow << '\n';
     return analysed == count ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include "base/core/AppParams.h"
 #include "base/core/AppStrings.h"
+#include "base/core/ThreadPriority.h"
 #include "base/core/Version.h"
 #include "base/driver/ConversionRun.h"
 #include "base/driver/DriverSignals.h"
@@ -21,6 +22,13 @@
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Four nice steps: each of FFmpeg's encoder threads weighs about a third of the window's thread.
+constexpr int kEncoderNiceSteps = 4;
+
+} // namespace
 
 TConvertController::TConvertController(TAppParams& ap, TAppStrings& strings, TSettingsState& state,
                                        TFileListModel& list, QWidget* mainWindow)
@@ -160,7 +168,12 @@ bool TConvertController::start() {
 
     FRun = std::make_unique<TConversionRun>(std::move(setup), *FSignals);
     TConversionRun* run = FRun.get();
-    FThread = QThread::create([this, run] { FResult = run->run(); });
+    FThread = QThread::create([this, run] {
+        // FFmpeg inherits the thread's nice value: the encoder's threads then leave the window
+        // its share of the machine, and take all of it while the window has nothing to do.
+        LowerCurrentThreadPriority(kEncoderNiceSteps);
+        FResult = run->run();
+    });
     FThread->setObjectName(u"conversion"_s);
     connect(FThread, &QThread::finished, this, &TConvertController::onThreadFinished);
     FThread->start();

@@ -2,28 +2,19 @@
 
 #include "base/core/AppStrings.h"
 #include "base/core/Numbers.h"
+#include "base/core/ThreadPriority.h"
 #include "base/filelist/FileListModel.h"
 #include "gui/models/ListAdderWorker.h"
 #include "gui/windows/MainWindowTexts.h"
 
 #include <QFileInfo>
 
-#ifdef Q_OS_LINUX
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-#endif
-
 using namespace Qt::StringLiterals;
 
 namespace {
 
-void LowerCurrentThreadPriority() {
-#ifdef Q_OS_LINUX
-    // A thread's own nice value; four steps give the GUI thread about three times its weight.
-    static_cast<void>(setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 4));
-#endif
-}
+// Four nice steps give the GUI thread about three times a worker's weight.
+constexpr int kWorkerNiceSteps = 4;
 
 // Rows handed to the worker at once: enough to hide the round trip, few enough that a cancel
 // has little to wait for.
@@ -48,7 +39,7 @@ TListAdder::TListAdder(TFileListModel& list, QObject* parent)
         thread->setObjectName(u"ListAdder%1"_s.arg(i));
         thread->start();
         // The reading yields to the window: on a busy machine the GUI thread is served first.
-        QMetaObject::invokeMethod(worker, [] { LowerCurrentThreadPriority(); });
+        QMetaObject::invokeMethod(worker, [] { LowerCurrentThreadPriority(kWorkerNiceSteps); });
         FWorkers.push_back(worker);
         FThreads.push_back(std::move(thread));
     }
@@ -175,11 +166,13 @@ void TListAdder::dispatchAnalysis() {
         FList.rowRef(FCursor).StatusInt = 1;
         const TFileListRow row = FList.row(FCursor);
         ++FInFlight;
-        const int done = FAnalysisDone + FInFlight;
-        showProgress(
-            (FEnv.Strings ? MainWindowText(*FEnv.Strings, u"Main.GettingDetailedInfo"_s) : QString()) +
-            GroupThousands(done) + u" / "_s + GroupThousands(std::max(FAnalysisTotal, done)) + u"   "_s +
-            row.FullFileName);
+        if (progressDue()) {
+            const int done = FAnalysisDone + FInFlight;
+            showProgress(
+                (FEnv.Strings ? MainWindowText(*FEnv.Strings, u"Main.GettingDetailedInfo"_s) : QString()) +
+                GroupThousands(done) + u" / "_s + GroupThousands(std::max(FAnalysisTotal, done)) + u"   "_s +
+                row.FullFileName);
+        }
         TListAdderWorker* worker = FWorkers[FNextAnalyser++ % FWorkers.size()];
         QMetaObject::invokeMethod(
             worker, [w = worker, gen, hint = FCursor, row, env = FEnv] { w->analyse(gen, hint, row, env); });
@@ -241,8 +234,12 @@ void TListAdder::onAnalysed(quint64 generation, int rowHint, const QString& path
     checkFinished();
 }
 
+bool TListAdder::progressDue() const {
+    return !FSinceProgress.isValid() || FSinceProgress.elapsed() >= 50;
+}
+
 void TListAdder::showProgress(const QString& text) {
-    if (FSinceProgress.isValid() && FSinceProgress.elapsed() < 50)
+    if (!progressDue())
         return;
     FSinceProgress.start();
     emit progress(text);

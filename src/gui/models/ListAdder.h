@@ -73,6 +73,8 @@ private:
     // The information line changes at most every 50 ms: relaying it out for every file costs more
     // than the reading of a small file.
     void showProgress(const QString& text);
+    // The line is not built when it would not be shown: its text lookup costs more than the rest.
+    bool progressDue() const;
 
     TFileListModel& FList;
     TExtInfoEnv FEnv;

@@ -35,6 +35,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Keeps its one child, the information line, as large as itself.
+class TInfoLineHolder : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            child->setGeometry(rect());
+    }
+};
+
 struct TPanelAction {
     const char16_t* Name;
     const char16_t* TextKey;
@@ -78,6 +91,8 @@ TFormMain::TFormMain(TAppParams& ap, TAppStrings& strings, TSettingsState& state
     resize(1045, 676);
     setMinimumSize(600, 400);
     setAcceptDrops(true);
+    // The window has no docks to animate; an animated layout makes objects on every relayout.
+    setAnimated(false);
 
     FInitTimer.setSingleShot(true);
     FInitTimer.setInterval(250);
@@ -452,12 +467,16 @@ void TFormMain::createCentralArea() {
     FFooter->setObjectName(u"ngFooter"_s);
     layout->addWidget(FFooter);
 
-    FInfoLabel = new QLabel(left);
+    // The line changes many times a second while files are read: its holder has no layout, so a
+    // new text repaints the line without laying out the whole window again.
+    auto* infoLine = new TInfoLineHolder(left);
+    FInfoLabel = new QLabel(infoLine);
     FInfoLabel->setObjectName(u"lblInfo"_s);
     FInfoLabel->setTextFormat(Qt::PlainText);
-    FInfoLabel->setMinimumWidth(50);
-    FInfoLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    layout->addWidget(FInfoLabel);
+    infoLine->setFixedHeight(FInfoLabel->sizeHint().height());
+    infoLine->setMinimumWidth(50);
+    infoLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    layout->addWidget(infoLine);
 
     FSplitter->addWidget(left);
     FSplitter->addWidget(FSettingsPanel);

@@ -283,9 +283,9 @@ void TFormProgress::setStatus(const QString& statusText, int color) {
         c = rgb(FAp.ColorError, kColorError);
     p.setColor(QPalette::WindowText, c);
     l->setPalette(p);
+    // The conversion runs on its own thread and the event loop stays free, so the label is
+    // painted with the next frame; painting it at once for every line only costs time.
     l->setText(statusText);
-    // The status keeps up while the queue is busy.
-    l->repaint();
 }
 
 void TFormProgress::SetMemoText(const QString& memo) {
