@@ -4,6 +4,7 @@
 #include "base/core/AppStrings.h"
 #include "gui/preview/CmdLineHighlighter.h"
 
+#include <QEvent>
 #include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -30,6 +31,12 @@ TFormCmdLine::TFormCmdLine(const TAppParams& ap, const TAppStrings& strings, QWi
     // Wide enough for a usual argument line, so an option is not wrapped apart from its value.
     resize(960, 230);
     SetLang();
+}
+
+void TFormCmdLine::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        SetLang();
 }
 
 void TFormCmdLine::SetLang() {

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -63,6 +64,12 @@ TFormErrors::TFormErrors(const TAppParams& ap, const TAppStrings& strings, QWidg
     connect(FClose, &QPushButton::clicked, actClose, &QAction::trigger);
     // Esc closes (actEsc): QDialog's own reject does that.
     SetLang();
+}
+
+void TFormErrors::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        SetLang();
 }
 
 void TFormErrors::SetLang() {

@@ -11,7 +11,6 @@
 #include "gui/widgets/SettingsPanel.h"
 #include "gui/windows/FormFileInfo.h"
 #include "gui/windows/FormMain.h"
-#include "gui/windows/MainWindowTexts.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -170,7 +169,6 @@ void TFormMain::applyMainSettings(const TMainSettings& ms, TMainSettingsRead rea
     if (FFileInfo)
         FFileInfo->applySettings(ms.FileInfo);
 
-    AddMainWindowTexts(FStrings); // the file may have named another language
     applyTexts();
     FSettingsPanel->refreshFromState();
     InitControls();

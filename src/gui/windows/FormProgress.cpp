@@ -5,13 +5,13 @@
 #include "base/core/QepMemIniFile.h"
 #include "base/driver/DriverSignals.h"
 #include "base/driver/TimeLeft.h"
-#include "gui/convert/ConvertTexts.h"
 #include "gui/windows/ProgressColors.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -160,7 +160,13 @@ QLabel* TFormProgress::addValue(const QString& name, QGridLayout* grid, int row,
 }
 
 QString TFormProgress::text(const QString& key) const {
-    return ConvertText(FStrings, key);
+    return FStrings.text(key);
+}
+
+void TFormProgress::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        SetLang();
 }
 
 void TFormProgress::SetLang() {
