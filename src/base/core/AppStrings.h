@@ -80,6 +80,7 @@ struct TMainModuleStrings {
         lblWeightP, lblAqStrength, lblRdoLevel, lblMeMethod, lblCoder, lblDirectPred, lblGpu, lblRateControl,
         lblMultipass, lblGmc, lblMeQuality, lblMpegQuant, lblResolution, lblResCustom, lblInterlacing,
         lblCropTop, lblCropBottom, lblCropLeft, lblCropRight, lblDelogo, lblDelogoX, lblDelogoY,
+        UnsafeBatchName, CannotWriteScript, ExportIsInput,
         OutputTakenInRun, // a later row of a run would overwrite an earlier row's output
         UAuto, GOPSizeMustBeInteger;
 };
