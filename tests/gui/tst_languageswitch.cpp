@@ -2,6 +2,7 @@
 // commands, menus, column titles, tray menu and settings panel, and the progress window.
 #include "base/core/AppParams.h"
 #include "base/core/AppStrings.h"
+#include "base/driver/DriverSignals.h"
 #include "base/filelist/FileListColumns.h"
 #include "base/filelist/FileListModel.h"
 #include "base/state/ControlNames.h"
@@ -10,6 +11,7 @@
 #include "gui/widgets/CollapsiblePanel.h"
 #include "gui/widgets/FileListGrid.h"
 #include "gui/widgets/SettingsPanel.h"
+#include "gui/windows/FormErrors.h"
 #include "gui/windows/FormMain.h"
 #include "gui/windows/FormOptions.h"
 #include "gui/windows/FormProgress.h"
@@ -136,13 +138,19 @@ private slots:
         QVERIFY(german.Progress.lblElapsedTime != english.Progress.lblElapsedTime);
         f.verifyShows(english);
 
+        // The errors window of a run with two errors keeps its count through the switches.
+        TFormErrors* errors = f.window->conversion()->errorsWindow();
+        emit f.window->conversion()->driverSignals().errorsCaptionChanged(english.Errors.Caption + u" (2)"_s);
+
         f.choose(u"Deutsch"_s);
         QCOMPARE(f.ap.LanguageIni, u"German.ini"_s);
         f.verifyShows(german);
+        QCOMPARE(errors->windowTitle(), german.Errors.Caption + u" (2)"_s);
         QCOMPARE(f.window->optionsWindow()->windowTitle(), german.Options.Caption);
 
         f.choose(u"English"_s);
         f.verifyShows(english);
+        QCOMPARE(errors->windowTitle(), english.Errors.Caption + u" (2)"_s);
     }
 
     // The event alone (as the session's start-up sends it) makes an open window read the table.

@@ -69,7 +69,7 @@ void TFormErrors::changeEvent(QEvent* event) {
 }
 
 void TFormErrors::SetLang() {
-    setWindowTitle(FStrings.text(u"Errors.Caption"_s));
+    setWindowTitle(FStrings.Errors.Caption + FCaptionCount);
     FSave->setText(FStrings.text(u"Errors.actSaveLog"_s));
     FClear->setText(FStrings.text(u"Errors.actClearLog"_s));
     FClose->setText(FStrings.text(u"Errors.actClose"_s));
@@ -79,7 +79,11 @@ void TFormErrors::connectDriver(TDriverSignals& s) {
     connect(&s, &TDriverSignals::errorLogReset, this, &TFormErrors::ResetErrorLog);
     connect(&s, &TDriverSignals::errorLogAppended, this,
             [this](const QStringList& lines) { appendLines(lines); });
-    connect(&s, &TDriverSignals::errorsCaptionChanged, this, &QWidget::setWindowTitle);
+    connect(&s, &TDriverSignals::errorsCaptionChanged, this, [this](const QString& caption) {
+        const QString plain = FStrings.Errors.Caption;
+        FCaptionCount = caption.startsWith(plain) ? caption.mid(plain.size()) : QString();
+        setWindowTitle(caption);
+    });
 }
 
 void TFormErrors::ResetErrorLog() {

@@ -48,6 +48,7 @@ protected:
 private:
     const TAppParams& FAp;
     const TAppStrings& FStrings;
+    QString FCaptionCount; // " (N)" of the run's caption, kept when the language changes
     QPlainTextEdit* FMemo;
     QPushButton* FSave;
     QPushButton* FClear;
