@@ -13,10 +13,10 @@ class QAction;
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
-class QProgressBar;
 class QPushButton;
 class TAppStrings;
 class TDriverSignals;
+class TLevelProgressBar;
 class TQepMemIniFile;
 struct TAppParams;
 
@@ -89,7 +89,7 @@ private:
     const TAppStrings& FStrings;
     QPlainTextEdit* FMemo;
     QLabel* FOutputCaption = nullptr;
-    QProgressBar* FBar;
+    TLevelProgressBar* FBar;
     QCheckBox* FHideOutput;
     QCheckBox* FCloseAfter;
     QPushButton* FAbortButton;
