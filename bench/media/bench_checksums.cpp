@@ -9,9 +9,20 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <cstdio>
 
 namespace {
+
+// User + system seconds of this process (`who` RUSAGE_SELF) or of its finished children.
+double cpuSeconds(int who) {
+    rusage usage{};
+    getrusage(who, &usage);
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 double runMd5sum(const QString& file) {
     QElapsedTimer timer;
@@ -26,6 +37,7 @@ double runMd5sum(const QString& file) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    // Arguments: [size in MiB, 1024 by default] [rounds, 5 by default].
     const qint64 size =
         argc > 1 ? QByteArray(argv[1]).toLongLong() * 1024 * 1024 : qint64(1024) * 1024 * 1024;
     QTemporaryDir dir;
@@ -42,21 +54,31 @@ int main(int argc, char** argv) {
             f.write(block);
     }
     runMd5sum(file); // both read from the page cache from here on
+    // Taken in turns, so that both sides see the same load of this shared machine; the best of
+    // each counts.
     double md5sum = 1e9;
     double ours = 1e9;
-    for (int round = 0; round < 3; ++round) {
+    double md5sumCpu = 1e9;
+    double oursCpu = 1e9;
+    const int rounds = argc > 2 ? std::max(1, QByteArray(argv[2]).toInt()) : 5;
+    for (int round = 0; round < rounds; ++round) {
+        double cpu = cpuSeconds(RUSAGE_CHILDREN);
         md5sum = std::min(md5sum, runMd5sum(file));
+        md5sumCpu = std::min(md5sumCpu, cpuSeconds(RUSAGE_CHILDREN) - cpu);
+        cpu = cpuSeconds(RUSAGE_SELF);
         QElapsedTimer timer;
         timer.start();
         const TFileChecksums sums = ComputeFileChecksums(file);
         ours = std::min(ours, double(timer.nsecsElapsed()) / 1e9);
+        oursCpu = std::min(oursCpu, cpuSeconds(RUSAGE_SELF) - cpu);
         if (!sums.Valid)
             return 1;
     }
     const double mb = double(size) / (1024.0 * 1024.0);
-    std::printf("file: %.0f MB\n", mb);
-    std::printf("md5sum:                 %.3f s  (%.0f MB/s)\n", md5sum, mb / md5sum);
-    std::printf("CRC-32 + MD5 + SHA-256: %.3f s  (%.0f MB/s)\n", ours, mb / ours);
+    std::printf("file: %.0f MB, best of %d rounds\n", mb, rounds);
+    std::printf("md5sum:                 %.3f s  (%.0f MB/s), CPU %.3f s\n", md5sum, mb / md5sum, md5sumCpu);
+    std::printf("CRC-32 + MD5 + SHA-256: %.3f s  (%.0f MB/s), CPU %.3f s on two threads\n", ours, mb / ours,
+                oursCpu);
     std::printf("ratio (ours / md5sum):  %.2f  (goal <= 1.50)\n", ours / md5sum);
     return 0;
 }

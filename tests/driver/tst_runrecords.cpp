@@ -32,6 +32,7 @@ private slots:
     void kindForFile();
     void clearLogs();
     void clearLogsKeepsForeignFiles();
+    void claimLogDirNeverShares();
     void keepDates();
 };
 
@@ -300,6 +301,30 @@ void TestRunRecords::clearLogsKeepsForeignFiles() {
     QVERIFY(!own.exists());
     QVERIFY(foreign.exists());
     QVERIFY(QFileInfo(logDir).isDir());
+}
+
+void TestRunRecords::claimLogDirNeverShares() {
+    // Two runs started in the same millisecond want the same folder name; each must get its own,
+    // or the first to finish deletes the other's pass statistics mid-run.
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QString wanted = tmp.filePath(QStringLiteral("sub/Orlend_vidmill_2026-12-14@10_00_00.000"));
+    const QString first = ClaimLogDir(wanted);
+    const QString second = ClaimLogDir(wanted);
+    const QString third = ClaimLogDir(wanted);
+    QCOMPARE(first, wanted);
+    QCOMPARE(second, wanted + QStringLiteral("_2"));
+    QCOMPARE(third, wanted + QStringLiteral("_3"));
+    QVERIFY(QFileInfo(second).isDir());
+    ClearLogs(first);
+    QVERIFY(!QFileInfo::exists(first));
+    QVERIFY(QFileInfo(second).isDir());
+    QCOMPARE(ClaimLogDir(QString()), QString());
+    // A name blocked by a plain file cannot be claimed at all.
+    QFile blocker(tmp.filePath(QStringLiteral("file")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QCOMPARE(ClaimLogDir(tmp.filePath(QStringLiteral("file/x"))), QString());
 }
 
 void TestRunRecords::keepDates() {

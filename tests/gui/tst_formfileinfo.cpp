@@ -120,6 +120,9 @@ void TestFormFileInfo::basicInfoOfTwoAudioMp4() {
     QCOMPARE(grid->item(1, 0)->data(TKindRowDelegate::KindColorRole).value<QColor>(), QColor(u"#D5EADC"_qs));
     auto* fileLink = window.findChild<QLabel*>(u"dlblFileName"_qs);
     QVERIFY(fileLink->text().contains(u">clip.mp4</a>"_qs));
+    // The caption names the file and its size.
+    QCOMPARE(window.windowTitle(), u"Video file properties   ::   clip.mp4   ::   "_qs +
+                                       QString::number(double(size) / 1024.0, 'f', 2) + u" KB"_qs);
 }
 
 void TestFormFileInfo::choosingTheSecondAudioStream() {

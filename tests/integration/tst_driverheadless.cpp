@@ -22,6 +22,23 @@
 // it leaves and its exit status.
 using TestSupport::RunOutput;
 
+namespace {
+
+// The probe runs among logged FFmpeg calls: each names only its inputs, "-i A -i B ...".
+QStringList probeRuns(const QStringList& calls) {
+    return calls.filter(QRegularExpression(QStringLiteral("^-i ")));
+}
+
+// How often `file` was among the inputs of the probe runs.
+int probesOf(const QStringList& calls, const QString& file) {
+    int n = 0;
+    for (const QString& run : probeRuns(calls))
+        n += int(run.mid(3).split(QStringLiteral(" -i ")).count(file));
+    return n;
+}
+
+} // namespace
+
 class TestDriverHeadless : public QObject {
     Q_OBJECT
 private slots:
@@ -547,10 +564,12 @@ void TestDriverHeadless::eachFileProbedOnce() {
     QFile f(log);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QStringList calls = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    // One probe per input, one question for the encoders, one conversion per file. The outputs
-    // are looked at by the MediaInfo library in the program itself: FFmpeg never reads them.
-    QCOMPARE(calls.count(QStringLiteral("-i ") + a), 1);
-    QCOMPARE(calls.count(QStringLiteral("-i ") + b), 1);
+    // One probe per input, both in one FFmpeg run, one question for the encoders, one conversion
+    // per file. The outputs are looked at by the MediaInfo library in the program itself: FFmpeg
+    // never reads them.
+    QCOMPARE(probesOf(calls, a), 1);
+    QCOMPARE(probesOf(calls, b), 1);
+    QCOMPARE(probeRuns(calls).size(), 1);
     QCOMPARE(calls.count(QStringLiteral("-hide_banner -encoders")), 1);
     const auto conversions = std::count_if(
         calls.cbegin(), calls.cend(), [](const QString& c) { return c.startsWith(QStringLiteral("-y ")); });
@@ -625,7 +644,7 @@ void TestDriverHeadless::storedToolKeys() {
     const QStringList calls = QString::fromUtf8(TestSupport::readFile(log)).split(u'\n', Qt::SkipEmptyParts);
     // The stored FFmpeg probed the input and converted both chapters; the stored ffprobe read
     // the chapters.
-    QCOMPARE(calls.count(QStringLiteral("-i ") + in), 1);
+    QCOMPARE(probesOf(calls, in), 1);
     const auto conversions = std::count_if(calls.cbegin(), calls.cend(), [](const QString& c) {
         return c.startsWith(QStringLiteral("-y ")) && c.contains(QStringLiteral("/out/chapters - 0"));
     });

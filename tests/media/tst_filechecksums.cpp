@@ -4,7 +4,9 @@
 #include "TestMedia.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +25,8 @@ private slots:
     void formatting();
     void realClipAgainstSystemTools();
     void onlyAskedKinds();
+    void blocksBeyondTheRing_data();
+    void blocksBeyondTheRing();
     void missingFile();
     void cancelStopsEarly();
     void sparseTwoGigabytesWithProgress();
@@ -33,6 +37,9 @@ private:
     QString sparseFile();
     QTemporaryDir FDir;
     QString FClip;
+    QString FLarge; // many read blocks of varied content, with a short last one
+    QString FLargeMd5, FLargeSha256;
+    quint32 FLargeCrc = 0;
 };
 
 namespace {
@@ -60,6 +67,23 @@ void TestFileChecksums::initTestCase() {
     FClip = FDir.filePath(QStringLiteral("clip.mp4"));
     QString error;
     QVERIFY2(TestMedia::makeClip(FClip, 1.0, 160, 120, &error), qPrintable(error));
+
+    FLarge = FDir.filePath(QStringLiteral("large.bin"));
+    QFile f(FLarge);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QByteArray block(1024 * 1024, Qt::Uninitialized);
+    QRandomGenerator generator(7);
+    for (int i = 0; i < 21; ++i) {
+        generator.fillRange(reinterpret_cast<quint32*>(block.data()), block.size() / 4);
+        QCOMPARE(f.write(block), block.size());
+    }
+    QCOMPARE(f.write(block.left(12345)), 12345);
+    f.close();
+    FLargeMd5 = toolHex(QStringLiteral("md5sum"), FLarge);
+    FLargeSha256 = toolHex(QStringLiteral("sha256sum"), FLarge);
+    FLargeCrc = gzipCrc(FLarge);
+    QCOMPARE(FLargeMd5.size(), 32);
+    QCOMPARE(FLargeSha256.size(), 64);
 }
 
 QString TestFileChecksums::sparseFile() {
@@ -125,6 +149,41 @@ void TestFileChecksums::onlyAskedKinds() {
     QCOMPARE(sums.Crc32, gzipCrc(FClip));
     QVERIFY(sums.Md5.isEmpty());
     QVERIFY(sums.Sha256.isEmpty());
+}
+
+void TestFileChecksums::blocksBeyondTheRing_data() {
+    QTest::addColumn<bool>("crc");
+    QTest::addColumn<bool>("md5");
+    QTest::addColumn<bool>("sha256");
+    QTest::newRow("all three") << true << true << true;
+    QTest::newRow("MD5 alone") << false << true << false;
+    QTest::newRow("CRC-32 and SHA-256") << true << false << true;
+    QTest::newRow("CRC-32 and MD5") << true << true << false;
+}
+
+// A file of many blocks: each digest must see every block once and in order, whichever thread
+// computes it; the progress ends at the whole size.
+void TestFileChecksums::blocksBeyondTheRing() {
+    QFETCH(bool, crc);
+    QFETCH(bool, md5);
+    QFETCH(bool, sha256);
+    qint64 last = 0;
+    int calls = 0;
+    bool ordered = true;
+    const TFileChecksums sums =
+        ComputeFileChecksums(FLarge, {crc, md5, sha256}, [&](qint64 done, qint64 total) {
+            ordered = ordered && done > last && total == QFileInfo(FLarge).size();
+            last = done;
+            ++calls;
+        });
+    QVERIFY(sums.Valid);
+    QCOMPARE(sums.Size, QFileInfo(FLarge).size());
+    QCOMPARE(sums.Crc32, crc ? FLargeCrc : 0u);
+    QCOMPARE(QString::fromLatin1(sums.Md5.toHex()), md5 ? FLargeMd5 : QString());
+    QCOMPARE(QString::fromLatin1(sums.Sha256.toHex()), sha256 ? FLargeSha256 : QString());
+    QVERIFY(ordered);
+    QVERIFY(calls > 1);
+    QCOMPARE(last, sums.Size);
 }
 
 void TestFileChecksums::missingFile() {

@@ -78,6 +78,7 @@ TRunResult TBatchDriver::run(const TBatchDriverOptions& options) {
     FPos = TProgressPosition();
     FProgressTotal = 0;
     FLastRowTwoPass = false;
+    FLogDirClaimed = false;
     FCurrentOutput.clear();
     FOutput.clear();
     FRunning = true;
@@ -282,8 +283,10 @@ TRunResult TBatchDriver::run(const TBatchDriverOptions& options) {
                         converted = !stopFlag();
                 }
             } else {
-                if (FOptions.LogDir.isEmpty() || !QDir().mkpath(FOptions.LogDir))
-                    FOptions.LogDir.clear();
+                if (!FLogDirClaimed) {
+                    FOptions.LogDir = ClaimLogDir(FOptions.LogDir);
+                    FLogDirClaimed = true;
+                }
                 if (batch) {
                     FScript.addCommand(job.Params1stPass, job.Args1stPass);
                     FScript.addCommand(job.Params2ndPass, job.Args2ndPass);

@@ -151,6 +151,7 @@ private:
     bool FStopRequested = false;
     bool FStopTimedOut = false;
     bool FLastRowTwoPass = false;
+    bool FLogDirClaimed = false;
     QString FCurrentOutput;
     QElapsedTimer FStopTimer;
     TRunOutputs FRunOutputs;

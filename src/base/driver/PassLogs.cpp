@@ -26,3 +26,21 @@ void ClearLogs(const QString& logDir, const QString& batPreview) {
     if (!logDir.isEmpty() && QFileInfo(logDir).isDir())
         QDir().rmdir(logDir);
 }
+
+QString ClaimLogDir(const QString& wanted) {
+    if (wanted.isEmpty())
+        return {};
+    const QFileInfo info(wanted);
+    if (!QDir().mkpath(info.absolutePath()))
+        return {};
+    QDir parent(info.absolutePath());
+    for (int n = 1; n < 1000; ++n) {
+        const QString name = n == 1 ? info.fileName() : info.fileName() + u'_' + QString::number(n);
+        // mkdir, unlike mkpath, fails on a folder that exists: that is the claim.
+        if (parent.mkdir(name))
+            return parent.filePath(name);
+        if (!parent.exists(name))
+            return {};
+    }
+    return {};
+}

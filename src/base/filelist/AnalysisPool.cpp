@@ -2,13 +2,24 @@
 
 #include "base/core/Numbers.h"
 #include "base/filelist/FileListModel.h"
+#include "base/media/ProbeCache.h"
 
 #include <QThread>
 
+#include <algorithm>
 #include <chrono>
 #include <limits>
+#include <vector>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Files per shared FFmpeg probe run: the first run, and the most any run takes.
+constexpr std::size_t FirstSharedProbes = 4;
+constexpr std::size_t MaxSharedProbes = 16;
+
+} // namespace
 
 TAnalysisPool::TAnalysisPool(TFileListModel& list, TExtInfoEnv env, int workers)
     : FList(list), FEnv(std::move(env)) {
@@ -45,18 +56,53 @@ void TAnalysisPool::start(bool force) {
         job.Row = i;
         FJobs.push_back(std::move(job));
     }
+    if (FEnv.Probes) {
+        // Several files share one FFmpeg probe run. The first run is short, so that the first row
+        // can start converting soon; the later, longer ones are read meanwhile.
+        std::size_t size = FirstSharedProbes;
+        for (std::size_t first = 0; first < FJobs.size();) {
+            const std::size_t count = std::min(size, FJobs.size() - first);
+            FThreads.start([this, first, count] { analyseTogether(first, count); });
+            first += count;
+            size = std::min(size * 2, MaxSharedProbes);
+        }
+        return;
+    }
     for (std::size_t k = 0; k < FJobs.size(); ++k) {
         TJob* job = &FJobs[k];
         FThreads.start([this, job] {
             TFileAnalysisResult result;
             if (!FCancel)
                 result = AnalyseFile(job->Path, FEnv, [this] { return FCancel.load(); });
-            const std::lock_guard<std::mutex> lock(FMutex);
-            job->Result = std::move(result);
-            job->bDone = true;
-            FDone.notify_all();
+            finishJob(*job, std::move(result));
         });
     }
+}
+
+void TAnalysisPool::finishJob(TJob& job, TFileAnalysisResult result) {
+    const std::lock_guard<std::mutex> lock(FMutex);
+    job.Result = std::move(result);
+    job.bDone = true;
+    FDone.notify_all();
+}
+
+void TAnalysisPool::analyseTogether(std::size_t first, std::size_t count) {
+    const auto cancelled = [this] { return FCancel.load(); };
+    QStringList paths;
+    for (std::size_t k = 0; k < count; ++k)
+        paths << FJobs[first + k].Path;
+    std::vector<bool> finished(count, false);
+    if (!FCancel) {
+        FEnv.Probes->probeAll(paths, cancelled, [&](int k, const std::shared_ptr<const TVideoFileInfo>&) {
+            // The probe is kept now: the analysis finds it there.
+            TJob& job = FJobs[first + std::size_t(k)];
+            finishJob(job, FCancel ? TFileAnalysisResult() : AnalyseFile(job.Path, FEnv, cancelled));
+            finished[std::size_t(k)] = true;
+        });
+    }
+    for (std::size_t k = 0; k < count; ++k)
+        if (!finished[k])
+            finishJob(FJobs[first + k], TFileAnalysisResult());
 }
 
 bool TAnalysisPool::applyUpTo(int row) {

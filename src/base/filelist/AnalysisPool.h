@@ -47,6 +47,9 @@ private:
         TFileAnalysisResult Result;
     };
     void cancel();
+    // Analyses jobs [first, first + count) as a conversion run does: their FFmpeg probes share runs.
+    void analyseTogether(std::size_t first, std::size_t count);
+    void finishJob(TJob& job, TFileAnalysisResult result);
 
     TFileListModel& FList;
     const TExtInfoEnv FEnv;

@@ -28,8 +28,9 @@ struct TFileChecksums {
 // Called after every block with the bytes read so far and the file size.
 using TChecksumProgress = std::function<void(qint64 done, qint64 total)>;
 
-// Reads the file once and computes the asked checksums, MD5 on this thread and the others on a
-// second one. Stops soon after `cancel` becomes true. Files of any size: memory use is bounded.
+// Reads the file once and computes the asked checksums: this thread reads and computes CRC-32 and
+// SHA-256 while a second one computes MD5 over the same blocks. Stops soon after `cancel` becomes true. Files
+// of any size: memory use is bounded.
 TFileChecksums ComputeFileChecksums(const QString& fileName, const TChecksumKinds& kinds = {},
                                     const TChecksumProgress& progress = {},
                                     const std::atomic<bool>* cancel = nullptr);

@@ -32,11 +32,39 @@ std::shared_ptr<const TVideoFileInfo> TProbeCache::probe(const QString& path,
     const TStamp stamp = stampOf(path);
     auto info =
         std::make_shared<const TVideoFileInfo>(GetVideoFileInfo(path, FFFmpeg, FMediaInfo, cancelled));
-    if (stamp.Size >= 0 && !(cancelled && cancelled())) {
-        std::lock_guard<std::mutex> lock(FMutex);
-        FEntries.insert(path, TEntry{stamp, info});
-    }
+    keep(path, stamp, info, cancelled);
     return info;
+}
+
+void TProbeCache::keep(const QString& path, const TStamp& stamp, std::shared_ptr<const TVideoFileInfo> info,
+                       const std::function<bool()>& cancelled) {
+    if (stamp.Size < 0 || (cancelled && cancelled()))
+        return;
+    std::lock_guard<std::mutex> lock(FMutex);
+    FEntries.insert(path, TEntry{stamp, std::move(info)});
+}
+
+void TProbeCache::probeAll(
+    const QStringList& paths, const std::function<bool()>& cancelled,
+    const std::function<void(int index, std::shared_ptr<const TVideoFileInfo> info)>& onProbed) {
+    QStringList unknown;
+    QList<int> indexes;
+    QList<TStamp> stamps;
+    for (int i = 0; i < paths.size(); ++i) {
+        if (auto known = find(paths.at(i))) {
+            onProbed(i, std::move(known));
+            continue;
+        }
+        unknown << paths.at(i);
+        indexes << i;
+        stamps << stampOf(paths.at(i));
+    }
+    GetVideoFileInfos(unknown, FFFmpeg, FMediaInfo, cancelled,
+                      [&](int k, std::shared_ptr<TVideoFileInfo> info) {
+                          std::shared_ptr<const TVideoFileInfo> record = std::move(info);
+                          keep(unknown.at(k), stamps.at(k), record, cancelled);
+                          onProbed(indexes.at(k), std::move(record));
+                      });
 }
 
 void TProbeCache::remove(const QString& path) {

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -23,6 +24,11 @@ public:
     // ended by `cancelled` is handed out but not kept.
     std::shared_ptr<const TVideoFileInfo> probe(const QString& path,
                                                 const std::function<bool()>& cancelled = {});
+    // The same for many files: the ones without a current record are probed together, several
+    // with one FFmpeg run (GetVideoFileInfos). `onProbed` gets each record with its index in
+    // `paths` as soon as it is ready, the current ones first.
+    void probeAll(const QStringList& paths, const std::function<bool()>& cancelled,
+                  const std::function<void(int index, std::shared_ptr<const TVideoFileInfo> info)>& onProbed);
     // Forgets the record of `path` (its rows are done).
     void remove(const QString& path);
     int size() const;
@@ -38,6 +44,8 @@ private:
         std::shared_ptr<const TVideoFileInfo> Info;
     };
     static TStamp stampOf(const QString& path);
+    void keep(const QString& path, const TStamp& stamp, std::shared_ptr<const TVideoFileInfo> info,
+              const std::function<bool()>& cancelled);
 
     const QString FFFmpeg;
     const QString FMediaInfo;

@@ -255,3 +255,70 @@ void ParseFFmpegProbeOutput(const QStringList& lines, TVideoFileInfo& info) {
     info.NumberOfVideoStreams = quint8(videoCount);
     info.NumberOfAudioStreams = quint8(audioCount);
 }
+
+namespace {
+
+// "Input #3, ..." for input 3.
+bool isInputHeader(const QString& line, int input) {
+    const QString head = QStringLiteral("Input #%1,").arg(input);
+    return line.startsWith(head);
+}
+
+// The numbers FFmpeg gives the streams and chapters of input `input` ("#3:1"), made those of
+// the only input ("#0:1").
+QString asOnlyInput(const QString& line, int input) {
+    if (input == 0)
+        return line;
+    const QString from = QStringLiteral("#%1").arg(input);
+    QString out = line;
+    for (const QLatin1StringView kind :
+         {QLatin1StringView("Input "), QLatin1StringView("Stream "), QLatin1StringView("Chapter ")}) {
+        const QString marker = kind + from;
+        const qsizetype at = out.indexOf(marker);
+        if (at < 0)
+            continue;
+        const qsizetype after = at + marker.size();
+        // "#1" must not match the start of "#12".
+        if (after < out.size() && out.at(after).isDigit())
+            continue;
+        out.replace(at + kind.size(), from.size(), QStringLiteral("#0"));
+        break;
+    }
+    return out;
+}
+
+} // namespace
+
+TProbeOutputParts SplitProbeOutputByInput(const QStringList& lines, int inputs) {
+    TProbeOutputParts parts;
+    qsizetype at = 0;
+    for (int input = 0; input < inputs; ++input) {
+        // What came before the description: the lines printed while the input was opened.
+        qsizetype header = at;
+        while (header < lines.size() && !isInputHeader(lines.at(header), input))
+            ++header;
+        if (header == lines.size())
+            return parts; // FFmpeg stopped before this input was described
+        // The description: the header and the indented lines after it.
+        qsizetype end = header + 1;
+        while (end < lines.size() && lines.at(end).startsWith(u' '))
+            ++end;
+        QStringList part;
+        part.reserve(end - at);
+        for (qsizetype i = at; i < end; ++i)
+            part << asOnlyInput(lines.at(i), input);
+        // Whatever FFmpeg says next (about the next input, or that no output was given) is
+        // not empty; without it, FFmpeg may have ended in the middle of the description.
+        qsizetype next = end;
+        while (next < lines.size() && lines.at(next).isEmpty())
+            ++next;
+        if (next == lines.size()) {
+            parts.Cut = std::move(part);
+            parts.bCut = true;
+            return parts;
+        }
+        parts.Inputs << std::move(part);
+        at = end;
+    }
+    return parts;
+}

@@ -3,8 +3,8 @@
 #include "base/core/AppParams.h"
 #include "base/core/AppStrings.h"
 #include "gui/preview/CmdLineHighlighter.h"
+#include "gui/widgets/MemoFont.h"
 
-#include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -17,11 +17,7 @@ TFormCmdLine::TFormCmdLine(const TAppParams& ap, const TAppStrings& strings, QWi
     FMemo->setReadOnly(true);
     FMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     FMemo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    if (!FAp.MonospaceFont.Name.isEmpty())
-        mono.setFamily(FAp.MonospaceFont.Name);
-    if (FAp.MonospaceFont.Size > 0)
-        mono.setPointSize(FAp.MonospaceFont.Size);
+    const QFont mono = MemoFont(FAp.MonospaceFont);
     FMemo->setFont(mono);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);

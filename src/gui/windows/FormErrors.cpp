@@ -1,4 +1,5 @@
 #include "gui/windows/FormErrors.h"
+#include "gui/widgets/MemoFont.h"
 
 #include "base/core/AppParams.h"
 #include "base/core/AppStrings.h"
@@ -8,7 +9,6 @@
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -27,11 +27,7 @@ TFormErrors::TFormErrors(const TAppParams& ap, const TAppStrings& strings, QWidg
     resize(760, 480);
     FMemo->setObjectName(u"me"_s);
     FMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    if (!FAp.MonospaceFont.Name.isEmpty())
-        mono.setFamily(FAp.MonospaceFont.Name);
-    if (FAp.MonospaceFont.Size > 0)
-        mono.setPointSize(FAp.MonospaceFont.Size);
+    const QFont mono = MemoFont(FAp.MonospaceFont);
     FMemo->setFont(mono);
     FSave->setObjectName(u"btnSaveLog"_s);
     FClear->setObjectName(u"btnClearLog"_s);

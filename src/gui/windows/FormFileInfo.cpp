@@ -13,6 +13,7 @@
 #include "base/media/ToolsInfo.h"
 #include "base/media/VideoProbe.h"
 #include "gui/widgets/LevelProgressBar.h"
+#include "gui/widgets/MemoFont.h"
 #include "gui/windows/AppLinks.h"
 #include "gui/windows/HexView.h"
 #include "gui/windows/JsonHighlighter.h"
@@ -27,7 +28,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -378,7 +378,7 @@ void TFormFileInfo::buildUi() {
 }
 
 void TFormFileInfo::SetLang() {
-    setWindowTitle(FStrings.text(key("Caption")));
+    updateCaption();
     for (auto it = FCaptions.cbegin(); it != FCaptions.cend(); ++it) {
         if (it.key() == u"FileInfo.lblCRC32")
             it.value()->setText(QStringLiteral("CRC32:"));
@@ -405,6 +405,15 @@ void TFormFileInfo::SetLang() {
                           SizeToStr(FHex->fileSize(), QStringLiteral(" bytes")));
 }
 
+// "Video file properties   ::   clip.mp4   ::   1.50 MB" once a file is shown.
+void TFormFileInfo::updateCaption() {
+    QString title = FStrings.text(key("Caption"));
+    if (!FFileName.isEmpty())
+        title += QStringLiteral("   ::   ") + QFileInfo(FFileName).fileName() + QStringLiteral("   ::   ") +
+                 SizeToStr(FFileSize, QStringLiteral(" bytes"));
+    setWindowTitle(title);
+}
+
 void TFormFileInfo::SetStyleColors(const QString& styleName) {
     FDark = FAp.DarkStyle;
     QString family = styleName.trimmed().toUpper();
@@ -416,11 +425,7 @@ void TFormFileInfo::SetStyleColors(const QString& styleName) {
         d->setBlackSelectedText(family == u"AURIC");
     }
     FJsonHighlighter->setDark(FDark);
-    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    if (!FAp.MonospaceFont.Name.isEmpty())
-        mono.setFamily(FAp.MonospaceFont.Name);
-    if (FAp.MonospaceFont.Size > 0)
-        mono.setPointSize(FAp.MonospaceFont.Size);
+    const QFont mono = MemoFont(FAp.MonospaceFont);
     for (QWidget* memo : std::initializer_list<QWidget*>{FMediaInfoText, FMediaInfoJson, FProbeText, FHex})
         memo->setFont(mono);
     FDataStreams->viewport()->update();
@@ -465,6 +470,8 @@ void TFormFileInfo::UpdateList(const TVideoFileInfo& info, int audioStreamNo, in
     FProbeTree->setUpdatesEnabled(false);
     ClearAll();
     FFileName = info.FileName;
+    FFileSize = info.FileSize;
+    updateCaption();
     const QFileInfo file(FFileName);
 
     // The record's own MediaInfo text stands until the full reports arrive.

@@ -88,6 +88,7 @@ private:
     void copyReport();
     void saveReportAs();
     QString caption(const QString& key) const;
+    void updateCaption();
 
     TAppParams& FAp;
     const TAppStrings& FStrings;
@@ -98,6 +99,7 @@ private:
     quint64 FDetailsGeneration = 0;
     bool FDetailsPending = false;
     QString FFileName;
+    qint64 FFileSize = 0;
     QString FMediaInfoTextFallback;
 
     QHash<QString, QLabel*> FCaptions; // by string key, e.g. "FileInfo.lblFileSize"

@@ -1,10 +1,10 @@
 #include "gui/windows/FormToolsInfo.h"
+#include "gui/widgets/MemoFont.h"
 
 #include "base/core/AppParams.h"
 #include "base/core/AppStrings.h"
 #include "base/media/ToolsInfo.h"
 
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,11 +19,7 @@ TFormToolsInfo::TFormToolsInfo(TAppParams& ap, const TAppStrings& strings, QWidg
     FMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     FMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     FMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    if (!FAp.MonospaceFont.Name.isEmpty())
-        mono.setFamily(FAp.MonospaceFont.Name);
-    if (FAp.MonospaceFont.Size > 0)
-        mono.setPointSize(FAp.MonospaceFont.Size);
+    const QFont mono = MemoFont(FAp.MonospaceFont);
     FMemo->setFont(mono);
     FClose->setObjectName(QStringLiteral("btnClose"));
     connect(FClose, &QPushButton::clicked, this, &QDialog::close);
