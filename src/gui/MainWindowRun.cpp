@@ -8,6 +8,7 @@
 #include "gui/windows/FormSplash.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QEvent>
 #include <QScreen>
 #include <QTimer>
@@ -61,10 +62,23 @@ std::unique_ptr<TFormMain> startMainWindow(TAppSession& session, TFormSplash* sp
     // The style named by the settings file; a first start on a dark desktop opens in a dark one.
     window->initStyles(session.isFirstStart(), session.isFirstStart() && DesktopPrefersDark());
     session.mainSettings().StyleListExists = true;
+    // The close order runs where the window's close handler has it: after a refused close or a
+    // preview that must end first, before the secondary windows close.
+    TFormMain* shown = window.get();
+    QObject::connect(shown, &TFormMain::aboutToClose, shown, [&session, shown] {
+        // Closing goes on whatever cannot be written; the old files stay whole and the reason
+        // goes to the error output.
+        const TSessionCloseResult r = closeMainWindow(session, *shown);
+        for (const TWriteResult* w : {&r.MainSettings, &r.ValueLists, &r.LastSession})
+            if (!w->ok())
+                qWarning().noquote() << w->message();
+    });
     return window;
 }
 
 TSessionCloseResult closeMainWindow(TAppSession& session, const TFormMain& window) {
+    if (session.closed())
+        return {};
     session.mainSettings() = window.mainSettings();
     return session.close();
 }
@@ -89,7 +103,8 @@ int runMainWindow(int& argc, char** argv) {
     window->startUpConversion();
     window->InitControls();
     const int status = QApplication::exec();
-    // Failures to save are not fatal: the program ends either way and the old files stay whole.
+    // An end that did not pass the window's close handler still keeps the window's state (the
+    // session's close runs only once).
     static_cast<void>(closeMainWindow(session, *window));
     return status;
 }

@@ -312,31 +312,28 @@ void TestFormConvert::progressWindowFromRecordedOutput() {
     QVERIFY(!progress.isVisible());
 }
 
+// The window takes its part of the main settings file and gives it back as its controls are.
 void TestFormConvert::progressSettings() {
     TFixture f;
-    {
-        QFile ini(f.ap.IniName);
-        QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write("[PROGRESS]\nDontShowEncoderOutput=1\nCloseAfterConversion=0\nWidth=700\nHeight=350\n"
-                  "AutoScrollMemoToBottom=1\n");
-    }
     f.open();
     TFormProgress* p = f.conv().progressWindow();
+    QCOMPARE(p->minimumSize(), QSize(600, 300));
+    TProgressWindowSettings stored;
+    stored.DontShowEncoderOutput = true;
+    stored.CloseAfterConversion = false;
+    stored.Width = 700;
+    stored.Height = 350;
+    p->applySettings(stored);
     QVERIFY(p->hideEncoderOutput());
     QVERIFY(!p->closeAfterConversion());
     QCOMPARE(p->size(), QSize(700, 350));
-    QVERIFY(f.ap.ScrollProgressToBottom);
-    QCOMPARE(p->minimumSize(), QSize(600, 300));
     p->findChild<QCheckBox*>(u"chHideEncoderOutput"_s)->setChecked(false);
     p->resize(800, 400);
-    f.window->close();
-    QFile ini(f.ap.IniName);
-    QVERIFY(ini.open(QIODevice::ReadOnly));
-    const QByteArray text = ini.readAll();
-    QVERIFY2(text.contains("DontShowEncoderOutput=0"), text.constData());
-    QVERIFY(text.contains("CloseAfterConversion=0"));
-    QVERIFY(text.contains("Width=800"));
-    QVERIFY(text.contains("Height=400"));
+    const TMainSettings ms = f.window->mainSettings();
+    QVERIFY(ms.ProgressWindowCreated);
+    QVERIFY(!ms.Progress.DontShowEncoderOutput);
+    QVERIFY(!ms.Progress.CloseAfterConversion);
+    QCOMPARE(QSize(ms.Progress.Width, ms.Progress.Height), QSize(800, 400));
 }
 
 void TestFormConvert::errorsWindowLog() {

@@ -1,3 +1,4 @@
+#include "FileWriteWatch.h"
 #include "TestFiles.h"
 #include "TestMedia.h"
 #include "base/core/AppParams.h"
@@ -8,7 +9,9 @@
 #include "base/filelist/FileListColumns.h"
 #include "base/filelist/FileListModel.h"
 #include "base/media/ProbeOutputParser.h"
+#include "base/session/AppSession.h"
 #include "base/state/SettingsState.h"
+#include "gui/MainWindowRun.h"
 #include "gui/models/FileListItemModel.h"
 #include "gui/models/ListAdder.h"
 #include "gui/widgets/CollapsiblePanel.h"
@@ -95,6 +98,43 @@ struct TWindowFixture {
     bool waitIdle(int ms = 60000) const {
         return QTest::qWaitFor([this] { return !window->adder().busy(); }, ms);
     }
+};
+
+// The window as the program runs it: made inside a session's start-up in a home folder of its
+// own, and closed through the session's close order, which writes the settings files.
+struct TSessionWindow {
+    QTemporaryDir home;
+    QByteArray previousHome = qgetenv("VIDARRO_HOME");
+    QByteArray previousTemp = qgetenv("TMPDIR");
+    std::unique_ptr<TAppSession> session;
+    std::unique_ptr<TFormMain> window;
+
+    // The temporary folder too: the preview script lives there.
+    TSessionWindow() {
+        qputenv("VIDARRO_HOME", home.path().toUtf8());
+        QDir().mkpath(home.filePath(u"tmp"_s));
+        qputenv("TMPDIR", home.filePath(u"tmp"_s).toUtf8());
+    }
+    ~TSessionWindow() {
+        window.reset();
+        session.reset();
+        qputenv("VIDARRO_HOME", previousHome);
+        if (previousTemp.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", previousTemp);
+    }
+    // A new run of the program: the last window and its session are gone.
+    TFormMain& start(const QStringList& args = {}) {
+        window.reset();
+        session = std::make_unique<TAppSession>(home.path());
+        window = startMainWindow(*session, nullptr, args);
+        window->show();
+        return *window;
+    }
+    TAppParams& ap() const { return session->params(); }
+    QString iniName() const { return home.filePath(u"vidmill.ini"_s); }
+    void writeIni(const QByteArray& text) const { TestSupport::touch(iniName(), text); }
 };
 
 QStringList fileNames(const TFileListModel& list) {
@@ -285,22 +325,21 @@ private slots:
 
     // Placement, the folded panel and each panel's state come back through the settings file.
     void panelsAndPlacementSurviveRestart() {
-        TWindowFixture f;
+        TSessionWindow f;
         {
-            TFormMain& w = f.open();
+            TFormMain& w = f.start();
             w.setGeometry(40, 30, 900, 600);
             w.action(u"actPanels_ShowAudio"_s)->trigger();
             w.action(u"actShowHideSettingsPanel"_s)->trigger();
             QVERIFY(w.close());
         }
-        const TQepMemIniFile ini(f.ap.IniName);
+        const TQepMemIniFile ini(f.iniName());
         QCOMPARE(ini.ReadBool(u"MAIN"_s, u"RightPanelCollapsed"_s, false), true);
         QCOMPARE(ini.ReadBool(u"MAIN"_s, u"fpAudioExpanded"_s, false), true);
         QCOMPARE(ini.ReadBool(u"MAIN"_s, u"fpOutputExpanded"_s, true), false);
         QCOMPARE(ini.ReadInteger(u"MAIN"_s, u"Width"_s, 0), 900);
 
-        f.window.reset();
-        TFormMain& again = f.open();
+        TFormMain& again = f.start();
         QVERIFY(again.settingsPanel()->isCollapsed());
         QCOMPARE(again.size(), QSize(900, 600));
         again.action(u"actShowHideSettingsPanel"_s)->trigger();
@@ -348,18 +387,19 @@ private slots:
     // The secondary windows open from their commands and follow "Stay on top"; their settings
     // come from the main settings file and go back into it.
     void secondaryWindows() {
-        TWindowFixture f;
-        const QString clip = f.dir.filePath(u"clip.mp4"_s);
+        TSessionWindow f;
+        const QString clip = f.home.filePath(u"clip.mp4"_s);
         QString error;
         QVERIFY2(TestMedia::makeClip(clip, 1.0, 96, 64, &error), qPrintable(error));
         f.writeIni("[MAIN]\r\nLeft=0\r\n[FileInfo]\r\nWidth=720\r\nActiveTab=HEX\r\n[CheckUpdate]\r\n"
                    "VersionFileUrl=http://127.0.0.1:1/version.ini\r\n");
-        TFormMain& w = f.open();
+        TFormMain& w = f.start();
+        TFileListModel& list = f.session->fileList();
         QVERIFY(!w.action(u"actShowHideFileInfo"_s)->isEnabled());
         TFileListRow r = row(u"clip.mp4"_s, true);
-        r.Directory = f.dir.path();
+        r.Directory = f.home.path();
         r.FullFileName = clip;
-        f.list.insertRow(0, r);
+        list.insertRow(0, r);
         w.grid()->selectRow(0);
         w.InitControls();
 
@@ -369,11 +409,11 @@ private slots:
         QCOMPARE(info->width(), 720);
         QTRY_COMPARE_WITH_TIMEOUT(info->shownFile(), clip, 20000);
         // The open window follows the selected row.
-        const QString other = f.dir.filePath(u"other.mkv"_s);
+        const QString other = f.home.filePath(u"other.mkv"_s);
         QVERIFY2(TestMedia::makeClip(other, 1.0, 64, 48, &error), qPrintable(error));
         r.FileName = u"other.mkv"_s;
         r.FullFileName = other;
-        f.list.insertRow(1, r);
+        list.insertRow(1, r);
         w.grid()->selectRow(1);
         QTRY_COMPARE_WITH_TIMEOUT(info->shownFile(), other, 20000);
         w.action(u"actShowHideFileInfo"_s)->trigger(); // F10 toggles
@@ -400,7 +440,7 @@ private slots:
 
         QVERIFY(w.close());
         QVERIFY(!update->isVisible());
-        const TQepMemIniFile ini(f.ap.IniName);
+        const TQepMemIniFile ini(f.iniName());
         QCOMPARE(ini.ReadInteger(u"FileInfo"_s, u"Width"_s, 0), 720);
         QCOMPARE(ini.ReadString(u"FileInfo"_s, u"ActiveTab"_s, QString()), u"HEX"_s);
         QCOMPARE(ini.ReadString(u"CheckUpdate"_s, u"VersionFileUrl"_s, QString()),
@@ -631,9 +671,9 @@ private slots:
     }
 
     void columnsSurviveRestart() {
-        TWindowFixture f;
+        TSessionWindow f;
         {
-            TFormMain& w = f.open();
+            TFormMain& w = f.start();
             QHeaderView* h = w.grid()->horizontalHeader();
             w.action(u"actColDirectoryVisible"_s)->trigger();  // hides it
             w.action(u"actColVideoCodecVisible"_s)->trigger(); // shows it
@@ -644,14 +684,13 @@ private slots:
             QVERIFY(!w.grid()->isColumnHidden(colVideoCodec));
             QVERIFY(w.close());
         }
-        const TQepMemIniFile ini(f.ap.IniName);
+        const TQepMemIniFile ini(f.iniName());
         QCOMPARE(ini.ReadString(u"Columns"_s, u"colNo"_s, QString()), u"1,40,0"_s);
         QVERIFY(ini.ReadString(u"Columns"_s, u"colVdeoCodec"_s, QString()).startsWith(u"1,"_s));
         QVERIFY(ini.ReadString(u"Columns"_s, u"colDirectory"_s, QString()).startsWith(u"0,"_s));
         QVERIFY(!ini.ValueExists(u"Columns"_s, u"colStatusInt"_s));
 
-        f.window.reset();
-        TFormMain& again = f.open();
+        TFormMain& again = f.start();
         QHeaderView* h = again.grid()->horizontalHeader();
         QVERIFY(again.grid()->isColumnHidden(colDirectory));
         QVERIFY(!again.grid()->isColumnHidden(colVideoCodec));
@@ -742,41 +781,52 @@ private slots:
         QCOMPARE(w.windowTitle(), appFullVersion() + u" - /videos/s2.mkv"_s);
     }
 
+    // The close order of the session behind the window: refused while converting, after a
+    // running preview 200 ms later, then the settings file (written once), the last session and
+    // the preview script, before the secondary windows close.
     void closeOrder() {
-        TWindowFixture f;
-        touch(f.ap.BatPreview);
-        TFormMain& w = f.open();
+        TSessionWindow f;
+        TFormMain& w = f.start();
+        touch(f.ap().BatPreview);
+        TestSupport::TFileWriteWatch writes(f.iniName());
+        QVERIFY(writes.valid());
         // Refused while converting: nothing is written.
         w.setConverting(true);
         QVERIFY(!w.close());
-        QVERIFY(!QFileInfo::exists(f.ap.IniName));
+        QVERIFY(!QFileInfo::exists(f.iniName()));
         w.setConverting(false);
         // A running preview is asked to end first; the window closes 200 ms later.
         w.setPreviewRunning(true);
         QSignalSpy preview(&w, &TFormMain::closePreviewRequested);
+        bool savedBeforeSecondary = false;
+        connect(&w, &TFormMain::closingSecondaryWindows, this,
+                [&] { savedBeforeSecondary = QFileInfo::exists(f.iniName()); });
         QSignalSpy secondary(&w, &TFormMain::closingSecondaryWindows);
         QVERIFY(!w.close());
         QCOMPARE(preview.size(), 1);
         QVERIFY(w.isVisible());
+        QVERIFY(!QFileInfo::exists(f.iniName()));
         QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), 2000);
         QCOMPARE(secondary.size(), 1);
-        QVERIFY(QFileInfo::exists(f.ap.IniName));
-        QVERIFY(QFileInfo::exists(f.ap.LastProfileFile));
-        QVERIFY(!QFileInfo::exists(f.ap.BatPreview));
-        const TQepMemIniFile ini(f.ap.IniName);
+        QVERIFY(savedBeforeSecondary);
+        QCOMPARE(writes.renames(), 1);
+        QCOMPARE(writes.inPlaceWrites(), 0);
+        QVERIFY(QFileInfo::exists(f.ap().LastProfileFile));
+        QVERIFY(!QFileInfo::exists(f.ap().BatPreview));
+        const TQepMemIniFile ini(f.iniName());
         QCOMPARE(ini.ReadInteger(u"MAIN"_s, u"Width"_s, 0), 1045);
     }
 
     void unattendedCloseSavesNothing() {
-        TWindowFixture f;
-        f.ap.RunParams.bAutoConvert = true;
-        f.ap.RunParams.bAutoClose = true;
-        touch(f.ap.BatPreview);
-        TFormMain& w = f.open();
+        TSessionWindow f;
+        TFormMain& w = f.start({u"-autoclose"_s});
+        touch(f.ap().BatPreview);
+        TestSupport::TFileWriteWatch writes(f.iniName());
         QVERIFY(w.close());
-        QVERIFY(!QFileInfo::exists(f.ap.IniName));
-        QVERIFY(!QFileInfo::exists(f.ap.LastProfileFile));
-        QVERIFY(!QFileInfo::exists(f.ap.BatPreview));
+        QCOMPARE(writes.renames() + writes.inPlaceWrites(), 0);
+        QVERIFY(!QFileInfo::exists(f.iniName()));
+        QVERIFY(!QFileInfo::exists(f.ap().LastProfileFile));
+        QVERIFY(!QFileInfo::exists(f.ap().BatPreview));
     }
 
     void escCloses_data() {

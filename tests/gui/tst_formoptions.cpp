@@ -2,6 +2,7 @@
 #include "base/core/AppStrings.h"
 #include "base/core/QepMemIniFile.h"
 #include "base/filelist/FileListModel.h"
+#include "base/state/MainSettings.h"
 #include "base/state/SettingsState.h"
 #include "gui/models/ListAdder.h"
 #include "gui/style/StyleManager.h"
@@ -129,7 +130,10 @@ private slots:
         QCOMPARE(grid->styleColors(), f.window->styleManager().colorTable().set(1));
 
         QVERIFY(!QFileInfo::exists(f.ap.IniName)); // nothing written before the close
-        QVERIFY(f.window->SaveSettingsToIni().ok());
+        // What the session writes at close: the window's values and the state.
+        QVERIFY(SaveSettingsToIni(f.ap.IniName, f.ap, f.state, f.window->mainSettings(),
+                                  TMainSettingsRead::Missing)
+                    .ok());
         QCOMPARE(f.ini(u"ListFontSize"_s), u"9"_s);
         QCOMPARE(f.ini(u"RowHeight"_s), u"40"_s);
         QCOMPARE(f.ini(u"ListFontName"_s), o.cbFileListFont->itemText(other));

@@ -2,6 +2,7 @@
 #include "base/core/AppStrings.h"
 #include "base/core/QepMemIniFile.h"
 #include "base/filelist/FileListModel.h"
+#include "base/state/MainSettings.h"
 #include "base/state/SettingsState.h"
 #include "base/style/ColorMath.h"
 #include "base/style/StyleNames.h"
@@ -205,7 +206,10 @@ private slots:
         TStyledWindow w;
         w.window->initStyles(false, false);
         w.styles().ChangeStyle(u"Luna"_s);
-        QVERIFY(w.window->SaveSettingsToIni().ok());
+        // What the session writes at close: the window's values and the state.
+        QVERIFY(SaveSettingsToIni(w.ap.IniName, w.ap, w.state, w.window->mainSettings(),
+                                  TMainSettingsRead::Missing)
+                    .ok());
         QCOMPARE(TQepMemIniFile(w.ap.IniName).ReadString(u"MAIN"_s, u"StyleName"_s, QString()), u"Luna"_s);
         w.styles().ChangeStyle(u"Windows"_s);
 

@@ -158,10 +158,10 @@ private slots:
                       {u"colSize"_s, true, 90, 2},
                       {u"colVdeoCodec"_s, true, 60, 4}};
         ms.ProgressWindowCreated = true;
-        ms.DontShowEncoderOutput = true;
-        ms.CloseAfterConversion = true;
-        ms.ProgressWidth = 640;
-        ms.ProgressHeight = 480;
+        ms.Progress.DontShowEncoderOutput = true;
+        ms.Progress.CloseAfterConversion = false;
+        ms.Progress.Width = 640;
+        ms.Progress.Height = 480;
         QVERIFY(bool(SaveSettingsToIni(FIni, ap, state, ms, TMainSettingsRead::Missing)));
 
         TAppParams ap2 = params();
@@ -201,10 +201,10 @@ private slots:
         QCOMPARE(ms2.HeaderHeight, 34);
         QCOMPARE(ms2.LastDir, ms.LastDir);
         QCOMPARE(ms2.PanelExpanded, ms.PanelExpanded);
-        QCOMPARE(ms2.DontShowEncoderOutput, true);
-        QCOMPARE(ms2.CloseAfterConversion, true);
-        QCOMPARE(ms2.ProgressWidth, 640);
-        QCOMPARE(ms2.ProgressHeight, 480);
+        QCOMPARE(ms2.Progress.DontShowEncoderOutput, true);
+        QCOMPARE(ms2.Progress.CloseAfterConversion, false);
+        QCOMPARE(ms2.Progress.Width, 640);
+        QCOMPARE(ms2.Progress.Height, 480);
         QCOMPARE(ms2.Columns.size(), ms.Columns.size());
         for (qsizetype i = 0; i < ms.Columns.size(); ++i) {
             QCOMPARE(ms2.Columns[i].Visible, ms.Columns[i].Visible);

@@ -113,6 +113,9 @@ void TAppSession::refreshBuildEnvironment() {
 
 TSessionCloseResult TAppSession::close() {
     TSessionCloseResult result;
+    if (FClosed)
+        return result;
+    FClosed = true;
     const bool autoClose = FParams.RunParams.bAutoClose;
     if (!autoClose)
         result.MainSettings =

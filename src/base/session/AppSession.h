@@ -69,8 +69,10 @@ public:
 
     // The close order of a normal end: the main settings and the last session's encoder
     // settings (both not after an unattended run that closes itself), the value lists, and the
-    // preview script is removed. Failures are reported, never fatal.
+    // preview script is removed. Failures are reported, never fatal. It runs once: a second call
+    // writes nothing and reports nothing.
     TSessionCloseResult close();
+    bool closed() const { return FClosed; }
 
     // The build environment for the tools as they are located now.
     void refreshBuildEnvironment();
@@ -91,5 +93,6 @@ private:
     QStringList FProfileItems;
     QLocale FLocale = QLocale::system();
     bool FFirstStart = true;
+    bool FClosed = false;
     TMainSettingsRead FSettingsRead = TMainSettingsRead::Missing;
 };

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 const std::array<const char16_t*, TMainSettings::PanelCount> TMainSettings::PanelKeys = {
@@ -98,6 +100,17 @@ void readColumns(const TQepMemIniFile& ini, TMainSettings& ms) {
     }
     if (fileName && !fileName->Visible && !fullVisible)
         fileName->Visible = true;
+}
+
+// The progress window's keys: a missing or non-numeric value keeps the current one, a size below
+// the window's minimum becomes the minimum; the position is not read back.
+void readProgress(const TQepMemIniFile& ini, TProgressWindowSettings& p) {
+    p.DontShowEncoderOutput = ini.ReadBool(kProgress, u"DontShowEncoderOutput"_s, p.DontShowEncoderOutput);
+    p.CloseAfterConversion = ini.ReadBool(kProgress, u"CloseAfterConversion"_s, p.CloseAfterConversion);
+    p.Width =
+        std::max(int(TProgressWindowSettings::MinWidth), ini.ReadInteger(kProgress, u"Width"_s, p.Width));
+    p.Height =
+        std::max(int(TProgressWindowSettings::MinHeight), ini.ReadInteger(kProgress, u"Height"_s, p.Height));
 }
 
 } // namespace
@@ -226,10 +239,7 @@ TMainSettingsRead LoadSettingsFromIni(const QString& iniName, TAppParams& ap, TS
 
     ap.ScrollProgressToBottom =
         ini.ReadBool(kProgress, u"AutoScrollMemoToBottom"_s, ap.ScrollProgressToBottom);
-    ms.DontShowEncoderOutput = ini.ReadBool(kProgress, u"DontShowEncoderOutput"_s, ms.DontShowEncoderOutput);
-    ms.CloseAfterConversion = ini.ReadBool(kProgress, u"CloseAfterConversion"_s, ms.CloseAfterConversion);
-    ms.ProgressWidth = ini.ReadInteger(kProgress, u"Width"_s, ms.ProgressWidth);
-    ms.ProgressHeight = ini.ReadInteger(kProgress, u"Height"_s, ms.ProgressHeight);
+    readProgress(ini, ms.Progress);
 
     ms.FileInfo.load(ini);
     ms.UpdateVersionFileUrl = ini.ReadString(kCheckUpdate, u"VersionFileUrl"_s, QString()).trimmed();
@@ -298,12 +308,13 @@ TWriteResult SaveSettingsToIni(const QString& iniName, const TAppParams& ap, con
     }
 
     if (ms.ProgressWindowCreated) {
-        ini.WriteBool(kProgress, u"DontShowEncoderOutput"_s, ms.DontShowEncoderOutput);
-        ini.WriteBool(kProgress, u"CloseAfterConversion"_s, ms.CloseAfterConversion);
-        ini.WriteInteger(kProgress, u"Left"_s, ms.ProgressLeft);
-        ini.WriteInteger(kProgress, u"Top"_s, ms.ProgressTop);
-        ini.WriteInteger(kProgress, u"Width"_s, ms.ProgressWidth);
-        ini.WriteInteger(kProgress, u"Height"_s, ms.ProgressHeight);
+        const TProgressWindowSettings& p = ms.Progress;
+        ini.WriteBool(kProgress, u"DontShowEncoderOutput"_s, p.DontShowEncoderOutput);
+        ini.WriteBool(kProgress, u"CloseAfterConversion"_s, p.CloseAfterConversion);
+        ini.WriteInteger(kProgress, u"Left"_s, p.Left);
+        ini.WriteInteger(kProgress, u"Top"_s, p.Top);
+        ini.WriteInteger(kProgress, u"Width"_s, p.Width);
+        ini.WriteInteger(kProgress, u"Height"_s, p.Height);
         ini.WriteBool(kProgress, u"AutoScrollMemoToBottom"_s, ap.ScrollProgressToBottom);
     }
 

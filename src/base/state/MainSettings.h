@@ -27,6 +27,20 @@ struct TScreenSize {
     int Height = 0;
 };
 
+// The progress window's section "PROGRESS": its two check boxes and its placement. The position
+// is written for the user's eyes and never read back.
+struct TProgressWindowSettings {
+    static constexpr int MinWidth = 600;
+    static constexpr int MinHeight = 300;
+
+    bool DontShowEncoderOutput = false;
+    bool CloseAfterConversion = true;
+    int Left = 0;
+    int Top = 0;
+    int Width = 873;
+    int Height = 446;
+};
+
 // What the main settings file keeps besides the settings controls and TAppParams: the main
 // window, the list's looks and columns, the progress window. The windows apply these values;
 // without windows they are only carried from reading to writing.
@@ -56,14 +70,11 @@ struct TMainSettings {
     bool StyleListExists = false; // "StyleName" is written only then
     QList<TColumnState> Columns;  // in grid order
 
-    // "PROGRESS": written only when the progress window was created in this session.
+    // "PROGRESS": read always (sizes within the window's minimum), written only when the
+    // progress window was created in this session. "AutoScrollMemoToBottom" is
+    // TAppParams.ScrollProgressToBottom.
+    TProgressWindowSettings Progress;
     bool ProgressWindowCreated = false;
-    bool DontShowEncoderOutput = false;
-    bool CloseAfterConversion = false;
-    int ProgressLeft = 0;
-    int ProgressTop = 0;
-    int ProgressWidth = 0;
-    int ProgressHeight = 0;
 
     // "FileInfo": read always, written only when the file information window was created in
     // this session (it is the window's own section).

@@ -2,7 +2,6 @@
 
 #include "base/core/AppParams.h"
 #include "base/core/AppStrings.h"
-#include "base/core/QepMemIniFile.h"
 #include "base/core/Version.h"
 #include "base/driver/ConversionRun.h"
 #include "base/driver/DriverSignals.h"
@@ -17,7 +16,6 @@
 #include "gui/windows/FormProgress.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QThread>
 #include <QWidget>
@@ -90,7 +88,6 @@ TConvertController::TConvertController(TAppParams& ap, TAppStrings& strings, TSe
     connect(FSignals, &TDriverSignals::afterConversionRequested, this,
             [this](int a) { FAfterConversion = a; });
     connect(FSignals, &TDriverSignals::closeRequested, this, [this] { FCloseRequested = true; });
-    loadWindowSettings();
 }
 
 TConvertController::~TConvertController() {
@@ -112,23 +109,6 @@ TFormPowerOff* TConvertController::powerOffDialog() const {
 
 QString TConvertController::text(const QString& key) const {
     return ConvertText(FStrings, key);
-}
-
-void TConvertController::loadWindowSettings() {
-    if (!QFileInfo::exists(FAp.IniName))
-        return;
-    const TQepMemIniFile ini(FAp.IniName);
-    if (ini.Loaded())
-        FProgress->LoadSettings(ini);
-}
-
-void TConvertController::saveWindowSettings() {
-    TQepMemIniFile ini(FAp.IniName);
-    if (!ini.Loaded() && QFileInfo::exists(FAp.IniName))
-        return; // a file that could not be read is never overwritten
-    FProgress->saveSettings(ini);
-    ini.SetEncoding(TIniEncoding::Utf8);
-    static_cast<void>(ini.UpdateFile());
 }
 
 TBatchDriverOptions TConvertController::makeOptions() const {

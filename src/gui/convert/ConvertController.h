@@ -73,10 +73,6 @@ public:
     void abort();
     const TRunResult& lastResult() const { return FResult; }
 
-    // The progress window's settings in the main settings file (section "PROGRESS").
-    void loadWindowSettings();
-    void saveWindowSettings();
-
 signals:
     void runStarted();
     // The run is over and the worker is gone; `result` as the driver returned it.

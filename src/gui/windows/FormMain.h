@@ -96,8 +96,6 @@ public:
     // Reads the main settings file (language, tools, output controls, panels, placement, list
     // looks and columns) and applies it to the window.
     void LoadSettingsFromIni();
-    // Writes the window's values and the state through the main settings file's writer.
-    TWriteResult SaveSettingsToIni();
     // The window's values as the main settings file keeps them; the values the window does not
     // show are carried from the last read.
     TMainSettings mainSettings() const;
@@ -166,6 +164,9 @@ signals:
     void selectedRowChanged(int row);
     // The preview player must end before the window can close.
     void closePreviewRequested();
+    // The close goes ahead: whoever runs the window saves the program's state now (from
+    // mainSettings()), before the secondary windows close. The window itself writes nothing.
+    void aboutToClose();
     // The secondary windows are to close (the main window is closing).
     void closingSecondaryWindows();
     void stayOnTopChanged(bool on);

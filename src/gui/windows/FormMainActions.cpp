@@ -6,8 +6,6 @@
 #include "base/filelist/FileListModel.h"
 #include "base/filelist/GridInfo.h"
 #include "base/filelist/MediaFileTypes.h"
-#include "base/state/ListFiles.h"
-#include "base/state/Profiles.h"
 #include "gui/models/FileListItemModel.h"
 #include "gui/models/ListAdder.h"
 #include "gui/widgets/DesktopIntegration.h"
@@ -20,10 +18,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
@@ -465,24 +461,7 @@ void TFormMain::closeEvent(QCloseEvent* event) {
         return;
     }
     FAdder->cancel();
-    const bool unattendedClose = FAp.RunParams.bAutoConvert && FAp.RunParams.bAutoClose;
-    // Closing goes on whatever cannot be written; the old files stay whole and the reason goes
-    // to the error output.
-    if (!unattendedClose)
-        if (const TWriteResult saved = SaveSettingsToIni(); !saved)
-            qWarning().noquote() << saved.message();
-    if (const TWriteResult saved = SaveListFiles(FAp); !saved)
-        qWarning().noquote() << saved.message();
-    if (!FAp.BatPreview.isEmpty() && QFileInfo::exists(FAp.BatPreview))
-        QFile::remove(FAp.BatPreview);
-    if (!unattendedClose) {
-        // Closing goes on: a last session that cannot be kept must not hold the window open, but
-        // the reason goes to the error output.
-        if (const TWriteResult saved =
-                SaveProfile(FState, FAp.LastProfileFile, u"last"_s, QString(), &FStrings);
-            !saved)
-            qWarning().noquote() << saved.message();
-    }
+    emit aboutToClose();
     emit closingSecondaryWindows();
     if (FTray)
         FTray->hide();

@@ -53,8 +53,6 @@ void TFormMain::initConversion() {
         }
     });
     connect(this, &TFormMain::closingSecondaryWindows, this, [this] {
-        if (!(FAp.RunParams.bAutoConvert && FAp.RunParams.bAutoClose))
-            FConvert->saveWindowSettings();
         FConvert->progressWindow()->hide();
         FConvert->errorsWindow()->hide();
     });

@@ -3,6 +3,7 @@
 // and columns) and taken back from it.
 #include "base/core/AppParams.h"
 #include "base/filelist/FileListColumns.h"
+#include "gui/convert/ConvertController.h"
 #include "gui/models/FileListItemModel.h"
 #include "gui/models/ListAdder.h"
 #include "gui/widgets/CollapsiblePanel.h"
@@ -11,6 +12,7 @@
 #include "gui/widgets/SettingsPanel.h"
 #include "gui/windows/FormFileInfo.h"
 #include "gui/windows/FormMain.h"
+#include "gui/windows/FormProgress.h"
 #include "gui/windows/MainWindowTexts.h"
 
 #include <QAction>
@@ -117,6 +119,10 @@ TMainSettings TFormMain::mainSettings() const {
         ms.FileInfo = FFileInfo->settings();
         ms.FileInfoWindowCreated = true;
     }
+    if (FConvert) {
+        ms.Progress = FConvert->progressWindow()->settings();
+        ms.ProgressWindowCreated = true;
+    }
     return ms;
 }
 
@@ -169,6 +175,8 @@ void TFormMain::applyMainSettings(const TMainSettings& ms, TMainSettingsRead rea
         FUpdateSettings.DownloadPageUrl = ms.UpdateDownloadPageUrl;
     if (FFileInfo)
         FFileInfo->applySettings(ms.FileInfo);
+    if (FConvert)
+        FConvert->progressWindow()->applySettings(ms.Progress);
 
     AddMainWindowTexts(FStrings); // the file may have named another language
     applyTexts();
@@ -188,10 +196,6 @@ void TFormMain::LoadSettingsFromIni() {
         return;
     }
     applyMainSettings(ms, read);
-}
-
-TWriteResult TFormMain::SaveSettingsToIni() {
-    return ::SaveSettingsToIni(FAp.IniName, FAp, FState, mainSettings(), FSettingsRead);
 }
 
 void TFormMain::setGridLines(bool on) {

@@ -2,7 +2,6 @@
 
 #include "base/core/AppParams.h"
 #include "base/core/AppStrings.h"
-#include "base/core/QepMemIniFile.h"
 #include "base/driver/DriverSignals.h"
 #include "base/driver/TimeLeft.h"
 #include "gui/convert/ConvertTexts.h"
@@ -26,8 +25,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString kProgress = u"PROGRESS"_s;
 
 // The value labels and the text keys of their captions.
 struct TValueDef {
@@ -60,8 +57,9 @@ TFormProgress::TFormProgress(TAppParams& ap, const TAppStrings& strings, QWidget
       FHideOutput(new QCheckBox(this)), FCloseAfter(new QCheckBox(this)), FAbortButton(new QPushButton(this)),
       FActAbort(new QAction(this)), FActF8(new QAction(this)) {
     setObjectName(u"FormProgress"_s);
-    setMinimumSize(600, 300);
-    resize(873, 446);
+    setMinimumSize(TProgressWindowSettings::MinWidth, TProgressWindowSettings::MinHeight);
+    const TProgressWindowSettings defaults;
+    resize(defaults.Width, defaults.Height);
     clock = [] { return QDateTime::currentMSecsSinceEpoch(); };
 
     FMemo->setObjectName(u"me"_s);
@@ -189,22 +187,21 @@ void TFormProgress::SetStyleColors(bool darkStyle) {
     FBar->setPalette(bar);
 }
 
-void TFormProgress::LoadSettings(const TQepMemIniFile& ini) {
-    FHideOutput->setChecked(ini.ReadBool(kProgress, u"DontShowEncoderOutput"_s, FHideOutput->isChecked()));
-    const int w = ini.ReadInteger(kProgress, u"Width"_s, width());
-    const int h = ini.ReadInteger(kProgress, u"Height"_s, height());
-    resize(std::max(w, minimumWidth()), std::max(h, minimumHeight()));
-    FCloseAfter->setChecked(ini.ReadBool(kProgress, u"CloseAfterConversion"_s, FCloseAfter->isChecked()));
-    FAp.ScrollProgressToBottom =
-        ini.ReadBool(kProgress, u"AutoScrollMemoToBottom"_s, FAp.ScrollProgressToBottom);
+void TFormProgress::applySettings(const TProgressWindowSettings& settings) {
+    FHideOutput->setChecked(settings.DontShowEncoderOutput);
+    FCloseAfter->setChecked(settings.CloseAfterConversion);
+    resize(std::max(settings.Width, minimumWidth()), std::max(settings.Height, minimumHeight()));
 }
 
-void TFormProgress::saveSettings(TQepMemIniFile& ini) const {
-    ini.WriteBool(kProgress, u"DontShowEncoderOutput"_s, FHideOutput->isChecked());
-    ini.WriteBool(kProgress, u"CloseAfterConversion"_s, FCloseAfter->isChecked());
-    ini.WriteInteger(kProgress, u"Width"_s, width());
-    ini.WriteInteger(kProgress, u"Height"_s, height());
-    ini.WriteBool(kProgress, u"AutoScrollMemoToBottom"_s, FAp.ScrollProgressToBottom);
+TProgressWindowSettings TFormProgress::settings() const {
+    TProgressWindowSettings s;
+    s.DontShowEncoderOutput = FHideOutput->isChecked();
+    s.CloseAfterConversion = FCloseAfter->isChecked();
+    s.Left = pos().x();
+    s.Top = pos().y();
+    s.Width = width();
+    s.Height = height();
+    return s;
 }
 
 bool TFormProgress::hideEncoderOutput() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/driver/ProgressParser.h"
+#include "base/state/MainSettings.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -17,7 +18,6 @@ class QProgressBar;
 class QPushButton;
 class TAppStrings;
 class TDriverSignals;
-class TQepMemIniFile;
 struct TAppParams;
 
 // The progress window: FFmpeg's output as it arrives, the file being converted, the parsed
@@ -32,9 +32,9 @@ public:
     // Follows the driver's signals (queued across threads).
     void connectDriver(TDriverSignals& driverSignals);
 
-    // Section "PROGRESS" of the main settings file; read once, when the window is made.
-    void LoadSettings(const TQepMemIniFile& ini);
-    void saveSettings(TQepMemIniFile& ini) const;
+    // The window's part of the main settings file, which the main settings code reads and writes.
+    void applySettings(const TProgressWindowSettings& settings);
+    TProgressWindowSettings settings() const;
     void SetLang();
     void SetStyleColors(bool darkStyle);
 
