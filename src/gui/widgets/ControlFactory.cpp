@@ -3,6 +3,7 @@
 #include "base/state/ControlNames.h"
 #include "base/state/SettingsState.h"
 #include "gui/widgets/ColumnComboBox.h"
+#include "gui/widgets/ComboBox.h"
 #include "gui/widgets/ResolutionListDelegate.h"
 
 #include <QCheckBox>
@@ -18,7 +19,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QWidget* makeList(const TControlDef& def, const TSettingsState& state, QWidget* parent) {
-    auto* box = new QComboBox(parent);
+    auto* box = new TComboBox(parent);
     box->setEditable(def.kind == TControlKind::ckEditableList);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setMaxVisibleItems(24);

@@ -15,6 +15,7 @@
 #include "gui/widgets/ColumnComboBox.h"
 #include "gui/widgets/ColumnListDelegate.h"
 #include "gui/widgets/ControlFactory.h"
+#include "gui/widgets/ProfileComboBox.h"
 #include "gui/widgets/ProfileListDelegate.h"
 #include "gui/widgets/ResolutionListDelegate.h"
 #include "gui/widgets/SettingsLayout.h"
@@ -364,10 +365,8 @@ void TSettingsPanel::addDefaultButton(TCollapsiblePanel* panel, const QString& a
 
 void TSettingsPanel::buildProfilePanel(TCollapsiblePanel* panel) {
     auto* row = new QHBoxLayout;
-    FProfileBox = new QComboBox(panel->content());
+    FProfileBox = new TProfileComboBox(panel->content());
     FProfileBox->setObjectName(u"cbProfile"_s);
-    auto* delegate = new TProfileListDelegate(FProfileBox);
-    FProfileBox->setItemDelegate(delegate);
     FProfileBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     row->addWidget(FProfileBox, 1);
     auto* load = new QPushButton(action(u"actLoadSelectedProfile"_s)->text(), panel->content());
@@ -665,6 +664,9 @@ void TSettingsPanel::setCollapsed(bool collapsed) {
         FCollapseButton->setMinimumWidth(0);
         FCollapseButton->setMaximumWidth(QWIDGETSIZE_MAX);
     }
+    // Folding re-lays the column out; the profile entries keep their own height.
+    if (FProfileBox)
+        FProfileBox->setItemHeight(TProfileListDelegate::ItemHeight);
     setVideoEncoderPanel(VideoEncoderPanelName(FState.itemIndex(ControlNames::cbVideoEncoder)));
     updateGeometry();
     emit collapsedChanged(collapsed);
@@ -813,9 +815,10 @@ void TSettingsPanel::setListColors(const TListColorSet& colors) {
     if (auto* res = qobject_cast<QComboBox*>(control(ControlNames::cbResolution)))
         if (auto* d = qobject_cast<TResolutionListDelegate*>(res->itemDelegate()))
             d->setColors(colors);
-    if (FProfileBox)
-        if (auto* d = qobject_cast<TProfileListDelegate*>(FProfileBox->itemDelegate()))
-            d->setColors(colors);
+    if (FProfileBox) {
+        FProfileBox->profileDelegate()->setColors(colors);
+        FProfileBox->update();
+    }
 }
 
 void TSettingsPanel::setEncoderAvailability(const TEncoderAvailability& availability) {

@@ -18,6 +18,7 @@ class QTimer;
 class QToolButton;
 class QVBoxLayout;
 class TCollapsiblePanel;
+class TProfileComboBox;
 class TSettingsBinder;
 class TSettingsState;
 class TAppStrings;
@@ -82,7 +83,7 @@ public:
 
     // Profiles.
     void rebuildProfileList();
-    QComboBox* profileBox() const { return FProfileBox; }
+    TProfileComboBox* profileBox() const { return FProfileBox; }
     const QList<TProfileInfo>& profiles() const { return FProfiles; }
     bool loadProfileFile(const QString& fileName);
     void loadSelectedProfile();
@@ -145,7 +146,7 @@ private:
     QWidget* FColumn = nullptr;
     QWidget* FNavigation = nullptr;
     QToolButton* FCollapseButton = nullptr;
-    QComboBox* FProfileBox = nullptr;
+    TProfileComboBox* FProfileBox = nullptr;
     QHash<QString, TCollapsiblePanel*> FPanels;
     QStringList FPanelOrder;
     QHash<QString, QAction*> FActions;

@@ -12,6 +12,7 @@
 #include "base/media/ProbeOutputParser.h"
 #include "base/media/ToolsInfo.h"
 #include "base/media/VideoProbe.h"
+#include "gui/widgets/LevelProgressBar.h"
 #include "gui/widgets/MemoFont.h"
 #include "gui/windows/AppLinks.h"
 #include "gui/windows/HexView.h"
@@ -225,7 +226,7 @@ void TFormFileInfo::buildUi() {
     FCrc = addRow(generalForm, QStringLiteral("FileInfo.lblCRC32"), sums);
     FMd5 = addRow(generalForm, QStringLiteral("FileInfo.lblMD5"), sums);
     FSha256 = addRow(generalForm, QStringLiteral("FileInfo.lblSHA256"), sums);
-    FChecksumProgress = new QProgressBar(general);
+    FChecksumProgress = new TLevelProgressBar(general);
     FChecksumProgress->setRange(0, 1000);
     FChecksumProgress->setTextVisible(false);
     FChecksumProgress->setMaximumHeight(8);
