@@ -73,7 +73,7 @@ private:
     // The information line changes at most every 50 ms: relaying it out for every file costs more
     // than the reading of a small file.
     void showProgress(const QString& text);
-    // The line is not built when it would not be shown: its text lookup costs more than the rest.
+    // Whether a new line would be shown now; one that would not is not built.
     bool progressDue() const;
 
     TFileListModel& FList;
