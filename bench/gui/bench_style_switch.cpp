@@ -1,10 +1,13 @@
 // Switches the visual style back and forth with 2 000 rows in the file list and the secondary
 // windows open (offscreen), and prints the time of one switch (including the repaint it causes)
-// against a plain repaint of the same windows in the same run. Goal: within 3x.
+// against a plain repaint of the same windows in the same run, both as CPU time of the GUI
+// thread (what the switch costs, whatever else the machine runs). Goal: within 3x.
+#include "ThreadCpuTime.h"
 #include "base/core/AppParams.h"
 #include "base/core/AppStrings.h"
 #include "base/filelist/FileListModel.h"
 #include "base/state/SettingsState.h"
+#include "gui/convert/ConvertController.h"
 #include "gui/style/StyleManager.h"
 #include "gui/widgets/SettingsPanel.h"
 #include "gui/windows/FormAbout.h"
@@ -12,10 +15,10 @@
 #include "gui/windows/FormListFileEdit.h"
 #include "gui/windows/FormMain.h"
 #include "gui/windows/FormOptions.h"
+#include "gui/windows/FormProgress.h"
 #include "gui/windows/FormToolsInfo.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLayout>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -45,7 +48,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QTextStream out(stdout);
     const int rows = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
-    const int rounds = 10;
+    const int rounds = 20;
 
     QTemporaryDir dir;
     TAppParams ap;
@@ -77,8 +80,10 @@ int main(int argc, char* argv[]) {
     about.show();
     TFormListFileEdit editor(strings, ap.DataDir);
     editor.show();
+    TFormProgress* progress = window.conversion()->progressWindow();
+    progress->show();
     QApplication::processEvents();
-    const QList<QWidget*> windows{&window, window.optionsWindow(), &info, &tools, &about, &editor};
+    const QList<QWidget*> windows{&window, window.optionsWindow(), &info, &tools, &about, &editor, progress};
 
     TStyleManager& styles = window.styleManager();
     const QStringList cycle{u"Carbon"_s, u"Windows"_s, u"Iceberg Classico"_s, u"Windows"_s};
@@ -90,20 +95,20 @@ int main(int argc, char* argv[]) {
     repaintAll(windows);
 
     std::vector<double> repaint, sw;
-    QElapsedTimer t;
     for (int r = 0; r < rounds; ++r) {
-        t.start();
+        qint64 start = threadCpuUs();
         repaintAll(windows);
-        repaint.push_back(t.nsecsElapsed() / 1e6);
-        t.start();
+        repaint.push_back((threadCpuUs() - start) / 1e3);
+        start = threadCpuUs();
         styles.ChangeStyle(cycle[r % cycle.size()]);
         repaintAll(windows);
-        sw.push_back(t.nsecsElapsed() / 1e6);
+        sw.push_back((threadCpuUs() - start) / 1e3);
     }
     styles.ChangeStyle(u"Windows"_s);
     const double base = median(repaint);
     const double switching = median(sw);
     out << "rows: " << rows << ", windows: " << windows.size() << "\n";
+    out << "GUI thread CPU time\n";
     out << "plain repaint (median of " << rounds << "): " << base << " ms\n";
     out << "style switch + repaint (median of " << rounds << "): " << switching << " ms\n";
     out << "ratio: " << switching / base << "x (goal: within 3x)\n";

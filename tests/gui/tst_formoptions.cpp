@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QProcess>
 #include <QPushButton>
@@ -181,6 +182,28 @@ private slots:
         TOptionsFixture missing;
         missing.ap.StylesDir = missing.dir.filePath(u"no-styles"_s);
         QCOMPARE(missing.open().cbVisualStyles->count(), 0);
+    }
+
+    // A style changed while the window is open (not through its list) shows in the list, and
+    // selecting it there runs no second switch.
+    void styleListFollowsAChangeElsewhere() {
+        TOptionsFixture f;
+        TFormOptions& o = f.open();
+        TStyleManager& styles = f.window->styleManager();
+        int switches = 0;
+        connect(&styles, &TStyleManager::styleChanged, this, [&switches] { ++switches; });
+        for (const QString& name : {u"Carbon"_s, u"luna"_s, u"Windows"_s}) {
+            switches = 0;
+            styles.ChangeStyle(name);
+            QCOMPARE(switches, 1);
+            QCOMPARE(o.cbVisualStyles->currentText().toLower(), name.toLower());
+            QCOMPARE(f.ap.StyleName, name);
+        }
+        // Its header panel took the new style's colours too.
+        styles.ChangeStyle(u"Carbon"_s);
+        QVERIFY(o.pnFileList->styleSheet().contains(
+            styles.colorTable().set(1).color(TStyleColor::HeaderPanelBackground).name()));
+        disconnect(&styles, nullptr, this, nullptr);
     }
 
     void languageList() {

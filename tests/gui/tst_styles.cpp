@@ -6,23 +6,31 @@
 #include "base/state/SettingsState.h"
 #include "base/style/ColorMath.h"
 #include "base/style/StyleNames.h"
+#include "gui/convert/ConvertController.h"
 #include "gui/style/StyleEngine.h"
 #include "gui/style/StyleManager.h"
 #include "gui/style/VisualStyles.h"
 #include "gui/widgets/CollapsiblePanel.h"
+#include "gui/widgets/ComboBox.h"
 #include "gui/widgets/FileListGrid.h"
+#include "gui/widgets/LevelProgressBar.h"
 #include "gui/windows/FormMain.h"
+#include "gui/windows/FormProgress.h"
+#include "gui/windows/ProgressColors.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 
+#include <cstdlib>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -58,6 +66,15 @@ double meanLuminance(const QImage& image) {
     return sum / (double(img.width()) * img.height());
 }
 
+bool near(const QColor& a, const QColor& b, int tolerance = 3) {
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+QString colorText(const QColor& c) {
+    return u"(%1, %2, %3)"_s.arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
 struct TStyledWindow {
     QTemporaryDir dir;
     TAppParams ap;
@@ -77,6 +94,11 @@ struct TStyledWindow {
         window->resize(900, 560);
     }
     TStyleManager& styles() { return window->styleManager(); }
+    // A failed check must not leave the next test in a dark style.
+    ~TStyledWindow() {
+        if (window)
+            window->styleManager().ChangeStyle(u"Windows"_s);
+    }
 };
 
 } // namespace
@@ -138,6 +160,123 @@ private slots:
                 QCOMPARE(panel->panelColors().HeaderText, GreyColor(71));
             }
         }
+    }
+
+    // The progress window's bar draws its three level bands in the active set's colours, and
+    // its value labels take the light or dark colours, right after each switch.
+    void progressBandsFollowTheStyle() {
+        TStyledWindow w;
+        w.window->initStyles(false, false);
+        TFormProgress* progress = w.window->conversion()->progressWindow();
+        progress->show();
+        auto* bar = progress->findChild<TLevelProgressBar*>();
+        QVERIFY(bar);
+        bar->resize(300, 20);
+        bar->setValue(100);
+        bar->setTextVisible(false);
+        TStyleManager& styles = w.styles();
+        QStringList names;
+        for (const TVisualStyle& s : styles.visualStyles().styles())
+            names << s.Name;
+        names << u"Windows"_s; // and back
+        for (const QString& name : std::as_const(names)) {
+            styles.ChangeStyle(name);
+            const TStyleColorSet set = styles.colorTable().PickStyleColorSet(name);
+            const TLevelBarColors expected = TLevelBarColors::of(set);
+            QCOMPARE(bar->barColors(), expected);
+            QCOMPARE(expected.Band[1], set.color(TStyleColor::ProgressBand2));
+            const QImage image = bar->grab().toImage();
+            const int third = (image.width() - 2) / 3;
+            for (int band = 0; band < 3; ++band) {
+                const int x = 1 + third * band + third / 2;
+                const QColor top = image.pixelColor(x, 1);
+                const QColor bottom = image.pixelColor(x, image.height() - 2);
+                QVERIFY2(near(top, expected.Band[size_t(band)]),
+                         qPrintable(name + u": band %1 top "_s.arg(band) + colorText(top)));
+                QVERIFY2(near(bottom, expected.BandEnd[size_t(band)], 12),
+                         qPrintable(name + u": band %1 bottom "_s.arg(band) + colorText(bottom)));
+            }
+            QVERIFY(near(image.pixelColor(0, image.height() / 2), expected.Border, 0));
+            const TProgressColors labels = ProgressWindowColors(IsDarkStyle(name));
+            QCOMPARE(progress->valueColor(u"dlblSpeed"_s), labels.Speed);
+            QCOMPARE(progress->valueColor(u"dlblBitrate"_s), labels.Bitrate);
+        }
+        // Half way the bar fills the first band and part of the second only.
+        bar->setValue(50);
+        QCOMPARE(bar->bandOf(20), 0);
+        QCOMPARE(bar->bandOf(50), 1);
+        QCOMPARE(bar->bandOf(100), 2);
+        const QImage half = bar->grab().toImage();
+        QVERIFY(near(half.pixelColor(half.width() - 4, 1), bar->barColors().Background, 0));
+        progress->hide();
+    }
+
+    // Menus, context menus and toolbars made after a switch show the style's skin at once: a
+    // toolbar from its first polish, a menu as it opens.
+    void menusMadeAfterASwitch() {
+        TStyledWindow w;
+        w.window->initStyles(false, false);
+        w.window->show();
+        TStyleManager& styles = w.styles();
+        styles.ChangeStyle(u"Carbon"_s);
+        const QString sheet = styles.engine().activeSheet();
+        QVERIFY(sheet.startsWith(u"/* Carbon */"_s));
+        auto* toolbar = new QToolBar(w.window.get());
+        toolbar->ensurePolished();
+        QCOMPARE(toolbar->styleSheet(), sheet);
+
+        QMenu context(w.window.get());
+        context.addAction(u"First"_s);
+        context.addAction(u"Second"_s);
+        QMenu popup; // a pop-up without a parent
+        popup.addAction(u"Only"_s);
+        for (QMenu* menu : {&context, &popup}) {
+            menu->popup(w.window->mapToGlobal(QPoint(40, 40)));
+            QVERIFY(QTest::qWaitForWindowExposed(menu));
+            QCOMPARE(menu->styleSheet(), sheet);
+            // Drawn by the skin: the sheet's menu background, not the palette's window colour.
+            const QImage shot = menu->grab().toImage();
+            const QColor corner = shot.pixelColor(3, shot.height() - 3);
+            QVERIFY2(near(corner, QColor(0x26, 0x26, 0x26), 0), qPrintable(colorText(corner)));
+            menu->close();
+        }
+
+        // Back to the system look: the toolbar at once, the closed menus when they next open.
+        styles.ChangeStyle(u"Windows"_s);
+        QCOMPARE(toolbar->styleSheet(), QString());
+        popup.popup(w.window->mapToGlobal(QPoint(40, 40)));
+        QVERIFY(QTest::qWaitForWindowExposed(&popup));
+        QCOMPARE(popup.styleSheet(), QString());
+        popup.close();
+        QMenu later(w.window.get());
+        later.addAction(u"New"_s);
+        later.popup(w.window->mapToGlobal(QPoint(40, 40)));
+        QVERIFY(QTest::qWaitForWindowExposed(&later));
+        QCOMPARE(later.styleSheet(), QString());
+        later.close();
+    }
+
+    // The settings panel's lists hand a new palette to their pop-ups only when they open; the
+    // opened pop-up shows the style's colours.
+    void listPopupsTakeTheStyleWhenOpened() {
+        TStyledWindow w;
+        w.window->initStyles(false, false);
+        w.window->show();
+        auto* box = w.window->findChild<TComboBox*>(u"cbOutputExists"_s);
+        QVERIFY(box);
+        QVERIFY(box->count() > 1);
+        box->showPopup();
+        box->hidePopup();
+        QWidget* popup = box->view()->window();
+        const QColor light = popup->palette().color(QPalette::Window);
+        w.styles().ChangeStyle(u"Carbon"_s);
+        const QColor dark = QApplication::palette().color(QPalette::Window);
+        QVERIFY(light != dark);
+        QVERIFY(box->popupPaletteStale());
+        box->showPopup();
+        QVERIFY(!box->popupPaletteStale());
+        QCOMPARE(popup->palette().color(QPalette::Window), dark);
+        box->hidePopup();
     }
 
     void luminance_data() {

@@ -5,8 +5,12 @@
 #include "gui/style/StyleColors.h"
 #include "gui/widgets/CollapsiblePanel.h"
 #include "gui/widgets/FileListGrid.h"
+#include "gui/widgets/LevelProgressBar.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
@@ -58,6 +62,74 @@ const TButtonScheme kButtonSchemes[] = {
     {u"COBALTXEMEDIA", QColor(20, 40, 72), QColor(10, 22, 44), QColor(2, 8, 18), QColor(218, 218, 218)},
     {u"GLOSSY", QColor(72, 72, 72), QColor(30, 30, 30), QColor(10, 10, 10), QColor(230, 230, 230)},
     {u"JET", QColor(50, 50, 50), QColor(20, 20, 20), QColor(0, 0, 0), QColor(220, 220, 220)},
+};
+
+// Paints a splitter's handles in a style's colours: the handle, a lighter one under the mouse,
+// and a grip of three dots in the middle.
+class TSplitterHandlePainter : public QObject {
+public:
+    explicit TSplitterHandlePainter(QSplitter& splitter) : QObject(&splitter), FSplitter(splitter) {
+        splitter.installEventFilter(this);
+        watchHandles();
+    }
+
+    void setColors(const QColor& color, const QColor& hot, const QColor& grip) {
+        FColor = color;
+        FHot = hot;
+        FGrip = grip;
+        watchHandles();
+        for (int i = 0; i < FSplitter.count(); ++i)
+            FSplitter.handle(i)->update();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &FSplitter) {
+            if (event->type() == QEvent::ChildAdded)
+                watchHandles();
+            return false;
+        }
+        auto* handle = qobject_cast<QSplitterHandle*>(watched);
+        if (!handle)
+            return false;
+        switch (event->type()) {
+        case QEvent::Enter:
+        case QEvent::Leave:
+            handle->update();
+            return false;
+        case QEvent::Paint: {
+            QPainter p(handle);
+            const QRect r = handle->rect();
+            p.fillRect(r, handle->underMouse() ? FHot : FColor);
+            p.setPen(Qt::NoPen);
+            p.setBrush(FGrip);
+            const QPoint c = r.center();
+            const bool across = FSplitter.orientation() == Qt::Horizontal;
+            for (int i = -1; i <= 1; ++i) {
+                const QPoint dot = across ? QPoint(c.x(), c.y() + i * 4) : QPoint(c.x() + i * 4, c.y());
+                p.drawRect(QRect(dot - QPoint(1, 1), QSize(2, 2)));
+            }
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    void watchHandles() {
+        for (int i = 0; i < FSplitter.count(); ++i) {
+            QSplitterHandle* handle = FSplitter.handle(i);
+            if (handle && !FWatched.contains(handle)) {
+                FWatched << handle;
+                handle->installEventFilter(this);
+            }
+        }
+    }
+
+    QSplitter& FSplitter;
+    QList<QPointer<QSplitterHandle>> FWatched;
+    QColor FColor, FHot, FGrip;
 };
 
 } // namespace
@@ -129,6 +201,10 @@ void ApplyLinkLabelColors(QLabel& label, const TStyleColorSet& set) {
 }
 
 void ApplyProgressBarColors(QProgressBar& bar, const TStyleColorSet& set) {
+    if (auto* levels = qobject_cast<TLevelProgressBar*>(&bar)) {
+        levels->setColorSet(set);
+        return;
+    }
     setOwnSheet(bar, u"QProgressBar { background: %1; border: 1px solid %2; color: %3; text-align: center; }"
                      "QProgressBar::chunk { background: %4; }"_s.arg(
                          css(set.color(C::ProgressBackground)), css(set.color(C::ProgressBorder)),
@@ -149,9 +225,15 @@ void ApplyTrackBarColors(QSlider& slider, const TStyleColorSet& set) {
 }
 
 void ApplySplitterColors(QSplitter& splitter, const TStyleColorSet& set) {
-    setOwnSheet(splitter,
-                u"QSplitter::handle { background: %1; } QSplitter::handle:hover { background: %2; }"_s.arg(
-                    css(set.color(C::Splitter)), css(set.color(C::SplitterHot))));
+    // The handles paint themselves: a sheet on the splitter would re-polish every widget of
+    // both sides (the whole settings panel) on each switch.
+    TSplitterHandlePainter* painter = nullptr;
+    for (QObject* child : splitter.children())
+        if ((painter = dynamic_cast<TSplitterHandlePainter*>(child)))
+            break;
+    if (!painter)
+        painter = new TSplitterHandlePainter(splitter);
+    painter->setColors(set.color(C::Splitter), set.color(C::SplitterHot), set.color(C::SplitterGrip));
 }
 
 void ApplyButtonStyle(QPushButton& button, const QString& styleName) {

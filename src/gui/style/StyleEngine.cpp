@@ -1,6 +1,7 @@
 #include "gui/style/StyleEngine.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -150,13 +151,36 @@ void TStyleEngine::applySkin(const QString& sheet) {
     // The sheet dresses the window chrome only: the palette colours every other control, and a
     // sheet over the whole application would re-polish every widget of every window on each
     // switch (seconds with the settings panel and the secondary windows open).
-    for (QWidget* w : QApplication::allWidgets()) {
-        if (qobject_cast<QMenuBar*>(w) || qobject_cast<QToolBar*>(w) || qobject_cast<QMenu*>(w) ||
-            qobject_cast<QStatusBar*>(w)) {
-            if (w->styleSheet() != sheet)
-                w->setStyleSheet(sheet);
+    for (QWidget* w : QApplication::allWidgets())
+        if (isSkinTarget(w))
+            dress(*w, sheet);
+}
+
+void TStyleEngine::dress(QWidget& widget, const QString& sheet) {
+    constexpr const char* kSheet = "vidarroSkinSheet";
+    constexpr const char* kHooked = "vidarroSkinHooked";
+    auto* menu = qobject_cast<QMenu*>(&widget);
+    if (menu && !menu->isVisible()) {
+        // A closed menu takes the skin as it opens, before it measures its items: most menus
+        // never open between two switches.
+        menu->setProperty(kSheet, sheet);
+        if (!menu->property(kHooked).toBool()) {
+            menu->setProperty(kHooked, true);
+            QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] {
+                const QString pending = menu->property(kSheet).toString();
+                if (menu->styleSheet() != pending)
+                    menu->setStyleSheet(pending);
+            });
         }
+        return;
     }
+    if (widget.styleSheet() != sheet)
+        widget.setStyleSheet(sheet);
+}
+
+bool TStyleEngine::isSkinTarget(const QWidget* w) {
+    return qobject_cast<const QMenuBar*>(w) || qobject_cast<const QToolBar*>(w) ||
+           qobject_cast<const QMenu*>(w) || qobject_cast<const QStatusBar*>(w);
 }
 
 bool TStyleEngine::TrySetStyle(const QString& name) {
@@ -169,21 +193,25 @@ bool TStyleEngine::TrySetStyle(const QString& name) {
         if (QStyle* style = QStyleFactory::create(styleName))
             QApplication::setStyle(style);
     };
+    const auto apply = [this, &setBaseStyle](const QString& base, const QPalette& palette,
+                                             const QString& sheet, const QString& active) {
+        setBaseStyle(base);
+        QApplication::setPalette(palette);
+        // The windows take the palette now, not at the next turn of the event loop: the
+        // repaint that follows the switch then draws each window once, in the new colours.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationPaletteChange);
+        applySkin(sheet);
+        FActive = active;
+    };
     if (name == SystemStyleName) {
-        setBaseStyle(FNativeStyle);
-        QApplication::setPalette(FDesktopPalette);
-        applySkin(QString());
-        FActive = name;
+        apply(FNativeStyle, FDesktopPalette, QString(), name);
         return true;
     }
     for (const TStyleFile& s : FStyles) {
-        if (s.Name != name)
-            continue;
-        setBaseStyle(u"Fusion"_s);
-        QApplication::setPalette(s.Palette);
-        applySkin(s.Sheet);
-        FActive = name;
-        return true;
+        if (s.Name == name) {
+            apply(u"Fusion"_s, s.Palette, s.Sheet, name);
+            return true;
+        }
     }
     return false;
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 // One style file: a Qt style sheet whose first line is a comment naming the style, and whose
 // "palette" comment block gives the colours of the standard controls:
 //   /* Carbon */
@@ -51,6 +53,10 @@ public:
     // The skin: the active style's sheet on the menu bars, menus, toolbars and status bars.
     QString activeSheet() const { return styleSheetOf(FActive); }
     static void applySkin(const QString& sheet);
+    // A widget the skin dresses: a menu bar, menu, toolbar or status bar.
+    static bool isSkinTarget(const QWidget* widget);
+    // Gives one such widget the sheet; a closed menu gets it when it next opens.
+    static void dress(QWidget& widget, const QString& sheet);
 
 private:
     QString FNativeStyle;

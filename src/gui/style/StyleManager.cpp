@@ -6,12 +6,17 @@
 #include "gui/style/VisualStyles.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QPalette>
+#include <QWidget>
 
 TStyleManager::TStyleManager(TAppParams& ap, QWidget* mainWindow, QObject* parent)
     : QObject(parent), FAp(ap), FTable(QApplication::palette().color(QPalette::Button)),
-      FStyles(std::make_unique<TVisualStyles>(FEngine, ap.StylesDir, mainWindow)) {}
+      FStyles(std::make_unique<TVisualStyles>(FEngine, ap.StylesDir, mainWindow)) {
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(this);
+}
 
 TStyleManager::~TStyleManager() = default;
 
@@ -39,6 +44,15 @@ void TStyleManager::ChangeStyle(const QString& name) {
     FAp.StyleName = name;
     FStyles->SetStyle(name);
     publish();
+}
+
+bool TStyleManager::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Polish && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (TStyleEngine::isSkinTarget(widget))
+            TStyleEngine::dress(*widget, FEngine.activeSheet());
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void TStyleManager::publish() {

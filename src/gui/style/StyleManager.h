@@ -39,6 +39,10 @@ public:
 signals:
     void styleChanged(const QString& name);
 
+protected:
+    // Menus, toolbars and pop-ups made after a switch take the skin before they first show.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void publish();
 

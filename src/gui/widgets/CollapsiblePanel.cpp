@@ -70,6 +70,24 @@ private:
     const TPanelColors& FColors;
 };
 
+// The panel's content: it paints the panel's background itself, so a new colour repaints one
+// widget instead of handing a palette down to every control inside.
+class TPanelContent : public QWidget {
+public:
+    TPanelContent(const TPanelColors& colors, QWidget* parent) : QWidget(parent), FColors(colors) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!FColors.Background.isValid())
+            return;
+        QPainter p(this);
+        p.fillRect(rect(), FColors.Background);
+    }
+
+private:
+    const TPanelColors& FColors;
+};
+
 } // namespace
 
 TPanelColors TPanelColors::designed() {
@@ -88,7 +106,7 @@ TPanelColors TPanelColors::designed() {
 
 TCollapsiblePanel::TCollapsiblePanel(const QString& name, const QString& title, QWidget* parent)
     : QWidget(parent), FTitleBar(new TPanelTitleBar(FColors, this)), FSummary(new QLabel(FTitleBar)),
-      FContent(new QWidget(this)), FContentLayout(new QVBoxLayout(FContent)) {
+      FContent(new TPanelContent(FColors, this)), FContentLayout(new QVBoxLayout(FContent)) {
     setObjectName(name);
     FTitleBar->setObjectName(name + u"_Title"_s);
     FTitleBar->setText(title);
@@ -144,15 +162,11 @@ void TCollapsiblePanel::setExpanded(bool expanded) {
 
 void TCollapsiblePanel::setPanelColors(const TPanelColors& colors) {
     FColors = colors;
-    FContent->setAutoFillBackground(colors.Background.isValid());
-    QPalette pal = FContent->palette();
-    if (colors.Background.isValid())
-        pal.setColor(QPalette::Window, colors.Background);
-    else
-        pal = QPalette();
-    FContent->setPalette(pal);
     QPalette summary = FSummary->palette();
-    summary.setColor(QPalette::WindowText, colors.HeaderText);
-    FSummary->setPalette(summary);
+    if (summary.color(QPalette::WindowText) != colors.HeaderText) {
+        summary.setColor(QPalette::WindowText, colors.HeaderText);
+        FSummary->setPalette(summary);
+    }
     FTitleBar->update();
+    FContent->update();
 }

@@ -7,7 +7,7 @@
 #include <QTreeView>
 
 TColumnComboBox::TColumnComboBox(bool gpuShift, QWidget* parent)
-    : QComboBox(parent), FModel(new QStandardItemModel(this)),
+    : TComboBox(parent), FModel(new QStandardItemModel(this)),
       FDelegate(new TColumnListDelegate(gpuShift, this)) {
     auto* view = new QTreeView(this);
     view->setRootIsDecorated(false);
@@ -72,5 +72,5 @@ void TColumnComboBox::showPopup() {
         width += tree->columnWidth(c);
     }
     tree->setMinimumWidth(width + 24);
-    QComboBox::showPopup();
+    TComboBox::showPopup();
 }

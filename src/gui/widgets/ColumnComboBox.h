@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QComboBox>
+#include "gui/widgets/ComboBox.h"
+
 #include <QList>
 #include <QStringList>
 
@@ -9,7 +10,7 @@ class TColumnListDelegate;
 
 // Drop-down list whose items have several columns: the closed box shows the first column, the
 // open list a table of all columns drawn by TColumnListDelegate.
-class TColumnComboBox : public QComboBox {
+class TColumnComboBox : public TComboBox {
     Q_OBJECT
 public:
     // gpuShift: GPU items (category 2) get their own hue (video encoder and decoder lists).

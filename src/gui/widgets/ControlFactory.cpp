@@ -1,7 +1,9 @@
 #include "gui/widgets/ControlFactory.h"
 
+#include "base/state/ControlNames.h"
 #include "base/state/SettingsState.h"
 #include "gui/widgets/ColumnComboBox.h"
+#include "gui/widgets/ComboBox.h"
 #include "gui/widgets/ResolutionListDelegate.h"
 
 #include <QCheckBox>
@@ -17,7 +19,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QWidget* makeList(const TControlDef& def, const TSettingsState& state, QWidget* parent) {
-    auto* box = new QComboBox(parent);
+    auto* box = new TComboBox(parent);
     box->setEditable(def.kind == TControlKind::ckEditableList);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setMaxVisibleItems(24);
@@ -25,7 +27,7 @@ QWidget* makeList(const TControlDef& def, const TSettingsState& state, QWidget* 
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     box->setMinimumContentsLength(6);
     box->addItems(state.items(def.name));
-    if (def.name == u"cbResolution"_s) {
+    if (def.name == ControlNames::cbResolution) {
         auto* view = new QListView(box);
         box->setView(view);
         box->setItemDelegate(new TResolutionListDelegate(box));
@@ -34,7 +36,7 @@ QWidget* makeList(const TControlDef& def, const TSettingsState& state, QWidget* 
 }
 
 QWidget* makeColumnList(const TControlDef& def, QWidget* parent) {
-    const bool gpu = def.name == u"cbVideoEncoder"_s || def.name == u"cbVideoDecoder"_s;
+    const bool gpu = def.name == ControlNames::cbVideoEncoder || def.name == ControlNames::cbVideoDecoder;
     auto* box = new TColumnComboBox(gpu, parent);
     box->setMaxVisibleItems(24);
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

@@ -12,8 +12,11 @@
 #include "gui/widgets/GridFooter.h"
 #include "gui/widgets/ListColors.h"
 #include "gui/widgets/SettingsPanel.h"
+#include "gui/windows/FormCmdLine.h"
+#include "gui/windows/FormFileInfo.h"
 #include "gui/windows/FormMain.h"
 #include "gui/windows/FormOptions.h"
+#include "gui/windows/FormProgress.h"
 
 #include <QAction>
 #include <QApplication>
@@ -113,9 +116,18 @@ TStyleManager& TFormMain::styleManager() {
             SetStyleColors(name);
             // Every other open window takes the style too.
             const TActiveStyle style = FStyleManager->activeStyle();
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w != this && w != FOptions && w->isWindow())
-                    ApplyStyleToWindow(*w, style);
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w == this || w == FOptions || !w->isWindow())
+                    continue;
+                ApplyStyleToWindow(*w, style);
+                // The windows' own light and dark colours.
+                if (auto* progress = qobject_cast<TFormProgress*>(w))
+                    progress->SetStyleColors(style.Dark);
+                else if (auto* info = qobject_cast<TFormFileInfo*>(w))
+                    info->SetStyleColors(name);
+                else if (auto* cmdLine = qobject_cast<TFormCmdLine*>(w))
+                    cmdLine->setDark(style.Dark);
+            }
         });
     }
     return *FStyleManager;
@@ -136,13 +148,7 @@ void TFormMain::initStyles(bool firstStart, bool desktopPrefersDark) {
 void TFormMain::showOptions() {
     if (!FOptions) {
         FOptions = new TFormOptions(*this, FAp, FStrings, styleManager(), this);
-        connect(FOptions, &TFormOptions::languageChanged, this, [this] {
-            applyTexts();
-            const QEvent change(QEvent::LanguageChange);
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w != this && w != FOptions)
-                    QCoreApplication::sendEvent(w, const_cast<QEvent*>(&change));
-        });
+        connect(FOptions, &TFormOptions::languageChanged, this, &TFormMain::announceLanguageChange);
     }
     FOptions->InitControls();
     FOptions->adjustSize();

@@ -75,7 +75,11 @@ TFormOptions::TFormOptions(TFormMain& mainWindow, TAppParams& ap, TAppStrings& s
     SetStyleColors(FAp.StyleName);
     adjustSize();
     setFixedSize(sizeHint());
-    connect(&styles, &TStyleManager::styleChanged, this, &TFormOptions::SetStyleColors);
+    connect(&styles, &TStyleManager::styleChanged, this, [this](const QString& name) {
+        SetStyleColors(name);
+        // A style changed elsewhere shows in the list while the window is open.
+        selectActiveStyle();
+    });
 }
 
 void TFormOptions::buildControls() {
@@ -204,11 +208,18 @@ void TFormOptions::InitCbVisualStyles() {
             names << s.Name;
         names.sort(Qt::CaseInsensitive);
         cbVisualStyles->addItems(names);
-        const QString active = FStyles.visualStyles().ActiveStyle().Name;
-        for (int i = 0; i < names.size(); ++i)
-            if (names[i].compare(active, Qt::CaseInsensitive) == 0)
-                cbVisualStyles->setCurrentIndex(i);
+        selectActiveStyle();
     }
+    FUpdating = updating;
+}
+
+void TFormOptions::selectActiveStyle() {
+    const bool updating = FUpdating;
+    FUpdating = true;
+    const QString active = FStyles.visualStyles().ActiveStyle().Name;
+    for (int i = 0; i < cbVisualStyles->count(); ++i)
+        if (cbVisualStyles->itemText(i).compare(active, Qt::CaseInsensitive) == 0)
+            cbVisualStyles->setCurrentIndex(i);
     FUpdating = updating;
 }
 
@@ -334,6 +345,8 @@ void TFormOptions::createShortcut() {
 
 void TFormOptions::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        SetLang();
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         InitControls();
 }

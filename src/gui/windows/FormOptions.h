@@ -66,6 +66,7 @@ private:
     void rowHeightChanged(int height);
     void languageChosen(int index);
     void styleChosen(int index);
+    void selectActiveStyle();
     void createShortcut();
 
     TFormMain& FMain;

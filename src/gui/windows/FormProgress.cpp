@@ -4,7 +4,7 @@
 #include "base/core/AppStrings.h"
 #include "base/driver/DriverSignals.h"
 #include "base/driver/TimeLeft.h"
-#include "gui/convert/ConvertTexts.h"
+#include "gui/widgets/LevelProgressBar.h"
 #include "gui/widgets/MemoFont.h"
 #include "gui/windows/ProgressColors.h"
 
@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -53,7 +54,7 @@ QColor rgb(TRgbColor color, TRgbColor fallback) {
 TFormProgress::TFormProgress(TAppParams& ap, const TAppStrings& strings, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint |
                           Qt::WindowMinimizeButtonHint),
-      FAp(ap), FStrings(strings), FMemo(new QPlainTextEdit(this)), FBar(new QProgressBar(this)),
+      FAp(ap), FStrings(strings), FMemo(new QPlainTextEdit(this)), FBar(new TLevelProgressBar(this)),
       FHideOutput(new QCheckBox(this)), FCloseAfter(new QCheckBox(this)), FAbortButton(new QPushButton(this)),
       FActAbort(new QAction(this)), FActF8(new QAction(this)) {
     setObjectName(u"FormProgress"_s);
@@ -154,7 +155,13 @@ QLabel* TFormProgress::addValue(const QString& name, QGridLayout* grid, int row,
 }
 
 QString TFormProgress::text(const QString& key) const {
-    return ConvertText(FStrings, key);
+    return FStrings.text(key);
+}
+
+void TFormProgress::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        SetLang();
 }
 
 void TFormProgress::SetLang() {
@@ -181,10 +188,8 @@ void TFormProgress::SetStyleColors(bool darkStyle) {
     paint(findChild<QLabel*>(u"dlblSpeed"_s), QPalette::WindowText, colors.Speed);
     paint(findChild<QLabel*>(u"dlblSize"_s), QPalette::WindowText, colors.Size);
     paint(findChild<QLabel*>(u"dlblBitrate"_s), QPalette::WindowText, colors.Bitrate);
-    QPalette bar = FBar->palette();
-    bar.setColor(QPalette::Highlight, colors.Bar);
-    bar.setColor(QPalette::Base, colors.BarBack);
-    FBar->setPalette(bar);
+    // The bar's level bands follow the active style by themselves.
+    FBar->clearColorSet();
 }
 
 void TFormProgress::applySettings(const TProgressWindowSettings& settings) {

@@ -14,10 +14,10 @@ class QAction;
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
-class QProgressBar;
 class QPushButton;
 class TAppStrings;
 class TDriverSignals;
+class TLevelProgressBar;
 struct TAppParams;
 
 // The progress window: FFmpeg's output as it arrives, the file being converted, the parsed
@@ -76,6 +76,8 @@ signals:
     void trayHintChanged(const QString& hint);
 
 protected:
+    // A new language of the string table: SetLang.
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -89,7 +91,7 @@ private:
     const TAppStrings& FStrings;
     QPlainTextEdit* FMemo;
     QLabel* FOutputCaption = nullptr;
-    QProgressBar* FBar;
+    TLevelProgressBar* FBar;
     QCheckBox* FHideOutput;
     QCheckBox* FCloseAfter;
     QPushButton* FAbortButton;

@@ -16,14 +16,10 @@ TProgressColors ProgressWindowColors(bool darkStyle) {
     const QColor bitrate(0xC0, 0x64, 0x2A);
     TProgressColors c;
     if (darkStyle) {
-        c.Bar = QColor(0x3A, 0x8F, 0xE0);
-        c.BarBack = QColor(0x2B, 0x2B, 0x2B);
         c.Speed = speed;
         c.Size = size;
         c.Bitrate = bitrate;
     } else {
-        c.Bar = QColor(0x30, 0x88, 0xDC);
-        c.BarBack = QColor(0xE6, 0xE6, 0xE6);
         c.Speed = lightened(speed, 10);
         c.Size = lightened(size, 18);
         c.Bitrate = lightened(bitrate, 18);

@@ -2,11 +2,9 @@
 
 #include <QColor>
 
-// The colours of the progress window: its bar and the value labels for speed, size and bit
-// rate. Fixed here for now; the one place a visual style can take them over.
+// The colours of the progress window's value labels for speed, size and bit rate (its bar draws
+// itself in the active style's colours).
 struct TProgressColors {
-    QColor Bar;
-    QColor BarBack;
     QColor Speed;
     QColor Size;
     QColor Bitrate;
