@@ -14,7 +14,7 @@
 #include "base/runner/RunnerError.h"
 #include "base/session/AppSession.h"
 #include "base/session/DriverTexts.h"
-#include "base/state/Profiles.h"
+#include "base/state/ControlNames.h"
 #include "base/state/SettingsState.h"
 
 #include <QCoreApplication>
@@ -83,37 +83,18 @@ int RunUnattended(const QStringList& args) {
     // the run at the next check, before anything is half-written.
     InstallStopHandlers();
 
+    // The command line is read by the session, as for the windows.
     TAppSession session(QCoreApplication::applicationDirPath());
-    session.start();
+    session.start({}, args);
     TAppParams& ap = session.params();
     const TAppStrings& strings = session.strings();
     TSettingsState& state = session.state();
     TFileListModel& list = session.fileList();
-
-    // The switches of this front end are not the program's options.
-    QStringList programArgs;
-    const qsizetype optionsEnd = RunParamsOptionsEnd(args);
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args.at(i);
-        const QString a = arg.trimmed();
-        if (i >= optionsEnd) {
-            programArgs << arg; // "--" and the files after it
-            continue;
-        }
-        if (isSwitch(a, QLatin1StringView("-nogui")) ||
-            a.startsWith(QLatin1StringView("-export="), Qt::CaseInsensitive))
-            continue;
-        programArgs << arg;
-    }
-    QStringList missingProfiles;
-    int ignored = 0;
-    ParseRunParams(
-        programArgs, ap, state, list, [&](const QString& profile) { LoadProfile(state, profile, &strings); },
-        [&err, &ignored](const QString& arg, TIgnoredArgument why) {
-            err << IgnoredArgumentText(arg, why) << '\n';
-            ++ignored;
-        },
-        [&](const QString& name) { missingProfiles << name; });
+    const TCommandLineReport& read = session.commandLineReport();
+    for (const auto& [arg, why] : read.Ignored)
+        err << IgnoredArgumentText(arg, why) << '\n';
+    const qsizetype ignored = read.Ignored.size();
+    const QStringList& missingProfiles = read.MissingProfiles;
     err.flush();
     if (!missingProfiles.isEmpty()) {
         // Converting with other settings than the ones asked for would waste the whole run.
@@ -127,7 +108,7 @@ int RunUnattended(const QStringList& args) {
     for (const QString& name : list.unrepresentableNames())
         err << "Skipped a file whose name is not valid text here: " << name << '\n';
 
-    const QString exportTo = exportFile(args);
+    const QString exportTo = ap.RunParams.ExportFile;
     if (!ap.RunParams.bAutoConvert && exportTo.isEmpty()) {
         err << "Nothing to do: give -autoconvert (or -export=FILE) with the files to convert.\n";
         return ueEndedEarly;
@@ -147,8 +128,6 @@ int RunUnattended(const QStringList& args) {
     TAnalysisPool analysis(list, infoEnv);
     analysis.start(false);
 
-    // The command line may have named other tools.
-    session.refreshBuildEnvironment();
     TListConvertHost host(list, state, ap, session.encodingParams(), session.buildEnvironment(), &strings);
     host.setAnalysis(&analysis, &probes);
     TTerminalObserver observer(isatty(STDERR_FILENO) != 0, isatty(STDIN_FILENO) != 0);
@@ -167,8 +146,8 @@ int RunUnattended(const QStringList& args) {
     options.FFmpeg = ap.ffmpeg;
     options.LogDir = MakeLogDirPath(ap);
     options.BatPreview = ap.BatPreview;
-    options.bKeepDates = state.checked(QStringLiteral("chKeepDates"));
-    options.bSaveHtml = state.checked(QStringLiteral("chSaveHtml"));
+    options.bKeepDates = state.checked(ControlNames::chKeepDates);
+    options.bSaveHtml = state.checked(ControlNames::chSaveHtml);
     options.bScrollToBottom = ap.ScrollProgressToBottom;
     options.bAutoConvert = ap.RunParams.bAutoConvert;
     // The unattended run always ends with the program; it never powers the machine off.

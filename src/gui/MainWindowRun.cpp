@@ -1,7 +1,6 @@
 #include "gui/MainWindowRun.h"
 
 #include "base/core/Version.h"
-#include "base/filelist/RunParamsParser.h"
 #include "gui/models/ListAdder.h"
 #include "gui/style/DesktopScheme.h"
 #include "gui/windows/FormMain.h"
@@ -50,15 +49,9 @@ std::unique_ptr<TFormMain> startMainWindow(TAppSession& session, TFormSplash* sp
         QCoreApplication::sendEvent(window.get(), &changed);
     };
     hooks.InitControls = [&] { window->InitControls(); };
-    hooks.ReadCommandLine = [&] {
-        TAppStrings& strings = session.strings();
-        TSettingsState& state = session.state();
-        ParseRunParams(args, session.params(), state, session.fileList(),
-                       [&](const QString& profile) { LoadProfile(state, profile, &strings); });
-        window->CalcFooter();
-    };
+    hooks.CommandLineRead = [&] { window->CalcFooter(); };
     hooks.Screen = primaryScreen();
-    session.start(hooks);
+    session.start(hooks, args);
     // The style named by the settings file; a first start on a dark desktop opens in a dark one.
     window->initStyles(session.isFirstStart(), session.isFirstStart() && DesktopPrefersDark());
     session.mainSettings().StyleListExists = true;

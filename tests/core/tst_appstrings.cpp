@@ -27,15 +27,19 @@ private slots:
     void moduleSizes_data() {
         QTest::addColumn<QString>("module");
         QTest::addColumn<int>("fields");
-        // The described 307 and the status of a row refused for an output an earlier row wrote.
-        QTest::newRow("Main") << u"Main"_s << 308;
+        // The described fields and the window texts beyond them: in the main window the status of
+        // a row refused for an output an earlier row wrote and 71 commands, messages (script
+        // export and power-off among them) and settings panel labels; three in the file
+        // information window (hex page, checksum hint), the three time captions of the progress
+        // window, "(not found)" of the about window and the directory list filter.
+        QTest::newRow("Main") << u"Main"_s << 307 + 1 + 71;
         QTest::newRow("Errors") << u"Errors"_s << 5;
-        QTest::newRow("FileInfo") << u"FileInfo"_s << 61;
+        QTest::newRow("FileInfo") << u"FileInfo"_s << 61 + 3;
         QTest::newRow("Options") << u"Options"_s << 22;
-        QTest::newRow("Progress") << u"Progress"_s << 19;
-        QTest::newRow("About") << u"About"_s << 2;
+        QTest::newRow("Progress") << u"Progress"_s << 19 + 3;
+        QTest::newRow("About") << u"About"_s << 2 + 1;
         QTest::newRow("ToolsInfo") << u"ToolsInfo"_s << 2;
-        QTest::newRow("DirectoryList") << u"DirectoryList"_s << 14;
+        QTest::newRow("DirectoryList") << u"DirectoryList"_s << 14 + 1;
         QTest::newRow("CheckUpdate") << u"CheckUpdate"_s << 12;
     }
     void moduleSizes() {
@@ -53,18 +57,29 @@ private slots:
         QHash<QString, int> perSection;
         for (const TAppStringEntry& e : entries)
             ++perSection[e.Section];
-        QCOMPARE(perSection.value(u"MAIN"_s), 306);
-        QCOMPARE(perSection.value(u"FileInfo"_s), 59);
+        QCOMPARE(perSection.value(u"MAIN"_s), 306 + 71);
+        QCOMPARE(perSection.value(u"FileInfo"_s), 59 + 3);
         QCOMPARE(perSection.value(u"ToolsInfo"_s), 1);
         QCOMPARE(perSection.value(u"CheckUpdate"_s), 11);
         QCOMPARE(perSection.value(u"INFO"_s), 2);
-        QCOMPARE(entries.size(), 2 + 306 + 5 + 59 + 22 + 19 + 2 + 1 + 14 + 11);
+        QCOMPARE(entries.size(), 2 + 377 + 5 + 62 + 22 + 22 + 3 + 1 + 15 + 11);
     }
 
     void englishTexts_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("english");
         QTest::newRow("Yes") << u"Main.Yes"_s << u"Yes"_s;
+        QTest::newRow("renumber") << u"Main.actRenumFiles"_s << u"Renumber files ascending"_s;
+        QTest::newRow("properties") << u"Main.actShowSelectedFileProperties"_s
+                                    << u"Show the system 'File Properties' dialog box..."_s;
+        QTest::newRow("warning") << u"Main.Warning"_s << u"Warning"_s;
+        QTest::newRow("no directory")
+            << u"Main.DirectoryNotExists"_s << u"Directory \"%s\" does not exists!"_s;
+        QTest::newRow("elapsed") << u"Progress.lblElapsedTime"_s << u"Elapsed time:"_s;
+        QTest::newRow("file content") << u"FileInfo.lblFileContent"_s << u"File content:"_s;
+        QTest::newRow("offset") << u"FileInfo.lblCurrentOffset"_s << u"Current offset:"_s;
+        QTest::newRow("checksum hint")
+            << u"FileInfo.ChecksumCopyHint"_s << u"Double click to copy to clipboard"_s;
         QTest::newRow("AVG") << u"Main.AverageShort"_s << u"AVG"_s;
         QTest::newRow("last session")
             << u"Main.cbProfile_TheLastSessionSettings"_s << u"The last session settings"_s;

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -75,6 +76,36 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
         TAppStrings strings;
         QVERIFY(strings.LoadFromFile(file));
+    }
+
+    // Walks the built-in table itself: every text a language file can set is in every shipped
+    // file, with as many "%s" as the English text (ExpandAppString fills them in order, so a
+    // dropped one loses the file name or the count of a message), and no file holds a key the
+    // table would never read (a misspelt key leaves its text in English).
+    void everyTableKeyInEveryFile_data() { shippedFiles_data(); }
+    void everyTableKeyInEveryFile() {
+        QFETCH(QString, file);
+        const TQepMemIniFile ini(file);
+        QVERIFY2(ini.Loaded(), qPrintable(ini.LoadError()));
+        const QList<TAppStringEntry> entries = TAppStrings().languageEntries();
+        QSet<QString> known;
+        QStringList problems;
+        for (const TAppStringEntry& e : entries) {
+            known.insert(e.Section.toUpper() + u'/' + e.Key.toUpper());
+            if (!ini.ValueExists(e.Section, e.Key)) {
+                problems << e.Section + u'/' + e.Key + u": missing"_s;
+                continue;
+            }
+            const QString translated = ini.ReadString(e.Section, e.Key, QString());
+            if (translated.count(u"%s"_s) != e.Text.count(u"%s"_s))
+                problems << e.Section + u'/' + e.Key + u": "_s + QString::number(translated.count(u"%s"_s)) +
+                                u" %s instead of "_s + QString::number(e.Text.count(u"%s"_s));
+        }
+        for (const QString& section : ini.ReadSections())
+            for (const QString& key : ini.ReadSection(section))
+                if (!known.contains(section.toUpper() + u'/' + key.toUpper()))
+                    problems << section + u'/' + key + u": not a text of the table"_s;
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
 };
 

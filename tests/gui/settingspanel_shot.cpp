@@ -1,5 +1,6 @@
 // Shows the settings panel with its lists filled and saves a picture of it:
-//   settingspanel_shot <out.png> [dark] [collapsed] [popup=<list name>] [encoder index]
+//   settingspanel_shot <out.png> [dark] [collapsed | refolded] [popup=<list name>] [encoder index]
+// "refolded" folds the panel and unfolds it again before the picture.
 #include "base/core/AppParams.h"
 #include "base/core/AppStrings.h"
 #include "base/state/SettingsState.h"
@@ -40,6 +41,11 @@ int main(int argc, char** argv) {
     if (args.contains(QStringLiteral("collapsed")))
         panel.setCollapsed(true);
     panel.show();
+    if (args.contains(QStringLiteral("refolded"))) {
+        panel.setCollapsed(true);
+        QApplication::processEvents();
+        panel.setCollapsed(false);
+    }
     QTimer::singleShot(300, [&] {
         if (!popupName.isEmpty())
             if (auto* box = panel.findChild<QComboBox*>(popupName))

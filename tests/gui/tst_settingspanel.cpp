@@ -9,8 +9,11 @@
 #include "gui/binding/SettingsBinder.h"
 #include "gui/widgets/CollapsiblePanel.h"
 #include "gui/widgets/ColumnComboBox.h"
+#include "gui/widgets/ProfileComboBox.h"
+#include "gui/widgets/ProfileListDelegate.h"
 #include "gui/widgets/SettingsPanel.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -165,6 +168,7 @@ private slots:
     void profileThroughWindowEqualsHeadless();
     void lastSessionEqualsHeadless();
     void profileDropDown();
+    void profileEntriesKeepTheirHeight();
     void saveIntoProfilesDirSelectsEntry();
     void defaultButtonsRestorePanel();
     void unavailableEncodersAreMarked();
@@ -578,7 +582,7 @@ void TestSettingsPanel::profileDropDown() {
               "[MAIN]\r\nAppName=Vidarro\r\nAppVer=2.0\r\n[Video]\r\nVideoEncoder=copy\r\n");
     TSettingsState state(FStrings);
     auto panel = makePanel(state);
-    QComboBox* box = panel->profileBox();
+    TProfileComboBox* box = panel->profileBox();
     QCOMPARE(box->count(), 4);
     QCOMPARE(box->itemText(0), u"The last session settings"_s);
     QCOMPARE(box->itemText(1), u"Encoder default settings"_s);
@@ -600,6 +604,40 @@ void TestSettingsPanel::profileDropDown() {
     panel->action(u"actLoadSelectedProfile"_s)->trigger(); // "<-- Load"
     QCOMPARE(state.itemIndex(u"cbVideoEncoder"_s), 4);
     QCOMPARE(panel->action(u"actLoadSelectedProfile"_s)->text(), u"<-- Load"_s);
+}
+
+// The open list and the closed box show the entries as the program draws them, 36 pixels high,
+// also after the panel was folded and unfolded.
+void TestSettingsPanel::profileEntriesKeepTheirHeight() {
+    // A profile with its own colours: red background (red in the low byte), white text.
+    writeText(FAp.ProfilesDir + u"/Red.ini"_s,
+              "[MAIN]\r\nAppName=Vidarro\r\nAppVer=2.0\r\nBgColor=255\r\nFontColor=16777215\r\n");
+    TSettingsState state(FStrings);
+    auto panel = makePanel(state);
+    panel->resize(TSettingsPanel::ExpandedWidth, 800);
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+    TProfileComboBox* box = panel->profileBox();
+    {
+        const QSignalBlocker blocker(box);
+        box->setCurrentIndex(2);
+    }
+    for (const bool refolded : {false, true}) {
+        if (refolded) {
+            panel->setCollapsed(true);
+            QVERIFY(!box->isVisible());
+            panel->setCollapsed(false);
+            QTRY_VERIFY(box->isVisible());
+        }
+        QCOMPARE(box->itemHeight(), TProfileListDelegate::ItemHeight);
+        QTRY_COMPARE(box->height(), box->sizeHint().height());
+        QCOMPARE(box->entryRect().height(), TProfileListDelegate::ItemHeight);
+        QCOMPARE(box->view()->sizeHintForRow(0), TProfileListDelegate::ItemHeight);
+        // The closed box draws the chosen entry in its own colour.
+        const QImage shot = box->grab().toImage();
+        const QColor inside = shot.pixelColor(box->entryRect().left() + 2, box->entryRect().center().y());
+        QVERIFY2(inside.red() > 200 && inside.green() < 60 && inside.blue() < 60, qPrintable(inside.name()));
+    }
 }
 
 void TestSettingsPanel::saveIntoProfilesDirSelectsEntry() {

@@ -46,7 +46,7 @@ private slots:
         hooks.PrepareControls = [&] { steps << u"controls"_s; };
         hooks.ApplyLanguage = [&] { steps << u"language"_s; };
         hooks.ApplyStyle = [&] { steps << u"style"_s; };
-        hooks.ReadCommandLine = [&] { steps << u"command line"_s; };
+        hooks.CommandLineRead = [&] { steps << u"command line"_s; };
         session.start(hooks);
         QCOMPARE(statuses,
                  QStringList({u"Initializing application parameters..."_s, u"Loading data files..."_s,
@@ -60,6 +60,35 @@ private slots:
         QCOMPARE(steps, QStringList({u"controls"_s, u"language"_s, u"style"_s, u"command line"_s}));
         QVERIFY(session.isFirstStart());
         QCOMPARE(session.settingsRead(), TMainSettingsRead::Missing);
+    }
+
+    // The program's own command line is read by the session, last, for the windows and the
+    // unattended run alike: its switches reach the parameters and the settings, and what it
+    // leaves out is reported instead of lost.
+    void readsTheCommandLine() {
+        const QString clip = home(u"in/clip.mp4"_s);
+        writeText(clip, u"not really a video"_s);
+        TAppSession session(FHome.path());
+        QStringList steps;
+        TSessionHooks hooks;
+        hooks.CommandLineRead = [&] {
+            steps << u"after: "_s + QString::number(session.fileList().rowCount());
+        };
+        session.start(hooks, {u"-autoconvert"_s, u"-html"_s, u"-profile=NoSuchProfile"_s, u"-bogus"_s,
+                              u"-export="_s + home(u"out.sh"_s), home(u"missing.mp4"_s), clip});
+        const TAppParams& ap = session.params();
+        QVERIFY(ap.RunParams.bAutoConvert);
+        QCOMPARE(ap.RunParams.ExportFile, home(u"out.sh"_s));
+        QVERIFY(session.state().checked(u"chSaveHtml"_s));
+        QCOMPARE(session.fileList().rowCount(), 1);
+        QCOMPARE(steps, QStringList{u"after: 1"_s});
+        const TCommandLineReport& report = session.commandLineReport();
+        QCOMPARE(report.MissingProfiles, QStringList{u"NoSuchProfile"_s});
+        QCOMPARE(report.Ignored.size(), 2);
+        QCOMPARE(report.Ignored.at(0).first, u"-bogus"_s);
+        QCOMPARE(report.Ignored.at(0).second, TIgnoredArgument::UnknownOption);
+        QCOMPARE(report.Ignored.at(1).first, home(u"missing.mp4"_s));
+        QCOMPARE(report.Ignored.at(1).second, TIgnoredArgument::Missing);
     }
 
     // The user's value lists, tool keys and language reach the state of the run.

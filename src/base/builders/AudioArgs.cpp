@@ -1,4 +1,5 @@
 #include "base/builders/AudioArgs.h"
+#include "base/state/ControlNames.h"
 
 #include "base/builders/ArgText.h"
 #include "base/core/EncodingParams.h"
@@ -14,7 +15,7 @@ namespace {
 
 // Bit rate of the chosen track of the probed file (0 when unknown or when there is no such track).
 int sourceBitrate(const TBuildContext& ctx) {
-    int t = ctx.State.itemIndex(QStringLiteral("cbAudioTrackNo")) - 1;
+    int t = ctx.State.itemIndex(ControlNames::cbAudioTrackNo) - 1;
     if (t < 0)
         t = 0;
     const int count = std::min<int>(ctx.Info.NumberOfAudioStreams, MaxAudioStreams);
@@ -45,7 +46,7 @@ int StandardAudioBitrate(int x, int defaultRate, int min, int max) {
 }
 
 QString GetMapParams(const TBuildContext& ctx) {
-    const int i = ctx.State.itemIndex(QStringLiteral("cbAudioTrackNo"));
+    const int i = ctx.State.itemIndex(ControlNames::cbAudioTrackNo);
     if (i < 0)
         return {};
     const int count = std::min<int>(ctx.Info.NumberOfAudioStreams, MaxAudioStreams);
@@ -68,17 +69,17 @@ QString GetAudioParamsStr(TEncodingParams& ep, const TBuildContext& ctx) {
 
     // Step 1: reading the settings.
     ep.AudioCodec = GetAudioCodecStr(st, ctx.Env.Encoders);
-    const int c = st.itemIndex(QStringLiteral("cbAudioCodec"));
+    const int c = st.itemIndex(ControlNames::cbAudioCodec);
     const bool aac = c == 1;
     const bool mp3 = c == 2;
     const int source = sourceBitrate(ctx);
 
-    const int mp3Mode = st.itemIndex(QStringLiteral("cbMp3BitrateMode"));
+    const int mp3Mode = st.itemIndex(ControlNames::cbMp3BitrateMode);
     ep.MP3BitrateMode = mp3Mode == 0 ? bmCbr : mp3Mode == 1 ? bmAbr : bmPreset;
     ep.LamePreset = -1;
     ep.AudioBitrate = -1;
 
-    const QString bitrateTyped = st.text(QStringLiteral("cbAudioBitrate"));
+    const QString bitrateTyped = st.text(ControlNames::cbAudioBitrate);
     const QString bitrateText = bitrateTyped.trimmed().toUpper();
     const bool bitrateAuto = bitrateText == autoUpper;
     auto typedBitrate = [&]() {
@@ -111,7 +112,7 @@ QString GetAudioParamsStr(TEncodingParams& ep, const TBuildContext& ctx) {
     }
 
     ep.AudioSampling = -1;
-    const QString samplingTyped = st.text(QStringLiteral("cbAudioSampling"));
+    const QString samplingTyped = st.text(ControlNames::cbAudioSampling);
     QString sampling = samplingTyped.trimmed().toUpper();
     if (sampling != autoUpper) {
         sampling.remove(u' ');
@@ -124,7 +125,7 @@ QString GetAudioParamsStr(TEncodingParams& ep, const TBuildContext& ctx) {
     }
 
     ep.AudioChannels = -1;
-    QString channels = st.text(QStringLiteral("cbAudioChannels")).trimmed().toUpper();
+    QString channels = st.text(ControlNames::cbAudioChannels).trimmed().toUpper();
     if (channels != autoUpper) {
         channels = FirstWord(channels);
         qint64 v = 0;
@@ -134,7 +135,7 @@ QString GetAudioParamsStr(TEncodingParams& ep, const TBuildContext& ctx) {
     if (mp3 && ep.AudioChannels > 2)
         ep.AudioChannels = 2;
 
-    ep.AudioVolume = st.number(QStringLiteral("tbAudioVolume"));
+    ep.AudioVolume = st.number(ControlNames::tbAudioVolume);
 
     // Step 2: writing the fragment.
     QString o;
@@ -145,67 +146,67 @@ QString GetAudioParamsStr(TEncodingParams& ep, const TBuildContext& ctx) {
                 o += QStringLiteral(" -abr 1");
         }
         if (ep.MP3BitrateMode == bmPreset) {
-            const int preset = st.itemIndex(QStringLiteral("cbMp3Preset"));
+            const int preset = st.itemIndex(ControlNames::cbMp3Preset);
             if (preset == 0)
                 o += QStringLiteral(" -b:a 320k");
             else if (preset >= 1)
                 o += QStringLiteral(" -q:a %1").arg(preset - 1);
         }
-        const int algo = st.itemIndex(QStringLiteral("cbMp3AlgoQuality"));
+        const int algo = st.itemIndex(ControlNames::cbMp3AlgoQuality);
         if (algo > 0)
             o += QStringLiteral(" -compression_level %1").arg(algo - 1);
-        if (st.checked(QStringLiteral("chMp3Lowpass")))
-            o += QStringLiteral(" -cutoff %1").arg(st.number(QStringLiteral("spedMp3Lowpass")));
-        const int stereo = st.itemIndex(QStringLiteral("cbMp3StereoMode"));
+        if (st.checked(ControlNames::chMp3Lowpass))
+            o += QStringLiteral(" -cutoff %1").arg(st.number(ControlNames::spedMp3Lowpass));
+        const int stereo = st.itemIndex(ControlNames::cbMp3StereoMode);
         if (stereo > 0 && ep.AudioChannels == 2) {
             if (stereo == 1)
                 o += QStringLiteral(" -joint_stereo 0");
             else if (stereo == 2)
                 o += QStringLiteral(" -joint_stereo 1");
         }
-        const int reservoir = st.itemIndex(QStringLiteral("cbMp3BitReservoir"));
+        const int reservoir = st.itemIndex(ControlNames::cbMp3BitReservoir);
         if (reservoir == 1)
             o += QStringLiteral(" -reservoir 1");
         else if (reservoir == 2)
             o += QStringLiteral(" -reservoir 0");
-    } else if (aac && st.itemIndex(QStringLiteral("cbAacEncoder")) == 0) {
-        const int mode = st.itemIndex(QStringLiteral("cbAacBitrateMode"));
+    } else if (aac && st.itemIndex(ControlNames::cbAacEncoder) == 0) {
+        const int mode = st.itemIndex(ControlNames::cbAacBitrateMode);
         if (mode == 0 && ep.AudioBitrate > 0)
             o += QStringLiteral(" -b:a %1k").arg(ep.AudioBitrate);
         else if (mode == 1)
-            o += QStringLiteral(" -vbr %1").arg(st.itemIndex(QStringLiteral("cbAacPreset")) + 1);
-        if (st.checked(QStringLiteral("chAacLowpass")))
-            o += QStringLiteral(" -cutoff %1").arg(st.number(QStringLiteral("spedAacLowpass")));
+            o += QStringLiteral(" -vbr %1").arg(st.itemIndex(ControlNames::cbAacPreset) + 1);
+        if (st.checked(ControlNames::chAacLowpass))
+            o += QStringLiteral(" -cutoff %1").arg(st.number(ControlNames::spedAacLowpass));
         static const QStringList profiles = {QString(),
                                              QStringLiteral(" -profile:a aac_low"),
                                              QStringLiteral(" -profile:a aac_he"),
                                              QStringLiteral(" -profile:a aac_he_v2"),
                                              QStringLiteral(" -profile:a aac_ld"),
                                              QStringLiteral(" -profile:a aac_eld")};
-        const int profile = st.itemIndex(QStringLiteral("cbAacProfile"));
+        const int profile = st.itemIndex(ControlNames::cbAacProfile);
         if (profile >= 1 && profile < profiles.size())
             o += profiles.at(profile);
     } else if (aac) {
-        const bool quality = st.checked(QStringLiteral("chAacFFmpegQuality"));
+        const bool quality = st.checked(ControlNames::chAacFFmpegQuality);
         if (!quality && ep.AudioBitrate > 0)
             o += QStringLiteral(" -b:a %1k").arg(ep.AudioBitrate);
         static const QStringList coders = {QString(), QStringLiteral(" -aac_coder twoloop"),
                                            QStringLiteral(" -aac_coder anmr"),
                                            QStringLiteral(" -aac_coder fast")};
-        const int coder = st.itemIndex(QStringLiteral("cbAacFFmpegEncodingMethod"));
+        const int coder = st.itemIndex(ControlNames::cbAacFFmpegEncodingMethod);
         if (coder >= 1 && coder < coders.size())
             o += coders.at(coder);
-        if (st.checked(QStringLiteral("chAacFFmpegLowpass")))
-            o += QStringLiteral(" -cutoff %1").arg(st.number(QStringLiteral("spedAacFFmpegLowpass")));
+        if (st.checked(ControlNames::chAacFFmpegLowpass))
+            o += QStringLiteral(" -cutoff %1").arg(st.number(ControlNames::spedAacFFmpegLowpass));
         static const QStringList profiles = {
             QString(), QStringLiteral(" -profile:a aac_low"), QStringLiteral(" -profile:a mpeg2_aac_low"),
             QStringLiteral(" -profile:a aac_ltp"), QStringLiteral(" -profile:a aac_main")};
-        const int profile = st.itemIndex(QStringLiteral("cbAacFFmpegProfile"));
+        const int profile = st.itemIndex(ControlNames::cbAacFFmpegProfile);
         if (profile >= 1 && profile < profiles.size())
             o += profiles.at(profile);
         if (quality) {
             // Items "0.1" … "3.0": item i is (i + 1) / 10.
-            const int q = std::max(0, st.itemIndex(QStringLiteral("cbAacFFmpegQuality")));
+            const int q = std::max(0, st.itemIndex(ControlNames::cbAacFFmpegQuality));
             o += QStringLiteral(" -q:a ") + FloatToDotStrFixed((q + 1) / 10.0, 1);
         }
     }

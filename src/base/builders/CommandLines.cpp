@@ -1,4 +1,5 @@
 #include "base/builders/CommandLines.h"
+#include "base/state/ControlNames.h"
 
 #include "base/builders/ArgText.h"
 #include "base/builders/AudioArgs.h"
@@ -52,8 +53,8 @@ qint64 EndOffsetFromState(const TSettingsState& state) {
 
 QString GetAdditionalParamsStr(TEncodingParams& ep, const TBuildContext& ctx) {
     const TSettingsState& st = ctx.State;
-    const bool startOn = st.checked(QStringLiteral("chTimeStart"));
-    const bool endOn = st.checked(QStringLiteral("chTimeEnd"));
+    const bool startOn = st.checked(ControlNames::chTimeStart);
+    const bool endOn = st.checked(ControlNames::chTimeEnd);
     const qint64 startOffset = StartOffsetFromState(st);
     const qint64 endOffset = EndOffsetFromState(st);
     QString s;
@@ -98,7 +99,7 @@ QString GetAdditionalParamsStr(TEncodingParams& ep, const TBuildContext& ctx) {
         if (ep.DurationMs >= 0)
             s = QStringLiteral(" -t ") + TimeText(ep.DurationMs);
     }
-    for (const QString& line : st.lines(QStringLiteral("meParams")))
+    for (const QString& line : st.lines(ControlNames::meParams))
         s += u' ' + line;
     return s.trimmed();
 }
@@ -112,7 +113,7 @@ bool HasErrorFragment(const TEncodingParams& ep) {
 void GetEncodingParams(TEncodingParams& ep, const TBuildContext& ctx) {
     const TSettingsState& st = ctx.State;
 
-    const int encoder = st.itemIndex(QStringLiteral("cbVideoEncoder"));
+    const int encoder = st.itemIndex(ControlNames::cbVideoEncoder);
     ep.bVideoConvert = encoder >= 0 && encoder <= 4;
     ep.bVideoCopy = encoder == 5;
     ep.bVideoDontCopy = encoder == 6;
@@ -120,10 +121,10 @@ void GetEncodingParams(TEncodingParams& ep, const TBuildContext& ctx) {
     ep.ffmpeg = ctx.Env.FFmpegPath;
     ep.ffplay = ctx.Env.FFplayPath;
 
-    ep.DontCopyMetadata = st.checked(QStringLiteral("chDontCopyMetadata"));
-    ep.DontCopyChapters = st.checked(QStringLiteral("chDontCopyChapters"));
+    ep.DontCopyMetadata = st.checked(ControlNames::chDontCopyMetadata);
+    ep.DontCopyChapters = st.checked(ControlNames::chDontCopyChapters);
 
-    const int codec = st.itemIndex(QStringLiteral("cbAudioCodec"));
+    const int codec = st.itemIndex(ControlNames::cbAudioCodec);
     ep.bAudioConvert = codec >= 0 && codec <= 2;
     ep.bAudioCopy = codec == 3;
     ep.bAudioDontCopy = codec == 4;
@@ -169,16 +170,16 @@ void GetEncodingParams(TEncodingParams& ep, const TBuildContext& ctx) {
     ep.ParamsALL =
         ep.ParamsVideo + u' ' + ep.ParamsAudio + u' ' + ep.ParamsFilters + u' ' + m + ep.ParamsAdditional;
 
-    const QString container = st.itemIndex(QStringLiteral("cbOutputFormat")) == 2 ? QStringLiteral("matroska")
-                                                                                  : QStringLiteral("mp4");
+    const QString container =
+        st.itemIndex(ControlNames::cbOutputFormat) == 2 ? QStringLiteral("matroska") : QStringLiteral("mp4");
 
     QString decoder;
-    const int decoderIndex = st.itemIndex(QStringLiteral("cbVideoDecoder"));
+    const int decoderIndex = st.itemIndex(ControlNames::cbVideoDecoder);
     if (ep.bVideoConvert && decoderIndex >= 0 && decoderIndex < kDecoderArgs.size())
         decoder = kDecoderArgs.at(decoderIndex);
 
     const QString subtitles =
-        st.checked(QStringLiteral("chCopySubtitles")) ? QStringLiteral(" -c:s copy -map 0:s ") : QString();
+        st.checked(ControlNames::chCopySubtitles) ? QStringLiteral(" -c:s copy -map 0:s ") : QString();
 
     // Copied video keeps the source's timestamps; program streams leave some of them unset, which
     // the Matroska and MP4 muxers refuse ("Can't write packet with unknown timestamp").

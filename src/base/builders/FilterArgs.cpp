@@ -1,4 +1,5 @@
 #include "base/builders/FilterArgs.h"
+#include "base/state/ControlNames.h"
 
 #include "base/builders/ArgText.h"
 #include "base/core/EncodingParams.h"
@@ -88,7 +89,7 @@ QSize ParseResolutionEntry(const QString& entry, int sourceWidth, int sourceHeig
 }
 
 QString AdditionalFilters(const TSettingsState& state) {
-    const QStringList lines = state.lines(QStringLiteral("meVideoFilters"));
+    const QStringList lines = state.lines(ControlNames::meVideoFilters);
     if (lines.join(u'\n').trimmed().isEmpty())
         return {};
     QString result;
@@ -118,16 +119,16 @@ QString GetFiltersStr(TEncodingParams& ep, const TBuildContext& ctx) {
     ep.Resolution.NewWidth = 0;
     ep.Resolution.NewHeight = 0;
 
-    ep.FilterDelogo.Enabled = st.checked(QStringLiteral("chDelogo"));
-    ep.FilterDelogo.X = st.number(QStringLiteral("spedDelogoX"));
-    ep.FilterDelogo.Y = st.number(QStringLiteral("spedDelogoY"));
-    ep.FilterDelogo.Width = st.number(QStringLiteral("spedDelogoWidth"));
-    ep.FilterDelogo.Height = st.number(QStringLiteral("spedDelogoHeight"));
-    ep.FilterDelogo.ShowFrame = st.checked(QStringLiteral("chDelogo_ShowFrame"));
+    ep.FilterDelogo.Enabled = st.checked(ControlNames::chDelogo);
+    ep.FilterDelogo.X = st.number(ControlNames::spedDelogoX);
+    ep.FilterDelogo.Y = st.number(ControlNames::spedDelogoY);
+    ep.FilterDelogo.Width = st.number(ControlNames::spedDelogoWidth);
+    ep.FilterDelogo.Height = st.number(ControlNames::spedDelogoHeight);
+    ep.FilterDelogo.ShowFrame = st.checked(ControlNames::chDelogo_ShowFrame);
 
     ep.FiltersDeinterlace.clear();
     if (convert) {
-        const int interlacing = st.itemIndex(QStringLiteral("cbInterlacing"));
+        const int interlacing = st.itemIndex(ControlNames::cbInterlacing);
         if (interlacing == 0) {
             if (IsInterlacedScanType(vs.ScanType))
                 ep.FiltersDeinterlace = QStringLiteral("yadif");
@@ -138,10 +139,10 @@ QString GetFiltersStr(TEncodingParams& ep, const TBuildContext& ctx) {
 
     TCropParams& crop = ep.FiltersCrop;
     crop.CropStr.clear();
-    crop.Top = st.number(QStringLiteral("udCropTop"));
-    crop.Bottom = st.number(QStringLiteral("udCropBottom"));
-    crop.Left = st.number(QStringLiteral("udCropLeft"));
-    crop.Right = st.number(QStringLiteral("udCropRight"));
+    crop.Top = st.number(ControlNames::udCropTop);
+    crop.Bottom = st.number(ControlNames::udCropBottom);
+    crop.Left = st.number(ControlNames::udCropLeft);
+    crop.Right = st.number(ControlNames::udCropRight);
     if (convert && (crop.Top > 0 || crop.Bottom > 0 || crop.Left > 0 || crop.Right > 0)) {
         crop.CropStr = QStringLiteral("crop=%1:%2:%3:%4")
                            .arg(sw - crop.Left - crop.Right)
@@ -151,14 +152,14 @@ QString GetFiltersStr(TEncodingParams& ep, const TBuildContext& ctx) {
     }
 
     ep.Resolution.ScaleStr.clear();
-    const int resolution = st.itemIndex(QStringLiteral("cbResolution"));
+    const int resolution = st.itemIndex(ControlNames::cbResolution);
     ep.Resolution.Scaling = resolution > 0 && convert;
     if (ep.Resolution.Scaling) {
         if (resolution == 1) {
-            ep.Resolution.NewWidth = st.number(QStringLiteral("udResWidth"));
-            ep.Resolution.NewHeight = st.number(QStringLiteral("udResHeight"));
+            ep.Resolution.NewWidth = st.number(ControlNames::udResWidth);
+            ep.Resolution.NewHeight = st.number(ControlNames::udResHeight);
         } else {
-            const QSize size = ParseResolutionEntry(st.text(QStringLiteral("cbResolution")), sw, sh);
+            const QSize size = ParseResolutionEntry(st.text(ControlNames::cbResolution), sw, sh);
             ep.Resolution.NewWidth = size.width();
             ep.Resolution.NewHeight = size.height();
         }
@@ -175,29 +176,29 @@ QString GetFiltersStr(TEncodingParams& ep, const TBuildContext& ctx) {
         }
     }
 
-    ep.FiltersSaturationPos = st.number(QStringLiteral("tbSaturation"));
+    ep.FiltersSaturationPos = st.number(ControlNames::tbSaturation);
     ep.FiltersSaturation = ep.FiltersSaturationPos / 10.0;
-    ep.bFiltersSaturation = st.checked(QStringLiteral("chSaturation")) && convert;
+    ep.bFiltersSaturation = st.checked(ControlNames::chSaturation) && convert;
 
-    ep.FiltersBrightnessPos = st.number(QStringLiteral("tbBrightness"));
+    ep.FiltersBrightnessPos = st.number(ControlNames::tbBrightness);
     ep.FiltersBrightness = ep.FiltersBrightnessPos / 10.0;
-    ep.bFiltersBrightness = st.checked(QStringLiteral("chBrightness")) && convert;
+    ep.bFiltersBrightness = st.checked(ControlNames::chBrightness) && convert;
 
-    ep.FiltersConvertColors = st.itemIndex(QStringLiteral("cbConvertColors")) == 1 ? kSepia : kGrayscale;
-    ep.bFiltersConvertColors = st.checked(QStringLiteral("chConvertColors")) && convert;
+    ep.FiltersConvertColors = st.itemIndex(ControlNames::cbConvertColors) == 1 ? kSepia : kGrayscale;
+    ep.bFiltersConvertColors = st.checked(ControlNames::chConvertColors) && convert;
 
-    ep.bFiltersFlipHorizontal = st.checked(QStringLiteral("chFlipHorizontal"));
-    ep.bFiltersFlipVertical = st.checked(QStringLiteral("chFlipVertical"));
-    ep.bFiltersNegative = st.checked(QStringLiteral("chNegative"));
-    ep.bFiltersRotate = st.checked(QStringLiteral("chRotate"));
+    ep.bFiltersFlipHorizontal = st.checked(ControlNames::chFlipHorizontal);
+    ep.bFiltersFlipVertical = st.checked(ControlNames::chFlipVertical);
+    ep.bFiltersNegative = st.checked(ControlNames::chNegative);
+    ep.bFiltersRotate = st.checked(ControlNames::chRotate);
 
     int rotate = 0;
-    if (!tryInt(st.text(QStringLiteral("cbRotate")), rotate))
+    if (!tryInt(st.text(ControlNames::cbRotate), rotate))
         rotate = 0;
     ep.FiltersRotate = rotate;
 
     ep.VideoAspect.clear();
-    QString aspect = st.text(QStringLiteral("cbVideoAspect")).trimmed().toUpper();
+    QString aspect = st.text(ControlNames::cbVideoAspect).trimmed().toUpper();
     const qsizetype comma = aspect.indexOf(u',');
     if (comma >= 0)
         aspect[comma] = u'.';

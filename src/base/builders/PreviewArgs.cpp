@@ -1,4 +1,5 @@
 #include "base/builders/PreviewArgs.h"
+#include "base/state/ControlNames.h"
 
 #include "base/builders/ArgText.h"
 #include "base/builders/FilterArgs.h"
@@ -22,7 +23,7 @@ QString GetFFplayParamsStr(TEncodingParams& ep, const TBuildContext& ctx) {
     const QString s =
         ep.StartOffsetMs > 0 ? QStringLiteral("-ss ") + TimeText4(ep.StartOffsetMs) + u' ' : QString();
     const QString l = ep.DurationMs > 0 ? QStringLiteral(" -t ") + TimeText4(ep.DurationMs) : QString();
-    const int volume = ctx.State.number(QStringLiteral("tbAudioVolume"));
+    const int volume = ctx.State.number(ControlNames::tbAudioVolume);
     const QString a = volume != 100
                           ? QStringLiteral(" -af volume=") + FloatToDotStrFixed(volume / 100.0, 2) + u' '
                           : QString();

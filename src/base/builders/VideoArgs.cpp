@@ -1,4 +1,5 @@
 #include "base/builders/VideoArgs.h"
+#include "base/state/ControlNames.h"
 
 #include "base/builders/ArgText.h"
 #include "base/core/EncodingParams.h"
@@ -233,7 +234,7 @@ void readX264(TVideoReader& r, TEncodingParams& ep) {
     p.WeightPMethod = r.firstWordIfSet(c + u"WeightP_Method");
     p.Coder = r.firstWordIfSet(c + u"Coder");
     p.DirectPred = r.firstWordIfSet(c + u"DirectPred");
-    p.b2Pass = p.EncodingMode == hx264Bitrate && r.checked(QStringLiteral("chH264_x264_2pass"));
+    p.b2Pass = p.EncodingMode == hx264Bitrate && r.checked(ControlNames::chH264_x264_2pass);
 }
 
 void readX265(TVideoReader& r, TEncodingParams& ep) {
@@ -244,7 +245,7 @@ void readX265(TVideoReader& r, TEncodingParams& ep) {
     p.AqMode = r.firstWordIfSet(c + u"AqMode");
     p.WeightP = r.onOffIfSet(c + u"WeightP");
     p.RdoLevel = r.firstWordIfSet(c + u"RdoLevel");
-    p.b2Pass = p.EncodingMode == hx265Bitrate && r.checked(QStringLiteral("chH265_x265_2Pass"));
+    p.b2Pass = p.EncodingMode == hx265Bitrate && r.checked(ControlNames::chH265_x265_2Pass);
 }
 
 template <typename P>
@@ -341,8 +342,8 @@ int AutoVideoBitrate(const TEncodingParams& ep, const TBuildContext& ctx) {
 }
 
 QString GetMapParams_Video(const TBuildContext& ctx) {
-    const int i = ctx.State.itemIndex(QStringLiteral("cbVideoStream"));
-    if (i < 0 || ctx.State.itemIndex(QStringLiteral("cbVideoEncoder")) == 6)
+    const int i = ctx.State.itemIndex(ControlNames::cbVideoStream);
+    if (i < 0 || ctx.State.itemIndex(ControlNames::cbVideoEncoder) == 6)
         return {};
     const int count = std::min<int>(ctx.Info.NumberOfVideoStreams, MaxVideoStreams);
     const int stream = i == 0 ? 0 : i - 1;
@@ -357,14 +358,14 @@ QString GetVideoParamsStr(TEncodingParams& ep, const TBuildContext& ctx) {
     TVideoReader r(ctx);
 
     // Step 1: reading the settings.
-    const int encoder = st.itemIndex(QStringLiteral("cbVideoEncoder"));
+    const int encoder = st.itemIndex(ControlNames::cbVideoEncoder);
     ep.bH264_x264 = encoder == 0;
     ep.bH265_x265 = encoder == 1;
     ep.bH264_Nvidia = encoder == 2;
     ep.bH265_Nvidia = encoder == 3;
     ep.bXvid = encoder == 4;
 
-    const QString fpsTyped = st.text(QStringLiteral("cbVideoFPS"));
+    const QString fpsTyped = st.text(ControlNames::cbVideoFPS);
     const QString fps = fpsTyped.trimmed().toUpper();
     if (fps != ctx.Env.AutoWord.trimmed().toUpper()) {
         double value = 0;
@@ -378,8 +379,8 @@ QString GetVideoParamsStr(TEncodingParams& ep, const TBuildContext& ctx) {
     }
 
     ep.GopSize = -1;
-    if (st.checked(QStringLiteral("chVideoGopSize")))
-        ep.GopSize = qint16(std::clamp(st.number(QStringLiteral("spedVideoGopSize")), -32768, 32767));
+    if (st.checked(ControlNames::chVideoGopSize))
+        ep.GopSize = qint16(std::clamp(st.number(ControlNames::spedVideoGopSize), -32768, 32767));
 
     // Only the chosen encoder's record is reset and filled.
     int nvMode = 0;
@@ -392,7 +393,7 @@ QString GetVideoParamsStr(TEncodingParams& ep, const TBuildContext& ctx) {
         ep.H264_Nvidia_Params.EncodingMode = nvMode == 1 ? hn264Cq : nvMode == 2 ? hn264Qp : hn264Bitrate;
     } else if (ep.bH265_Nvidia) {
         readNvenc(r, ep, ep.H265_Nvidia_Params, QStringLiteral("cbH265_Nvidia_"), nvMode);
-        ep.H265_Nvidia_Params.Tier = r.firstWordIfSet(QStringLiteral("cbH265_Nvidia_Tier"));
+        ep.H265_Nvidia_Params.Tier = r.firstWordIfSet(ControlNames::cbH265_Nvidia_Tier);
         ep.H265_Nvidia_Params.EncodingMode = nvMode == 1 ? hn265Cq : nvMode == 2 ? hn265Qp : hn265Bitrate;
     } else if (ep.bXvid)
         readXvid(r, ep);

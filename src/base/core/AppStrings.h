@@ -68,6 +68,19 @@ struct TMainModuleStrings {
         actSetDefaultParams_H264_Nvidia, actSetDefaultParams_H265_Nvidia, actSetDefaultParams_Xvid,
         actSetDefaultParams_VideoFilters, actSetDefaultParams_Audio, actSetDefaultParams_AAC,
         actSetDefaultParams_MP3, sbtnDefault,
+        // The window's further commands, messages and the settings panel's own labels.
+        actRenumFiles, actShowSelectedFileProperties, cpVideoEncoder, actHelp, actGoToDonation,
+        actGoToFacebook, actGoToTwitter, Warning, DirectoryNotExists, GettingDetailedInfo, FileNotFound,
+        FileNotFoundStatus, dlgSaveBAT_FilterSh, ConversionFinished, ConversionFinishedErrors,
+        ConversionStopped, RestoreUnfinished, PowerOffCountdown, PowerOffCancel, PowerOffFailed,
+        btnPanelOutput, btnPanelProfile, btnPanelVideo, btnPanelVideoEncoder, btnPanelVideoFilters,
+        btnPanelAudio, btnPanelAdditional, btnPanelsExpand, btnPanelsCollapse, SpeedButton1,
+        btnAudioBitrateInfo, lblAudioNone, EncoderMissing, NvencNoDevice, chLowpass, lblBitrate, lblCRF,
+        lblCQ, lblQP, lblQuality, lblTier, lblSubme, lblPixelFormat, lblAqMode, lblRcLookahead, lblWeightB,
+        lblWeightP, lblAqStrength, lblRdoLevel, lblMeMethod, lblCoder, lblDirectPred, lblGpu, lblRateControl,
+        lblMultipass, lblGmc, lblMeQuality, lblMpegQuant, lblResolution, lblResCustom, lblInterlacing,
+        lblCropTop, lblCropBottom, lblCropLeft, lblCropRight, lblDelogo, lblDelogoX, lblDelogoY,
+        UnsafeBatchName, CannotWriteScript, ExportIsInput,
         OutputTakenInRun, // a later row of a run would overwrite an earlier row's output
         UAuto, GOPSizeMustBeInteger;
 };
@@ -88,7 +101,7 @@ struct TFileInfoModuleStrings {
         Report_Info, Report_File, Report_GeneralInfo, Report_FirstVideoStream, Report_VideoStream,
         Report_FirstAudioStream, Report_AudioStream, Report_DataStreams, Report_DataStream,
         ScanType_Interlaced, ScanType_Progressive, actCopy, btnCopy, tabBasicInfo, lblVideoAspect,
-        tabDetailedInfo;
+        tabDetailedInfo, lblFileContent, lblCurrentOffset, ChecksumCopyHint;
 };
 
 struct TOptionsModuleStrings {
@@ -102,11 +115,12 @@ struct TOptionsModuleStrings {
 struct TProgressModuleStrings {
     QString Caption, lblEncoderOutput, lblStatus, lblInputFile, lblOutputFile, lblProgress, btnAbort,
         chHideEncoderOutput, ConvertingFile, Conversion_Pass, Conversion_Speed, Conversion_FramesPerSecond,
-        Conversion_Frame, Conversion_Complete, chCloseAfterConversion, lblTime, lblSize, lblBitrate, lblSpeed;
+        Conversion_Frame, Conversion_Complete, chCloseAfterConversion, lblTime, lblSize, lblBitrate, lblSpeed,
+        lblElapsedTime, lblTimeLeft, lblBatchTimeLeft;
 };
 
 struct TAboutModuleStrings {
-    QString Caption, Donation;
+    QString Caption, Donation, NotFound;
 };
 
 struct TToolsInfoModuleStrings {
@@ -115,7 +129,7 @@ struct TToolsInfoModuleStrings {
 
 struct TDirectoryListModuleStrings {
     QString Caption, actAddNewRow, actAddNewFolder, actRemoveSelected, actLoadList, actSaveList, actSelectAll,
-        actUnselectAll, actOk, actCancel, colNo, colActive, colDirectory, lblDragInfo;
+        actUnselectAll, actOk, actCancel, colNo, colActive, colDirectory, lblDragInfo, dlgDirListFilter;
 };
 
 struct TCheckUpdateModuleStrings {

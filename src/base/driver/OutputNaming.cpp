@@ -1,4 +1,5 @@
 #include "base/driver/OutputNaming.h"
+#include "base/state/ControlNames.h"
 
 #include "base/core/AppStrings.h"
 #include "base/core/FileIdentity.h"
@@ -93,13 +94,13 @@ bool sameFile(const QString& a, const QString& b) {
 
 TOutputNamingSettings TOutputNamingSettings::fromState(const TSettingsState& state) {
     TOutputNamingSettings s;
-    s.OutDirMode = state.itemIndex(u"cbOutDirMode"_s);
-    s.OutDir = state.text(u"cbOutDir"_s);
-    s.Prefix = state.text(u"cbOutputFilePrefix"_s);
-    s.Suffix = state.text(u"cbOutputFileSuffix"_s);
-    s.OutputExists = state.itemIndex(u"cbOutputExists"_s);
-    s.VideoEncoder = state.itemIndex(u"cbVideoEncoder"_s);
-    s.AudioCodec = state.itemIndex(u"cbAudioCodec"_s);
+    s.OutDirMode = state.itemIndex(ControlNames::cbOutDirMode);
+    s.OutDir = state.text(ControlNames::cbOutDir);
+    s.Prefix = state.text(ControlNames::cbOutputFilePrefix);
+    s.Suffix = state.text(ControlNames::cbOutputFileSuffix);
+    s.OutputExists = state.itemIndex(ControlNames::cbOutputExists);
+    s.VideoEncoder = state.itemIndex(ControlNames::cbVideoEncoder);
+    s.AudioCodec = state.itemIndex(ControlNames::cbAudioCodec);
 
     static const QString encoders[] = {u"H264_x264"_s, u"H265_x265"_s, u"H264_Nvidia"_s, u"H265_Nvidia"_s};
     if (s.VideoEncoder >= 0 && s.VideoEncoder < 4) {

@@ -1,4 +1,5 @@
 #include "base/filelist/RunParamsParser.h"
+#include "base/state/ControlNames.h"
 
 #include "base/core/AppParams.h"
 #include "base/core/PathUtils.h"
@@ -203,7 +204,7 @@ void ParseRunParams(const QStringList& args, TAppParams& ap, TSettingsState& sta
     a.ProfileMissing = profileMissing;
     a.SetDefaultEncoderSettings = [&] { SetDefaultParams(state); };
     a.LoadProfile = loadProfile;
-    a.SetSaveHtml = [&](bool checked) { state.setChecked(u"chSaveHtml"_s, checked); };
+    a.SetSaveHtml = [&](bool checked) { state.setChecked(ControlNames::chSaveHtml, checked); };
     a.LoadFileList = [&](const QString& f) { list.LoadFileList(f); };
     a.AddFile = [&](const QString& f) { list.AddToList(f, true); };
     a.Ignored = ignored;

@@ -2,8 +2,8 @@
 
 #include <QFile>
 
+#include <libdeflate.h>
 #include <openssl/evp.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -15,10 +15,10 @@
 
 namespace {
 
-// Blocks of 2 MiB in a ring of four: large enough to keep the reads few, small enough that a
-// block is still in the shared cache when the second thread hashes it.
-constexpr qint64 BlockSize = 2 * 1024 * 1024;
-constexpr int RingSize = 4;
+// Blocks of 256 KiB in a ring of sixteen: a block is still in the cache when the second thread
+// hashes it, and the ring lets either thread run ahead of the other for a while.
+constexpr qint64 BlockSize = 256 * 1024;
+constexpr int RingSize = 16;
 
 struct TEvpFree {
     void operator()(EVP_MD_CTX* ctx) const { EVP_MD_CTX_free(ctx); }
@@ -126,10 +126,12 @@ private:
 
 } // namespace
 
+// libdeflate computes the same CRC as zlib's crc32 (and gzip's), several times faster with the
+// processor's carry-less multiplication.
 quint32 Crc32Update(quint32 crc, const char* data, qint64 size) {
     if (size <= 0)
         return crc;
-    return quint32(crc32_z(crc, reinterpret_cast<const Bytef*>(data), z_size_t(size)));
+    return quint32(libdeflate_crc32(crc, data, size_t(size)));
 }
 
 TFileChecksums ComputeFileChecksums(const QString& fileName, const TChecksumKinds& kinds,

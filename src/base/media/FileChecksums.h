@@ -20,7 +20,7 @@ struct TFileChecksums {
     bool Valid = false;
     bool Cancelled = false;
     qint64 Size = 0;
-    quint32 Crc32 = 0; // the IEEE 802.3 CRC of zlib's crc32
+    quint32 Crc32 = 0; // the IEEE 802.3 CRC, as zlib's crc32 and gzip compute it
     QByteArray Md5;    // 16 bytes
     QByteArray Sha256; // 32 bytes
 };
@@ -35,7 +35,7 @@ TFileChecksums ComputeFileChecksums(const QString& fileName, const TChecksumKind
                                     const TChecksumProgress& progress = {},
                                     const std::atomic<bool>* cancel = nullptr);
 
-// The CRC-32 of a memory block continued from `crc` (zlib's crc32, 0 to start).
+// The CRC-32 of a memory block continued from `crc` (0 to start), equal to zlib's crc32.
 quint32 Crc32Update(quint32 crc, const char* data, qint64 size);
 
 // "1a 2b 3c 4d": 8 lower-case hexadecimal digits in pairs.

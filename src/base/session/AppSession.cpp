@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 TAppSession::TAppSession(const QString& programDir) : FProgramDir(programDir), FState(FStrings) {}
 
-void TAppSession::start(const TSessionHooks& hooks) {
+void TAppSession::start(const TSessionHooks& hooks, const QStringList& args) {
     const auto status = [&](const QString& text) {
         if (hooks.SetStatus)
             hooks.SetStatus(text);
@@ -76,12 +76,10 @@ void TAppSession::start(const TSessionHooks& hooks) {
         hooks.ApplyStyle();
     }
     status(u"Finishing..."_s);
+    // The program's own options come last, so they win; they may name other tools.
+    readCommandLine(args);
     refreshBuildEnvironment();
-    if (hooks.ReadCommandLine) {
-        hooks.ReadCommandLine();
-        // The command line may have named other tools.
-        refreshBuildEnvironment();
-    }
+    step(hooks.CommandLineRead);
     status(u"Finished\nHave a nice day!"_s);
 }
 
@@ -99,6 +97,17 @@ void TAppSession::initLanguage() {
     if (!FParams.LanguageIni.isEmpty())
         FStrings.LoadFromFile(QDir(FParams.LangDir).filePath(QFileInfo(FParams.LanguageIni).fileName()));
     FState.applyStrings(FStrings);
+}
+
+void TAppSession::readCommandLine(const QStringList& args) {
+    FCommandLine = {};
+    ParseRunParams(
+        args, FParams, FState, FFileList,
+        [this](const QString& profile) { LoadProfile(FState, profile, &FStrings); },
+        [this](const QString& arg, TIgnoredArgument why) {
+            FCommandLine.Ignored.append({arg, why});
+        },
+        [this](const QString& name) { FCommandLine.MissingProfiles << name; });
 }
 
 void TAppSession::refreshBuildEnvironment() {

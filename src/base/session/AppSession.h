@@ -7,6 +7,7 @@
 #include "base/core/LangIniList.h"
 #include "base/core/WriteResult.h"
 #include "base/filelist/FileListModel.h"
+#include "base/filelist/RunParamsParser.h"
 #include "base/state/MainSettings.h"
 #include "base/state/Profiles.h"
 #include "base/state/SettingsState.h"
@@ -27,8 +28,14 @@ struct TSessionHooks {
     std::function<void()> ApplyLanguage;   // SetLang of the main window after the settings
     std::function<void()> InitControls;    // dependent controls and the encoder panel
     std::function<void()> ApplyStyle;      // the visual style of TAppParams.StyleName
-    std::function<void()> ReadCommandLine; // the program's own options, last, so they win
+    std::function<void()> CommandLineRead; // after the program's own options were read
     TScreenSize Screen;                    // the primary screen; none without windows
+};
+
+// What reading the program's own command line left out.
+struct TCommandLineReport {
+    QList<std::pair<QString, TIgnoredArgument>> Ignored; // arguments that added nothing, and why
+    QStringList MissingProfiles;                         // "-profile=" names that name no file
 };
 
 // What the close order is to do.
@@ -64,8 +71,10 @@ public:
     // The whole start-up, in order: parameters and tools, the English table, the first-start
     // flag and the language, the value lists, the window steps, the defaults, the last
     // session's encoder settings, the main settings file, the list of profiles, the build
-    // environment and last the command line (when a hook reads it).
-    void start(const TSessionHooks& hooks = {});
+    // environment and last the program's own command line `args` (without the program name),
+    // read the same way for the windows and the unattended run.
+    void start(const TSessionHooks& hooks = {}, const QStringList& args = {});
+    const TCommandLineReport& commandLineReport() const { return FCommandLine; }
 
     // The close order of a normal end: the main settings and the last session's encoder
     // settings (both not after an unattended run that closes itself), the value lists, and the
@@ -79,6 +88,7 @@ public:
 
 private:
     void initLanguage();
+    void readCommandLine(const QStringList& args);
 
     QString FProgramDir;
     TAppParams FParams;
@@ -95,4 +105,5 @@ private:
     bool FFirstStart = true;
     bool FClosed = false;
     TMainSettingsRead FSettingsRead = TMainSettingsRead::Missing;
+    TCommandLineReport FCommandLine;
 };

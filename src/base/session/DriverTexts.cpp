@@ -19,6 +19,9 @@ TDriverTexts MakeDriverTexts(const TAppStrings& s) {
     t.CantCreateDirectory = ExpandAppEscapes(s.Main.CantCreateDirectory);
     t.DeleteUnfinished = ExpandAppEscapes(s.Main.DeleteUnfinished);
     t.CannotDeleteFile = ExpandAppEscapes(s.Main.CannotDeleteFile);
+    t.UnsafeBatchName = ExpandAppEscapes(s.Main.UnsafeBatchName);
+    t.CannotWriteScript = ExpandAppEscapes(s.Main.CannotWriteScript);
+    t.ExportIsInput = ExpandAppEscapes(s.Main.ExportIsInput);
     t.Progress.ConvertingFile = s.Progress.ConvertingFile;
     t.Progress.Pass = s.Progress.Conversion_Pass;
     t.Progress.Speed = s.Progress.Conversion_Speed;

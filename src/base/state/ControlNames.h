@@ -12,7 +12,17 @@
     X(cbOutputFileSuffix) X(chKeepDates) X(chSaveHtml) X(chDontCopyMetadata) X(chDontCopyChapters) \
     X(chCopySubtitles) X(cbAfterConversion) X(cbVideoEncoder) X(cbVideoDecoder) X(cbResolution) \
     X(cbInterlacing) X(cbVideoAspect) X(meVideoFilters) X(cbAudioCodec) X(cbAacEncoder) \
-    X(cbAudioBitrate) X(cbMp3StereoMode) X(tbAudioVolume) X(tbBrightness) X(tbSaturation) X(meParams)
+    X(cbAudioBitrate) X(cbMp3StereoMode) X(tbAudioVolume) X(tbBrightness) X(tbSaturation) X(meParams) \
+    X(cbAacBitrateMode) X(cbAacFFmpegEncodingMethod) X(cbAacFFmpegProfile) X(cbAacFFmpegQuality) \
+    X(cbAacPreset) X(cbAacProfile) X(cbAudioChannels) X(cbAudioSampling) X(cbAudioTrackNo) \
+    X(cbConvertColors) X(cbH265_Nvidia_Tier) X(cbMp3AlgoQuality) X(cbMp3BitReservoir) \
+    X(cbMp3BitrateMode) X(cbMp3Preset) X(cbRotate) X(cbVideoFPS) X(cbVideoStream) X(chAacFFmpegLowpass) \
+    X(chAacFFmpegQuality) X(chAacLowpass) X(chBrightness) X(chConvertColors) X(chDelogo) \
+    X(chDelogo_ShowFrame) X(chFlipHorizontal) X(chFlipVertical) X(chH264_x264_2pass) \
+    X(chH265_x265_2Pass) X(chMp3Lowpass) X(chNegative) X(chRotate) X(chSaturation) X(chTimeEnd) \
+    X(chTimeStart) X(chVideoGopSize) X(spedAacFFmpegLowpass) X(spedAacLowpass) X(spedDelogoHeight) \
+    X(spedDelogoWidth) X(spedDelogoX) X(spedDelogoY) X(spedMp3Lowpass) X(spedVideoGopSize) \
+    X(udCropBottom) X(udCropLeft) X(udCropRight) X(udCropTop) X(udResHeight) X(udResWidth)
 // clang-format on
 
 namespace ControlNames {

@@ -75,6 +75,8 @@ public:
     explicit TSchemaBuilder(const TAppStrings& strings) : FStrings(strings) {}
 
     QString tr(const char* key) const { return FStrings.text(QString::fromUtf8(key)); }
+    // A check box whose caption is the table's text of its own name ("Main.<name>").
+    TControlDef& textCheck(const QString& name) { return check(name, FStrings.text(u"Main."_s + name)); }
     QString autoText() const { return AutoText(FStrings); }
 
     void panel(const char* panel, const char* group) {
@@ -142,11 +144,11 @@ void addOutput(TSchemaBuilder& b) {
     b.list(u"cbOutputFormat"_s, L({"MP4 - MPEG-4 Part 14", "M4V", "MKV - Matroska Multimedia Container"}));
     b.list(u"cbOutputExists"_s, {b.tr("Main.cbOutputExists_Rename"), b.tr("Main.cbOutputExists_Overwrite"),
                                  b.tr("Main.cbOutputExists_Skip")});
-    b.check(u"chSaveHtml"_s, u"Save HTML file after conversion"_s);
-    b.check(u"chKeepDates"_s, u"Keep the dates of the source files"_s);
-    b.check(u"chDontCopyMetadata"_s, u"Do not copy metadata from the source files"_s);
-    b.check(u"chDontCopyChapters"_s, u"Do not copy chapters from the source files"_s);
-    b.check(u"chCopySubtitles"_s, u"Try to copy the subtitles (use MKV format)"_s);
+    b.textCheck(u"chSaveHtml"_s);
+    b.textCheck(u"chKeepDates"_s);
+    b.textCheck(u"chDontCopyMetadata"_s);
+    b.textCheck(u"chDontCopyChapters"_s);
+    b.textCheck(u"chCopySubtitles"_s);
     b.list(u"cbOutDirMode"_s, {b.tr("Main.OutDirMode_TheSame"), b.tr("Main.OutDirMode_Desktop"),
                                b.tr("Main.OutDirMode_MyVideos"), b.tr("Main.OutDirMode_MyDocuments"),
                                b.tr("Main.OutDirMode_Custom")});
@@ -176,7 +178,7 @@ void addVideo(TSchemaBuilder& b) {
     b.editable(u"cbVideoFPS"_s, autoList(b.autoText(), "14.985/15/23.976/24/25/29.97/30/50/60"));
     b.editable(u"cbVideoAspect"_s,
                autoList(b.autoText(), "1:1/2:1/5:4/4:3/1.43/3:2/16:10/16:9/1.85/2.39/12:5"));
-    b.check(u"chVideoGopSize"_s, u"Group of picture (GOP) size:"_s);
+    b.textCheck(u"chVideoGopSize"_s);
     b.numeric(u"spedVideoGopSize"_s, K::ckNumber, 0, 10000, 20);
     TControlDef& streams = b.list(u"cbVideoStream"_s, {b.autoText() + u' ' + b.tr("Main.FirstVideoStream")});
     streams.dynamicItems = true;
@@ -256,7 +258,7 @@ void addX26x(TSchemaBuilder& b, bool x265) {
     b.editable(cb("Bitrate"), autoList(a, kBitrates));
     b.columns(cb("CRF"), x265 ? x265CrfScale() : x264CrfScale(), x265 ? 26 : 22);
     b.columns(cb("QP"), qpScale(), 16);
-    b.check(x265 ? ch("2Pass") : ch("2pass"), u"2-pass encoding"_s);
+    b.check(x265 ? ch("2Pass") : ch("2pass"), b.tr("Main.chVideo2Pass"));
     b.list(cb("Preset"), autoList(a, kX26xPresets));
     b.list(cb("Tune"), autoList(a, x265 ? kX265Tunes : kX264Tunes));
     b.list(cb("Profile"), autoList(a, x265 ? kX265Profiles : kX264Profiles));
@@ -287,14 +289,14 @@ void addX26x(TSchemaBuilder& b, bool x265) {
         b.list(cb("AqMode"), L({"Auto", "None", "Variance AQ (complexity mask)", "Auto-variance AQ",
                                 "Auto-variance AQ with bias to dark scenes"}));
     }
-    b.check(ch("RcLookahead"), u"Number of frames to look ahead for rate-control"_s);
+    b.textCheck(ch("RcLookahead"));
     b.numeric(sped("RcLookahead"), K::ckNumber, 0, 64, x265 ? 20 : 15);
     b.list(cb("WeightB"), L({"Auto", "Enable", "Disable"}));
     if (x265)
         b.list(cb("WeightP"), L({"Auto", "Enable", "Disable"}));
     else
         b.list(cb("WeightP_Method"), L({"Auto", "none", "simple", "smart"}));
-    b.check(ch("AqStrength"), u"Adaptive quantization (AQ) strength"_s);
+    b.textCheck(ch("AqStrength"));
     b.numeric(sped("AqStrength"), K::ckFraction, 0.0, 3.0, 1.0, 0.1);
     if (x265)
         b.list(cb("RdoLevel"), L({"Auto", "1 - Least", "2", "3 - Medium", "5", "6 - Full"}));
@@ -333,12 +335,12 @@ void addNvenc(TSchemaBuilder& b, bool hevc) {
     b.list(cb("PixelFormat"), pix);
     b.list(cb("RateControl"),
            L({"Auto", "constqp - Constant QP", "vbr - Variable bitrate", "cbr - Constant bitrate"}));
-    b.check(ch("RcLookahead"), u"Number of frames to look ahead for rate-control"_s);
+    b.textCheck(ch("RcLookahead"));
     b.numeric(u"sped" + p + u"RcLookahead", K::ckNumber, 0, 100, 15);
     b.columns(cb("Multipass"), {L({"Auto", ""}), L({"disabled", "One pass only"}),
                                 L({"qres", "2-pass (Quarter res. / Full res.)"}),
                                 L({"fullres", "2-pass (Full res. / Full res.)"})});
-    b.check(ch("SpatialAQ"), u"Spatial adaptive quantization (AQ)"_s);
+    b.textCheck(ch("SpatialAQ"));
     QStringList strength{u"Auto"_s};
     for (int i = 1; i <= 15; ++i) {
         if (i == 1)
@@ -351,7 +353,7 @@ void addNvenc(TSchemaBuilder& b, bool hevc) {
             strength << QString::number(i);
     }
     b.list(cb("AqStrength"), strength);
-    b.check(ch("TemporalAQ"), u"Temporal adaptive quantization (AQ)"_s);
+    b.textCheck(ch("TemporalAQ"));
 }
 
 void addXvid(TSchemaBuilder& b) {
@@ -382,28 +384,28 @@ void addFilters(TSchemaBuilder& b) {
     b.numeric(u"udResHeight"_s, K::ckUpDown, 2, 150000, 480, 2);
     b.list(u"cbInterlacing"_s,
            {b.autoText(), b.tr("Main.cbInterlacing_Deinterlace"), b.tr("Main.cbInterlacing_KeepOriginal")});
-    b.check(u"chConvertColors"_s, u"Convert colors to:"_s);
+    b.textCheck(u"chConvertColors"_s);
     b.list(u"cbConvertColors"_s, L({"grayscale", "sepia"}));
-    b.check(u"chBrightness"_s, u"Brightness:"_s);
+    b.textCheck(u"chBrightness"_s);
     b.numeric(u"tbBrightness"_s, K::ckTrackBar, -20, 20, 0);
-    b.check(u"chSaturation"_s, u"Saturation:"_s);
+    b.textCheck(u"chSaturation"_s);
     b.numeric(u"tbSaturation"_s, K::ckTrackBar, 1, 30, 10);
     b.check(u"chFlipHorizontal"_s);
     b.check(u"chFlipVertical"_s);
     b.check(u"chNegative"_s);
-    b.check(u"chRotate"_s, u"Rotate:"_s);
+    b.textCheck(u"chRotate"_s);
     QStringList angles;
     for (int a = 15; a <= 345; a += 15)
         angles << QString::number(a);
     b.editable(u"cbRotate"_s, angles, -1, u"180"_s);
     for (const char* n : {"udCropTop", "udCropBottom", "udCropLeft", "udCropRight"})
         b.numeric(QString::fromUtf8(n), K::ckUpDown, 0, 5000, 0, 8);
-    b.check(u"chDelogo"_s, u"Enabled"_s);
+    b.textCheck(u"chDelogo"_s);
     b.numeric(u"spedDelogoX"_s, K::ckNumber, 0, 5000, 0);
     b.numeric(u"spedDelogoY"_s, K::ckNumber, 0, 5000, 0);
     b.numeric(u"spedDelogoWidth"_s, K::ckNumber, 1, 1000, 1);
     b.numeric(u"spedDelogoHeight"_s, K::ckNumber, 1, 1000, 1);
-    b.check(u"chDelogo_ShowFrame"_s, u"Show frame (for testing)"_s);
+    b.textCheck(u"chDelogo_ShowFrame"_s);
     b.memo(u"meVideoFilters"_s);
 }
 
@@ -437,7 +439,7 @@ void addAudio(TSchemaBuilder& b) {
     b.columns(u"cbAacProfile"_s, {L({"", "Auto"}), L({"AAC-LC", "Low complexity"}),
                                   L({"HE-AAC", "High efficiency"}), L({"HE-AAC ver. 2", "Stereo only"}),
                                   L({"LD", "Low delay AAC"}), L({"ELD", "Enhanced low delay AAC"})});
-    b.check(u"chAacLowpass"_s, u"Lowpass filter"_s);
+    b.check(u"chAacLowpass"_s, b.tr("Main.chLowpass"));
     b.numeric(u"spedAacLowpass"_s, K::ckNumber, kLowpassMin, kLowpassMax, 16000);
     b.columns(u"cbAacFFmpegEncodingMethod"_s,
               {L({"", "Auto"}), L({"twoloop", "Two loop searching (TLS) method"}),
@@ -446,9 +448,9 @@ void addAudio(TSchemaBuilder& b) {
     b.columns(u"cbAacFFmpegProfile"_s,
               {L({"", "Auto"}), L({"AAC-LC", "Low complexity"}), L({"MPEG/AAC-LC", ""}),
                L({"LTP", "Long term prediction"}), L({"Main", "Main-type prediction"})});
-    b.check(u"chAacFFmpegLowpass"_s, u"Lowpass filter"_s);
+    b.check(u"chAacFFmpegLowpass"_s, b.tr("Main.chLowpass"));
     b.numeric(u"spedAacFFmpegLowpass"_s, K::ckNumber, kLowpassMin, kLowpassMax, 16000);
-    b.check(u"chAacFFmpegQuality"_s, u"Quality-based encoding"_s);
+    b.textCheck(u"chAacFFmpegQuality"_s);
     const QStringList rates =
         L({"~20 kbit/s",  "~28 kbit/s",  "~36 kbit/s",  "~45 kbit/s",  "~52 kbit/s",  "~60 kbit/s",
            "~70 kbit/s",  "~78 kbit/s",  "~88 kbit/s",  "~96 kbit/s",  "~102 kbit/s", "~112 kbit/s",
@@ -475,7 +477,7 @@ void addAudio(TSchemaBuilder& b) {
               {L({"", "Auto"}), L({"0", "Highest quality"}), L({"1", ""}), L({"2", "Recommended"}),
                L({"3", ""}), L({"4", ""}), L({"5", "LAME default"}), L({"6", "Good quality"}),
                L({"7", "Medium quality"}), L({"8", "Low quality"}), L({"9", "Poor quality"})});
-    b.check(u"chMp3Lowpass"_s, u"Lowpass filter"_s);
+    b.check(u"chMp3Lowpass"_s, b.tr("Main.chLowpass"));
     b.numeric(u"spedMp3Lowpass"_s, K::ckNumber, kLowpassMin, kLowpassMax, 16000);
     b.list(u"cbMp3StereoMode"_s, L({"Auto", "L/R stereo", "Mid/Side stereo (Joint stereo)"}));
     b.columns(u"cbMp3BitReservoir"_s, {L({"", "Auto"}), L({"1", "Use bit reservoir"}), L({"0", "Disabled"})});
@@ -485,7 +487,7 @@ void addAdditional(TSchemaBuilder& b) {
     b.panel("fpAdditional", "Additional");
     for (const char* which : {"Start", "End"}) {
         const QString w = QString::fromUtf8(which);
-        b.check(u"chTime" + w, w == u"Start" ? u"Start time offset:"_s : u"End time offset:"_s);
+        b.textCheck(u"chTime" + w);
         b.numeric(u"udTime" + w + u'H', K::ckUpDown, 0, 10, 0);
         b.numeric(u"udTime" + w + u'M', K::ckUpDown, 0, 60, 0);
         b.numeric(u"udTime" + w + u'S', K::ckUpDown, 0, 60, 0);

@@ -8,8 +8,8 @@
 #include "base/driver/RecoveryFile.h"
 #include "base/filelist/FileListModel.h"
 #include "base/session/DriverTexts.h"
+#include "base/state/ControlNames.h"
 #include "base/state/SettingsState.h"
-#include "gui/convert/ConvertTexts.h"
 #include "gui/convert/PowerOff.h"
 #include "gui/windows/FormErrors.h"
 #include "gui/windows/FormPowerOff.h"
@@ -108,7 +108,7 @@ TFormPowerOff* TConvertController::powerOffDialog() const {
 }
 
 QString TConvertController::text(const QString& key) const {
-    return ConvertText(FStrings, key);
+    return FStrings.text(key);
 }
 
 TBatchDriverOptions TConvertController::makeOptions() const {
@@ -116,13 +116,13 @@ TBatchDriverOptions TConvertController::makeOptions() const {
     o.FFmpeg = FAp.ffmpeg;
     o.LogDir = MakeLogDirPath(FAp);
     o.BatPreview = FAp.BatPreview;
-    o.bKeepDates = FState.checked(u"chKeepDates"_s);
-    o.bSaveHtml = FState.checked(u"chSaveHtml"_s);
+    o.bKeepDates = FState.checked(ControlNames::chKeepDates);
+    o.bSaveHtml = FState.checked(ControlNames::chSaveHtml);
     o.bScrollToBottom = FAp.ScrollProgressToBottom;
     o.bAutoConvert = FAp.RunParams.bAutoConvert;
     o.bAutoClose = FAp.RunParams.bAutoClose;
     o.Silent = FAp.RunParams.Silent;
-    o.AfterConversion = std::max(0, FState.itemIndex(u"cbAfterConversion"_s));
+    o.AfterConversion = std::max(0, FState.itemIndex(ControlNames::cbAfterConversion));
     return o;
 }
 
@@ -131,7 +131,7 @@ bool TConvertController::start() {
         return false;
     TConversionSetup setup;
     setup.Rows = FList.rows();
-    FAp.KeepFileDates = FState.checked(u"chKeepDates"_s);
+    FAp.KeepFileDates = FState.checked(ControlNames::chKeepDates);
     setup.App = FAp;
     setup.Strings = FStrings;
     setup.State = FState;

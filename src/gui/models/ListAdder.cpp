@@ -4,7 +4,6 @@
 #include "base/core/Numbers.h"
 #include "base/filelist/FileListModel.h"
 #include "gui/models/ListAdderWorker.h"
-#include "gui/windows/MainWindowTexts.h"
 
 #include <QFileInfo>
 
@@ -176,10 +175,9 @@ void TListAdder::dispatchAnalysis() {
         const TFileListRow row = FList.row(FCursor);
         ++FInFlight;
         const int done = FAnalysisDone + FInFlight;
-        showProgress(
-            (FEnv.Strings ? MainWindowText(*FEnv.Strings, u"Main.GettingDetailedInfo"_s) : QString()) +
-            GroupThousands(done) + u" / "_s + GroupThousands(std::max(FAnalysisTotal, done)) + u"   "_s +
-            row.FullFileName);
+        showProgress((FEnv.Strings ? FEnv.Strings->Main.GettingDetailedInfo + u' ' : QString()) +
+                     GroupThousands(done) + u" / "_s + GroupThousands(std::max(FAnalysisTotal, done)) +
+                     u"   "_s + row.FullFileName);
         TListAdderWorker* worker = FWorkers[FNextAnalyser++ % FWorkers.size()];
         QMetaObject::invokeMethod(
             worker, [w = worker, gen, hint = FCursor, row, env = FEnv] { w->analyse(gen, hint, row, env); });
@@ -217,7 +215,7 @@ void TListAdder::onAnalysed(quint64 generation, int rowHint, const QString& path
         TFileListRow r = rows.first();
         if (r.StatusInt != 1 && !QFileInfo(path).isFile()) {
             // Gone since it was added: the row says so instead of staying blank.
-            r.Status = FEnv.Strings ? MainWindowText(*FEnv.Strings, u"Main.FileNotFoundStatus"_s) : QString();
+            r.Status = FEnv.Strings ? FEnv.Strings->Main.FileNotFoundStatus : QString();
             FMissing << path;
         }
         r.No = shown.No;
@@ -254,7 +252,7 @@ void TListAdder::checkFinished() {
     FAnalysing = false;
     QString line;
     if (!FMissing.isEmpty()) {
-        line = FEnv.Strings ? MainWindowText(*FEnv.Strings, u"Main.FileNotFound"_s) : QString();
+        line = FEnv.Strings ? FEnv.Strings->Main.FileNotFound : QString();
         line.replace(u"%s"_s, FMissing.constLast());
         if (FMissing.size() > 1)
             line += u"  ("_s + GroupThousands(int(FMissing.size())) + u")"_s;

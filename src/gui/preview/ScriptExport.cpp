@@ -10,6 +10,7 @@
 #include "base/filelist/FileListModel.h"
 #include "base/runner/RunnerError.h"
 #include "base/session/DriverTexts.h"
+#include "base/state/ControlNames.h"
 #include "base/state/SettingsState.h"
 
 #include <QFileInfo>
@@ -51,8 +52,8 @@ bool TScriptExport::start(const QString& fileName) {
     options.FFmpeg = FAp.ffmpeg.isEmpty() ? QStringLiteral("ffmpeg") : FAp.ffmpeg; // named, never run
     options.LogDir = MakeLogDirPath(FAp);
     options.BatPreview = FAp.BatPreview;
-    options.bKeepDates = FState.checked(QStringLiteral("chKeepDates"));
-    options.bSaveHtml = FState.checked(QStringLiteral("chSaveHtml"));
+    options.bKeepDates = FState.checked(ControlNames::chKeepDates);
+    options.bSaveHtml = FState.checked(ControlNames::chSaveHtml);
     options.bScrollToBottom = FAp.ScrollProgressToBottom;
     options.bBatchMode = true;
     options.BatchFile = QFileInfo(fileName).absoluteFilePath();

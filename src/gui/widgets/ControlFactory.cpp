@@ -1,5 +1,6 @@
 #include "gui/widgets/ControlFactory.h"
 
+#include "base/state/ControlNames.h"
 #include "base/state/SettingsState.h"
 #include "gui/widgets/ColumnComboBox.h"
 #include "gui/widgets/ComboBox.h"
@@ -26,7 +27,7 @@ QWidget* makeList(const TControlDef& def, const TSettingsState& state, QWidget* 
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     box->setMinimumContentsLength(6);
     box->addItems(state.items(def.name));
-    if (def.name == u"cbResolution"_s) {
+    if (def.name == ControlNames::cbResolution) {
         auto* view = new QListView(box);
         box->setView(view);
         box->setItemDelegate(new TResolutionListDelegate(box));
@@ -35,7 +36,7 @@ QWidget* makeList(const TControlDef& def, const TSettingsState& state, QWidget* 
 }
 
 QWidget* makeColumnList(const TControlDef& def, QWidget* parent) {
-    const bool gpu = def.name == u"cbVideoEncoder"_s || def.name == u"cbVideoDecoder"_s;
+    const bool gpu = def.name == ControlNames::cbVideoEncoder || def.name == ControlNames::cbVideoDecoder;
     auto* box = new TColumnComboBox(gpu, parent);
     box->setMaxVisibleItems(24);
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

@@ -122,6 +122,6 @@ void TProfileListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
 
 QSize TProfileListDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
-    size.setHeight(ItemHeight);
+    size.setHeight(FItemHeight);
     return size;
 }

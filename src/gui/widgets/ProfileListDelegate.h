@@ -36,7 +36,10 @@ public:
                           const QFont& font);
 
     static constexpr int ItemHeight = 36;
+    void setItemHeight(int height) { FItemHeight = height; }
+    int itemHeight() const { return FItemHeight; }
 
 private:
     TListColorSet FColors = TListColorSet::light();
+    int FItemHeight = ItemHeight;
 };

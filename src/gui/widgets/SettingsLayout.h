@@ -4,13 +4,12 @@
 
 // Where the settings controls go in their panels: the layout hints that sit beside the control
 // schema. A control without a hint gets a row of its own without a label. Labels come from the
-// string table: the hint's key, else "Main.<control name>"; the English text here serves only
-// where the table has neither.
+// string table: the control's own text "Main.<control name>" where the table has one, else the
+// hint's key.
 struct TControlLayoutHint {
     const char* control;  // control name, or "<kind prefix>*<rest>" for every encoder
                           // ("cb*Preset" matches cbH264_x264_Preset, cbH265_Nvidia_Preset ...)
     const char* labelKey; // string table key of the label ("" for none)
-    const char* label;    // English label, used until the table has the key
     bool sameRow;         // placed in the row of the previous control
     const char* unit;     // text after the control: a string key "Main.<unit>" when the table
                           // has it ("lblTimeH"), else the text itself ("kbit/s")
@@ -24,7 +23,6 @@ const TControlLayoutHint* FindControlLayoutHint(const QString& controlName);
 struct TPanelLayout {
     const char* name;     // "fpOutput" ...
     const char* titleKey; // string table key of the title
-    const char* title;    // English title
     bool expanded;        // initially expanded
 };
 

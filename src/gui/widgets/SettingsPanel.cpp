@@ -4,6 +4,7 @@
 #include "base/core/AppStrings.h"
 #include "base/core/AtomicFile.h"
 #include "base/state/ControlEnabling.h"
+#include "base/state/ControlNames.h"
 #include "base/state/ListFiles.h"
 #include "base/state/PanelSummaries.h"
 #include "base/state/SettingsDefaults.h"
@@ -14,6 +15,7 @@
 #include "gui/widgets/ColumnComboBox.h"
 #include "gui/widgets/ColumnListDelegate.h"
 #include "gui/widgets/ControlFactory.h"
+#include "gui/widgets/ProfileComboBox.h"
 #include "gui/widgets/ProfileListDelegate.h"
 #include "gui/widgets/ResolutionListDelegate.h"
 #include "gui/widgets/SettingsLayout.h"
@@ -49,15 +51,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The property that names the string key of a widget's or command's text.
+constexpr const char* kTextKey = "textKey";
+
 const char* const kEncoderPanels[] = {"fpVideo_H264_x264", "fpVideo_H265_x265", "fpVideo_H264_Nvidia",
                                       "fpVideo_H265_Nvidia", "fpVideo_Xvid"};
 
-// Panel defaults: action name, English caption, string key, the operation, the panel (and audio
-// page) whose "Default" button runs it.
+// Panel defaults: action name, string key, the operation, the panel (and audio page) whose
+// "Default" button runs it.
 struct TDefaultAction {
     const char* action;
     const char* key;
-    const char* caption;
     void (*apply)(TSettingsState&);
     const char* panel;
     const char* page;
@@ -65,32 +69,24 @@ struct TDefaultAction {
 
 // clang-format off
 const TDefaultAction kDefaultActions[] = {
-    {"actSetDefaultParams_Video", "Main.actSetDefaultParams_Video", "Apply default video settings", SetDefaultParams_Video, "", ""},
-    {"actSetDefaultParams_H264_x264", "Main.actSetDefaultParams_H264_x264", "Apply default H.264 (x264) settings", SetDefaultParams_H264_x264, "fpVideo_H264_x264", ""},
-    {"actSetDefaultParams_H265_x265", "Main.actSetDefaultParams_H265_x265", "Apply default H.265 (x265) settings", SetDefaultParams_H265_x265, "fpVideo_H265_x265", ""},
-    {"actSetDefaultParams_H264_Nvidia", "Main.actSetDefaultParams_H264_Nvidia", "Apply default NVENC H.264 settings", SetDefaultParams_H264_Nvidia, "fpVideo_H264_Nvidia", ""},
-    {"actSetDefaultParams_H265_Nvidia", "Main.actSetDefaultParams_H265_Nvidia", "Apply default NVENC HEVC settings", SetDefaultParams_H265_Nvidia, "fpVideo_H265_Nvidia", ""},
-    {"actSetDefaultParams_Xvid", "Main.actSetDefaultParams_Xvid", "Apply default Xvid settings", SetDefaultParams_Xvid, "fpVideo_Xvid", ""},
-    {"actSetDefaultParams_VideoFilters", "Main.actSetDefaultParams_VideoFilters", "Apply default video filter settings", SetDefaultParams_VideoFilters, "fpVideoFilters", ""},
-    {"actSetDefaultParams_Audio", "Main.actSetDefaultParams_Audio", "Apply default audio settings", SetDefaultParams_Audio, "", ""},
-    {"actSetDefaultParams_AAC", "Main.actSetDefaultParams_AAC", "Apply default AAC settings", SetDefaultParams_AAC, "fpAudio", "AAC"},
-    {"actSetDefaultParams_MP3", "Main.actSetDefaultParams_MP3", "Apply default MP3 settings", SetDefaultParams_MP3, "fpAudio", "MP3"},
+    {"actSetDefaultParams_Video", "Main.actSetDefaultParams_Video", SetDefaultParams_Video, "", ""},
+    {"actSetDefaultParams_H264_x264", "Main.actSetDefaultParams_H264_x264", SetDefaultParams_H264_x264, "fpVideo_H264_x264", ""},
+    {"actSetDefaultParams_H265_x265", "Main.actSetDefaultParams_H265_x265", SetDefaultParams_H265_x265, "fpVideo_H265_x265", ""},
+    {"actSetDefaultParams_H264_Nvidia", "Main.actSetDefaultParams_H264_Nvidia", SetDefaultParams_H264_Nvidia, "fpVideo_H264_Nvidia", ""},
+    {"actSetDefaultParams_H265_Nvidia", "Main.actSetDefaultParams_H265_Nvidia", SetDefaultParams_H265_Nvidia, "fpVideo_H265_Nvidia", ""},
+    {"actSetDefaultParams_Xvid", "Main.actSetDefaultParams_Xvid", SetDefaultParams_Xvid, "fpVideo_Xvid", ""},
+    {"actSetDefaultParams_VideoFilters", "Main.actSetDefaultParams_VideoFilters", SetDefaultParams_VideoFilters, "fpVideoFilters", ""},
+    {"actSetDefaultParams_Audio", "Main.actSetDefaultParams_Audio", SetDefaultParams_Audio, "", ""},
+    {"actSetDefaultParams_AAC", "Main.actSetDefaultParams_AAC", SetDefaultParams_AAC, "fpAudio", "AAC"},
+    {"actSetDefaultParams_MP3", "Main.actSetDefaultParams_MP3", SetDefaultParams_MP3, "fpAudio", "MP3"},
 };
 
-// The navigation strip: button caption and the panel it shows alone.
-struct TNavButton {
-    const char* key;
-    const char* caption;
-};
-const TNavButton kNavButtons[] = {
-    {"Main.btnPanelOutput", "Output"},
-    {"Main.btnPanelProfile", "Profile"},
-    {"Main.btnPanelVideo", "Video"},
-    {"Main.btnPanelVideoEncoder", "Video encoder"},
-    {"Main.btnPanelVideoFilters", "Video filters"},
-    {"Main.btnPanelAudio", "Audio"},
-    {"Main.btnPanelAdditional", "Additional"},
-};
+// The navigation strip: the caption keys of the buttons, in the order of the panels they show
+// alone.
+const char* const kNavButtons[] = {"Main.btnPanelOutput",        "Main.btnPanelProfile",
+                                   "Main.btnPanelVideo",         "Main.btnPanelVideoEncoder",
+                                   "Main.btnPanelVideoFilters",  "Main.btnPanelAudio",
+                                   "Main.btnPanelAdditional"};
 const char* const kShowActions[] = {"actPanels_ShowOutput", "actPanels_ShowProfile", "actPanels_ShowVideo",
                                     "actPanels_ShowVideoEncoder", "actPanels_ShowVideoFilters",
                                     "actPanels_ShowAudio", "actPanels_ShowAdditional"};
@@ -154,9 +150,49 @@ TSettingsPanel::~TSettingsPanel() {
     }
 }
 
-QString TSettingsPanel::text(const char* key, const char* english) const {
-    const QString k = L1(key);
-    return FStrings.contains(k) ? FStrings.text(k) : QString::fromUtf8(english);
+QString TSettingsPanel::text(const char* key) const {
+    return ExpandAppEscapes(FStrings.text(L1(key)));
+}
+
+void TSettingsPanel::setTextKey(QObject* object, const QString& key) {
+    object->setProperty(kTextKey, key);
+}
+
+void TSettingsPanel::retranslate() {
+    const auto keyOf = [](const QObject* o) { return o->property(kTextKey).toString(); };
+    for (QAction* a : std::as_const(FActions))
+        if (const QString key = keyOf(a); !key.isEmpty())
+            a->setText(ExpandAppEscapes(FStrings.text(key)));
+    for (QWidget* w : findChildren<QWidget*>()) {
+        const QString key = keyOf(w);
+        if (key.isEmpty())
+            continue;
+        const QString t = ExpandAppEscapes(FStrings.text(key));
+        if (auto* panel = qobject_cast<TCollapsiblePanel*>(w))
+            panel->setTitle(t);
+        else if (auto* group = qobject_cast<QGroupBox*>(w))
+            group->setTitle(t);
+        else if (auto* label = qobject_cast<QLabel*>(w))
+            label->setText(t);
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            button->setText(t);
+    }
+    // Check boxes that carry their caption in the schema, which follows the language.
+    for (const QString& name : FState.names())
+        if (const TControlDef* def = FState.def(name); def && !def->caption.isEmpty())
+            if (auto* check = qobject_cast<QCheckBox*>(control(name)))
+                check->setText(def->caption);
+    for (const TDefaultAction& d : kDefaultActions)
+        if (auto* button = findChild<QPushButton*>(u"btn"_s + L1(d.action).mid(3)))
+            button->setToolTip(action(L1(d.action))->text());
+    if (FProfileBox && FProfileBox->count() >= 2) {
+        const QSignalBlocker blocker(FProfileBox);
+        FProfileBox->setItemText(0, FStrings.Main.cbProfile_TheLastSessionSettings);
+        FProfileBox->setItemText(1, FStrings.Main.cbProfile_DefaultSettings);
+    }
+    setCollapsed(FCollapsed);
+    setEncoderAvailability(FAvailability);
+    updateSummaries();
 }
 
 QWidget* TSettingsPanel::control(const QString& name) const {
@@ -170,9 +206,13 @@ QSize TSettingsPanel::sizeHint() const {
 }
 
 void TSettingsPanel::createActions() {
-    auto add = [this](const char* name, const QString& caption, const QKeySequence& shortcut = {}) {
-        auto* action = new QAction(caption, this);
+    auto add = [this](const char* name, const char* key, const QKeySequence& shortcut = {}) {
+        auto* action = new QAction(this);
         action->setObjectName(L1(name));
+        if (*key) {
+            setTextKey(action, L1(key));
+            action->setText(text(key));
+        }
         if (!shortcut.isEmpty()) {
             action->setShortcut(shortcut);
             action->setShortcutContext(Qt::WindowShortcut);
@@ -181,69 +221,63 @@ void TSettingsPanel::createActions() {
         FActions.insert(L1(name), action);
         return action;
     };
-    connect(add("actShowHideSettingsPanel", u">>>"_s, QKeySequence(u"Ctrl+Shift+P"_s)), &QAction::triggered,
-            this, [this] { setCollapsed(!FCollapsed); });
+    // Its caption is a sign, not a text: ">>>" folds the column away, "<<" brings it back.
+    QAction* toggle = add("actShowHideSettingsPanel", "", QKeySequence(u"Ctrl+Shift+P"_s));
+    toggle->setText(u">>>"_s);
+    connect(toggle, &QAction::triggered, this, [this] { setCollapsed(!FCollapsed); });
     for (int i = 0; i < 7; ++i)
-        connect(add(kShowActions[i], text(kNavButtons[i].key, kNavButtons[i].caption),
-                    QKeySequence(u"Ctrl+Shift+"_s + QString::number(i + 1))),
+        connect(add(kShowActions[i], kNavButtons[i], QKeySequence(u"Ctrl+Shift+"_s + QString::number(i + 1))),
                 &QAction::triggered, this, [this, i] { showOnePanel(i); });
-    connect(add("actPanelsExpand", text("Main.actPanelsExpand", "Expand all panels")), &QAction::triggered,
-            this, [this] { setAllExpanded(true); });
-    connect(add("actPanelsCollapse", text("Main.actPanelsCollapse", "Collapse all panels")),
-            &QAction::triggered, this, [this] { setAllExpanded(false); });
-    connect(add("actLoadProfile", text("Main.actLoadProfile", "Load encoder settings..."),
-                QKeySequence(u"Ctrl+P"_s)),
-            &QAction::triggered, this, [this] {
-                const QString file =
-                    QFileDialog::getOpenFileName(this, {}, FAppParams.ProfilesDir,
-                                                 text("Main.dlgOpenProfile_Filter", "Ini files (*.INI)"));
+    connect(add("actPanelsExpand", "Main.actPanelsExpand"), &QAction::triggered, this,
+            [this] { setAllExpanded(true); });
+    connect(add("actPanelsCollapse", "Main.actPanelsCollapse"), &QAction::triggered, this,
+            [this] { setAllExpanded(false); });
+    connect(add("actLoadProfile", "Main.actLoadProfile", QKeySequence(u"Ctrl+P"_s)), &QAction::triggered,
+            this, [this] {
+                const QString file = QFileDialog::getOpenFileName(this, {}, FAppParams.ProfilesDir,
+                                                                  text("Main.dlgOpenProfile_Filter"));
                 if (!file.isEmpty())
                     loadProfileFile(file);
             });
-    connect(add("actSaveProfile", text("Main.actSaveProfile", "Save encoder settings..."),
-                QKeySequence(u"Ctrl+S"_s)),
-            &QAction::triggered, this, [this] {
-                QString file =
-                    QFileDialog::getSaveFileName(this, {}, FAppParams.ProfilesDir,
-                                                 text("Main.dlgSaveProfile_Filter", "Ini files (*.INI)"));
+    connect(add("actSaveProfile", "Main.actSaveProfile", QKeySequence(u"Ctrl+S"_s)), &QAction::triggered,
+            this, [this] {
+                QString file = QFileDialog::getSaveFileName(this, {}, FAppParams.ProfilesDir,
+                                                            text("Main.dlgSaveProfile_Filter"));
                 if (file.isEmpty())
                     return;
                 if (QFileInfo(file).suffix().isEmpty())
                     file += u".ini"_s;
                 saveProfileAs(file);
             });
-    connect(add("actLoadSelectedProfile", text("Main.actLoadSelectedProfile", "<-- Load")),
-            &QAction::triggered, this, &TSettingsPanel::loadSelectedProfile);
-    connect(add("actSetDefaultEncoderSettings",
-                text("Main.actSetDefaultEncoderSettings", "Default encoder settings")),
-            &QAction::triggered, this, &TSettingsPanel::setDefaultEncoderSettings);
+    connect(add("actLoadSelectedProfile", "Main.actLoadSelectedProfile"), &QAction::triggered, this,
+            &TSettingsPanel::loadSelectedProfile);
+    connect(add("actSetDefaultEncoderSettings", "Main.actSetDefaultEncoderSettings"), &QAction::triggered,
+            this, &TSettingsPanel::setDefaultEncoderSettings);
     for (const TDefaultAction& d : kDefaultActions) {
         auto apply = d.apply;
-        connect(add(d.action, text(d.key, d.caption)), &QAction::triggered, this, [this, apply] {
+        connect(add(d.action, d.key), &QAction::triggered, this, [this, apply] {
             FUpdating = true;
             apply(FState);
             FUpdating = false;
             refreshFromState();
         });
     }
-    connect(add("actBrowseOutDir", text("Main.actBrowseOutDir", "Browse...")), &QAction::triggered, this,
-            [this] {
-                const QString current = FState.text(u"cbOutDir"_s).trimmed();
-                const QString start = QFileInfo(current).isDir() ? current : FAppParams.AppDir;
-                const QString dir = QFileDialog::getExistingDirectory(this, {}, start);
-                if (dir.isEmpty())
-                    return;
-                FState.setText(u"cbOutDir"_s, QDir::toNativeSeparators(dir));
-                controlChanged(u"cbOutDir"_s);
-            });
-    connect(add("actExploreOutDir", text("Main.actExploreOutDir", "Explore...")), &QAction::triggered, this,
-            [this] {
-                const QString current = FState.text(u"cbOutDir"_s).trimmed();
-                QDesktopServices::openUrl(
-                    QUrl::fromLocalFile(QFileInfo(current).isDir() ? current : FAppParams.AppDir));
-            });
-    connect(add("actEditOutputDirList", text("Main.EditOutputDirList", "Edit output directory list...")),
-            &QAction::triggered, this, &TSettingsPanel::editOutputDirList);
+    connect(add("actBrowseOutDir", "Main.actBrowseOutDir"), &QAction::triggered, this, [this] {
+        const QString current = FState.text(ControlNames::cbOutDir).trimmed();
+        const QString start = QFileInfo(current).isDir() ? current : FAppParams.AppDir;
+        const QString dir = QFileDialog::getExistingDirectory(this, {}, start);
+        if (dir.isEmpty())
+            return;
+        FState.setText(ControlNames::cbOutDir, QDir::toNativeSeparators(dir));
+        controlChanged(ControlNames::cbOutDir);
+    });
+    connect(add("actExploreOutDir", "Main.actExploreOutDir"), &QAction::triggered, this, [this] {
+        const QString current = FState.text(ControlNames::cbOutDir).trimmed();
+        QDesktopServices::openUrl(
+            QUrl::fromLocalFile(QFileInfo(current).isDir() ? current : FAppParams.AppDir));
+    });
+    connect(add("actEditOutputDirList", "Main.EditOutputDirList"), &QAction::triggered, this,
+            &TSettingsPanel::editOutputDirList);
 }
 
 void TSettingsPanel::buildNavigation(QVBoxLayout* outer) {
@@ -260,27 +294,29 @@ void TSettingsPanel::buildNavigation(QVBoxLayout* outer) {
     second->setSpacing(1);
     rows->addLayout(first);
     rows->addLayout(second);
-    auto button = [this](const QString& name, const QString& caption, QAction* action) {
+    auto button = [this](const QString& name, const char* key, QAction* action) {
         auto* b = new QToolButton(FNavigation);
         b->setObjectName(name);
-        b->setText(caption);
+        if (*key) {
+            setTextKey(b, L1(key));
+            b->setText(text(key));
+        }
         b->setAutoRaise(true);
         connect(b, &QToolButton::clicked, action, &QAction::trigger);
         return b;
     };
     for (int i = 0; i < 7; ++i)
         (i < 5 ? first : second)
-            ->addWidget(button(u"btnPanels_"_s + L1(kShowActions[i]).mid(11),
-                               text(kNavButtons[i].key, kNavButtons[i].caption),
+            ->addWidget(button(u"btnPanels_"_s + L1(kShowActions[i]).mid(10), kNavButtons[i],
                                FActions.value(L1(kShowActions[i]))));
     first->addStretch(1);
     second->addStretch(1);
+    second->addWidget(button(u"btnPanelsExpand"_s, "Main.btnPanelsExpand", action(u"actPanelsExpand"_s)));
     second->addWidget(
-        button(u"btnPanelsExpand"_s, text("Main.btnPanelsExpand", "Expand"), action(u"actPanelsExpand"_s)));
-    second->addWidget(button(u"btnPanelsCollapse"_s, text("Main.btnPanelsCollapse", "Collapse"),
-                             action(u"actPanelsCollapse"_s)));
-    FCollapseButton = button(u"btnShowHideSettingsPanel"_s, u">>>"_s, action(u"actShowHideSettingsPanel"_s));
-    FCollapseButton->setToolTip(text("Main.actHideSettingsPanel", "Hide settings panel"));
+        button(u"btnPanelsCollapse"_s, "Main.btnPanelsCollapse", action(u"actPanelsCollapse"_s)));
+    FCollapseButton = button(u"btnShowHideSettingsPanel"_s, "", action(u"actShowHideSettingsPanel"_s));
+    FCollapseButton->setText(u">>>"_s);
+    FCollapseButton->setToolTip(text("Main.actHideSettingsPanel"));
     action(u"actShowHideSettingsPanel"_s)->setToolTip(FCollapseButton->toolTip());
     second->addWidget(FCollapseButton);
     outer->addWidget(FNavigation);
@@ -294,7 +330,8 @@ void TSettingsPanel::buildPanels() {
     const TPanelLayout* layouts = SettingsPanelLayouts(count);
     for (int i = 0; i < count; ++i) {
         const QString name = L1(layouts[i].name);
-        auto* panel = new TCollapsiblePanel(name, text(layouts[i].titleKey, layouts[i].title), FColumn);
+        auto* panel = new TCollapsiblePanel(name, text(layouts[i].titleKey), FColumn);
+        setTextKey(panel, L1(layouts[i].titleKey));
         FPanels.insert(name, panel);
         FPanelOrder << name;
         column->addWidget(panel);
@@ -315,7 +352,8 @@ void TSettingsPanel::addDefaultButton(TCollapsiblePanel* panel, const QString& a
                                       const QString& page) {
     auto* row = new QHBoxLayout;
     row->addStretch(1);
-    auto* button = new QPushButton(text("Main.sbtnDefault", "Default"), panel->content());
+    auto* button = new QPushButton(text("Main.sbtnDefault"), panel->content());
+    setTextKey(button, u"Main.sbtnDefault"_s);
     button->setObjectName(u"btn"_s + actionName.mid(3));
     button->setToolTip(action(actionName)->text());
     connect(button, &QPushButton::clicked, action(actionName), &QAction::trigger);
@@ -327,13 +365,12 @@ void TSettingsPanel::addDefaultButton(TCollapsiblePanel* panel, const QString& a
 
 void TSettingsPanel::buildProfilePanel(TCollapsiblePanel* panel) {
     auto* row = new QHBoxLayout;
-    FProfileBox = new QComboBox(panel->content());
+    FProfileBox = new TProfileComboBox(panel->content());
     FProfileBox->setObjectName(u"cbProfile"_s);
-    auto* delegate = new TProfileListDelegate(FProfileBox);
-    FProfileBox->setItemDelegate(delegate);
     FProfileBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     row->addWidget(FProfileBox, 1);
     auto* load = new QPushButton(action(u"actLoadSelectedProfile"_s)->text(), panel->content());
+    setTextKey(load, u"Main.actLoadSelectedProfile"_s);
     load->setObjectName(u"btnLoadSelectedProfile"_s);
     connect(load, &QPushButton::clicked, action(u"actLoadSelectedProfile"_s), &QAction::trigger);
     row->addWidget(load);
@@ -351,13 +388,14 @@ void TSettingsPanel::buildControls(TCollapsiblePanel* panel) {
     QWidget* parent = panel->content();
     QHBoxLayout* rowBox = nullptr;
     int row = 0;
-    auto newRow = [&](const QString& label, const QString& owner, const QString& page) {
+    auto newRow = [&](const QString& labelKey, const QString& owner, const QString& page) {
         rowBox = new QHBoxLayout;
         rowBox->setSpacing(4);
-        if (label.isEmpty()) {
+        if (labelKey.isEmpty()) {
             grid->addLayout(rowBox, row, 0, 1, 2);
         } else {
-            auto* l = new QLabel(label, parent);
+            auto* l = new QLabel(ExpandAppEscapes(FStrings.text(labelKey)), parent);
+            setTextKey(l, labelKey);
             l->setObjectName(u"lbl_"_s + owner);
             FLabelOwner.insert(l, owner);
             FPageWidgets[page] << l;
@@ -366,9 +404,12 @@ void TSettingsPanel::buildControls(TCollapsiblePanel* panel) {
         }
         ++row;
     };
-    auto addLabel = [&](const QString& textOf, const QString& owner, const QString& page,
+    // A label with a text key follows the language; one without shows its text as it is.
+    auto addLabel = [&](const QString& key, const QString& textOf, const QString& owner, const QString& page,
                         const QString& objectName) {
-        auto* l = new QLabel(textOf, parent);
+        auto* l = new QLabel(key.isEmpty() ? textOf : ExpandAppEscapes(FStrings.text(key)), parent);
+        if (!key.isEmpty())
+            setTextKey(l, key);
         l->setObjectName(objectName);
         FLabelOwner.insert(l, owner);
         FPageWidgets[page] << l;
@@ -381,29 +422,30 @@ void TSettingsPanel::buildControls(TCollapsiblePanel* panel) {
             continue;
         const TControlLayoutHint* hint = FindControlLayoutHint(name);
         const QString page = hint ? L1(hint->page) : QString();
+        // The control's own text first, else the label its hint names.
         QString label;
-        if (hint && *hint->labelKey && FStrings.contains(L1(hint->labelKey)))
-            label = FStrings.text(L1(hint->labelKey));
-        else if (def->kind != TControlKind::ckCheck && FStrings.contains(u"Main."_s + name))
-            label = FStrings.text(u"Main."_s + name);
-        else if (hint && *hint->label)
-            label = QString::fromUtf8(hint->label);
+        if (def->kind != TControlKind::ckCheck && FStrings.contains(u"Main."_s + name))
+            label = u"Main."_s + name;
+        else if (hint && *hint->labelKey)
+            label = L1(hint->labelKey);
         QWidget* widget = CreateSettingsControl(*def, FState, parent);
         FPageWidgets[page] << widget;
         if (auto* check = qobject_cast<QCheckBox*>(widget);
             check && def->caption.isEmpty() && !label.isEmpty()) {
-            check->setText(label);
+            check->setText(FStrings.text(label));
+            setTextKey(check, label);
             label.clear();
         }
-        if (name == u"meParams"_s) {
-            auto* group = new QGroupBox(
-                text("Main.gbFFmpegParams", "Additional FFmpeg command-line parameters:"), parent);
+        if (name == ControlNames::meParams) {
+            auto* group = new QGroupBox(text("Main.gbFFmpegParams"), parent);
+            setTextKey(group, u"Main.gbFFmpegParams"_s);
             group->setObjectName(u"gbParams"_s);
             auto* layout = new QVBoxLayout(group);
             layout->addWidget(widget);
             auto* info = new QToolButton(group);
             info->setObjectName(u"SpeedButton1"_s);
-            info->setText(text("Main.SpeedButton1", "INFO"));
+            info->setText(text("Main.SpeedButton1"));
+            setTextKey(info, u"Main.SpeedButton1"_s);
             connect(info, &QToolButton::clicked, this, &TSettingsPanel::openFFmpegHelp);
             layout->addWidget(info, 0, Qt::AlignRight);
             grid->addWidget(group, row++, 0, 1, 2);
@@ -413,7 +455,7 @@ void TSettingsPanel::buildControls(TCollapsiblePanel* panel) {
         if (def->kind == TControlKind::ckMemo) {
             if (!label.isEmpty()) {
                 newRow({}, name, page);
-                addLabel(label, name, page, u"lbl_"_s + name);
+                addLabel(label, {}, name, page, u"lbl_"_s + name);
             }
             grid->addWidget(widget, row++, 0, 1, 2);
             rowBox = nullptr;
@@ -421,31 +463,34 @@ void TSettingsPanel::buildControls(TCollapsiblePanel* panel) {
         }
         if (hint && hint->sameRow && rowBox) {
             if (!label.isEmpty())
-                addLabel(label, name, page, u"lbl_"_s + name);
+                addLabel(label, {}, name, page, u"lbl_"_s + name);
         } else {
             newRow(label, name, page);
         }
         rowBox->addWidget(widget, def->kind == TControlKind::ckCheck ? 0 : 1);
-        QString unit = hint ? L1(hint->unit) : QString();
+        // A unit is a text of the table ("lblTimeH") or a symbol shown as it is ("kbit/s").
+        const QString unit = hint ? L1(hint->unit) : QString();
+        QString unitKey;
         if (FStrings.contains(u"Main."_s + unit))
-            unit = FStrings.text(u"Main."_s + unit);
+            unitKey = u"Main."_s + unit;
         else if (FStrings.contains(u"Main."_s + name + u"_RightLabel"_s))
-            unit = FStrings.text(u"Main."_s + name + u"_RightLabel"_s);
-        if (!unit.isEmpty())
-            addLabel(unit, name, page, u"lblUnit_"_s + name);
+            unitKey = u"Main."_s + name + u"_RightLabel"_s;
+        if (!unitKey.isEmpty() || !unit.isEmpty())
+            addLabel(unitKey, unit, name, page, u"lblUnit_"_s + name);
         if (def->kind == TControlKind::ckTrackBar) {
-            QLabel* value = addLabel({}, name, page, u"lblValue_"_s + name);
+            QLabel* value = addLabel({}, {}, name, page, u"lblValue_"_s + name);
             value->setMinimumWidth(fontMetrics().horizontalAdvance(u"0.00x"_s) + 4);
         }
-        if (name == u"cbAudioBitrate"_s) {
+        if (name == ControlNames::cbAudioBitrate) {
             auto* info = new QToolButton(parent);
             info->setObjectName(u"btnAudioBitrateInfo"_s);
-            info->setText(text("Main.btnAudioBitrateInfo", "Info"));
+            info->setText(text("Main.btnAudioBitrateInfo"));
+            setTextKey(info, u"Main.btnAudioBitrateInfo"_s);
             connect(info, &QToolButton::clicked, this,
                     [this] { openIfExists(FAppParams.AudioBitratesHtml); });
             rowBox->addWidget(info);
         }
-        if (name == u"cbOutDir"_s) {
+        if (name == ControlNames::cbOutDir) {
             newRow({}, name, page);
             rowBox->addStretch(1);
             for (const char* a : {"actBrowseOutDir", "actExploreOutDir", "actEditOutputDirList"}) {
@@ -455,10 +500,10 @@ void TSettingsPanel::buildControls(TCollapsiblePanel* panel) {
                 rowBox->addWidget(b);
             }
         }
-        if (name == u"cbVideoEncoder"_s || name == u"cbAacEncoder"_s) {
+        if (name == ControlNames::cbVideoEncoder || name == ControlNames::cbAacEncoder) {
             auto* note = new QLabel(parent);
-            note->setObjectName(name == u"cbVideoEncoder"_s ? u"lblVideoEncoderHint"_s
-                                                            : u"lblAacEncoderHint"_s);
+            note->setObjectName(name == ControlNames::cbVideoEncoder ? u"lblVideoEncoderHint"_s
+                                                                     : u"lblAacEncoderHint"_s);
             note->setWordWrap(true);
             note->setStyleSheet(u"color: #b03030;"_s);
             note->hide();
@@ -466,10 +511,8 @@ void TSettingsPanel::buildControls(TCollapsiblePanel* panel) {
         }
     }
     if (panel->objectName() == u"fpAudio"_s) {
-        auto* note = new QLabel(text("Main.lblAudioNone",
-                                     "The audio encoder will be selected automatically.\n\n"
-                                     "All advanced audio encoding parameters\nwill be set automatically."),
-                                parent);
+        auto* note = new QLabel(text("Main.lblAudioNone"), parent);
+        setTextKey(note, u"Main.lblAudioNone"_s);
         note->setObjectName(u"lblAudioNone"_s);
         note->setAlignment(Qt::AlignCenter);
         FPageWidgets[u"NONE"_s] << note;
@@ -518,9 +561,10 @@ void TSettingsPanel::openFFmpegHelp() {
 void TSettingsPanel::controlChanged(const QString& name) {
     updateSummaries();
     updateValueLabels();
-    if (name == u"cbVideoEncoder"_s || name == u"cbAacEncoder"_s || name == u"cbAudioCodec"_s) {
+    if (name == ControlNames::cbVideoEncoder || name == ControlNames::cbAacEncoder ||
+        name == ControlNames::cbAudioCodec) {
         initControls();
-        if (name == u"cbVideoEncoder"_s)
+        if (name == ControlNames::cbVideoEncoder)
             setVideoEncoderPanel(VideoEncoderPanelName(FState.itemIndex(name)));
     } else {
         requestInitControls();
@@ -580,8 +624,8 @@ void TSettingsPanel::updateSummaries() {
 
 void TSettingsPanel::updateValueLabels() {
     if (auto* l = findChild<QLabel*>(u"lblValue_tbAudioVolume"_s))
-        l->setText(AudioVolumeLabelText(FState.number(u"tbAudioVolume"_s)));
-    for (const QString& name : {u"tbBrightness"_s, u"tbSaturation"_s})
+        l->setText(AudioVolumeLabelText(FState.number(ControlNames::tbAudioVolume)));
+    for (const QString& name : {ControlNames::tbBrightness, ControlNames::tbSaturation})
         if (auto* l = findChild<QLabel*>(u"lblValue_"_s + name))
             l->setText(TenthsLabelText(FState.number(name)));
 }
@@ -608,8 +652,7 @@ void TSettingsPanel::setCollapsed(bool collapsed) {
     // The button and the command (in the window's menus) read the same.
     QAction* toggle = action(u"actShowHideSettingsPanel"_s);
     toggle->setText(collapsed ? u"<<"_s : u">>>"_s);
-    toggle->setToolTip(collapsed ? text("Main.actShowSettingsPanel", "Show settings panel")
-                                 : text("Main.actHideSettingsPanel", "Hide settings panel"));
+    toggle->setToolTip(collapsed ? text("Main.actShowSettingsPanel") : text("Main.actHideSettingsPanel"));
     FCollapseButton->setText(toggle->text());
     FCollapseButton->setToolTip(toggle->toolTip());
     if (collapsed) {
@@ -621,7 +664,10 @@ void TSettingsPanel::setCollapsed(bool collapsed) {
         FCollapseButton->setMinimumWidth(0);
         FCollapseButton->setMaximumWidth(QWIDGETSIZE_MAX);
     }
-    setVideoEncoderPanel(VideoEncoderPanelName(FState.itemIndex(u"cbVideoEncoder"_s)));
+    // Folding re-lays the column out; the profile entries keep their own height.
+    if (FProfileBox)
+        FProfileBox->setItemHeight(TProfileListDelegate::ItemHeight);
+    setVideoEncoderPanel(VideoEncoderPanelName(FState.itemIndex(ControlNames::cbVideoEncoder)));
     updateGeometry();
     emit collapsedChanged(collapsed);
 }
@@ -644,7 +690,7 @@ void TSettingsPanel::showOnePanel(int which) {
         target = u"fpVideo"_s;
         break;
     case 3:
-        target = VideoEncoderPanelName(FState.itemIndex(u"cbVideoEncoder"_s));
+        target = VideoEncoderPanelName(FState.itemIndex(ControlNames::cbVideoEncoder));
         break;
     case 4:
         target = u"fpVideoFilters"_s;
@@ -704,7 +750,7 @@ void TSettingsPanel::loadSelectedProfile() {
         if (!file.isEmpty())
             loadProfileFile(file);
     }
-    setVideoEncoderPanel(VideoEncoderPanelName(FState.itemIndex(u"cbVideoEncoder"_s)));
+    setVideoEncoderPanel(VideoEncoderPanelName(FState.itemIndex(ControlNames::cbVideoEncoder)));
 }
 
 bool TSettingsPanel::saveProfileAs(const QString& fileName) {
@@ -743,12 +789,12 @@ void TSettingsPanel::setDefaultEncoderSettings() {
 bool TSettingsPanel::editOutputDirList() {
     RemoveDuplicateDirectories(FAppParams.ArrListOutputDirectories);
     TFormListFileEdit editor(FStrings, FAppParams.DataDir, this);
-    editor.loadGridData(FAppParams.ArrListOutputDirectories, FState.text(u"cbOutDir"_s));
+    editor.loadGridData(FAppParams.ArrListOutputDirectories, FState.text(ControlNames::cbOutDir));
     if (editor.exec() != QDialog::Accepted)
         return false;
     FAppParams.ArrListOutputDirectories = editor.saveGridData();
     RemoveDuplicateDirectories(FAppParams.ArrListOutputDirectories);
-    LoadComboList(FState, u"cbOutDir"_s, FAppParams.ArrListOutputDirectories);
+    LoadComboList(FState, ControlNames::cbOutDir, FAppParams.ArrListOutputDirectories);
     initControls();
     return true;
 }
@@ -766,24 +812,24 @@ void TSettingsPanel::setListColors(const TListColorSet& colors) {
         box->columnDelegate()->setColors(colors);
         box->view()->viewport()->update();
     }
-    if (auto* res = qobject_cast<QComboBox*>(control(u"cbResolution"_s)))
+    if (auto* res = qobject_cast<QComboBox*>(control(ControlNames::cbResolution)))
         if (auto* d = qobject_cast<TResolutionListDelegate*>(res->itemDelegate()))
             d->setColors(colors);
-    if (FProfileBox)
-        if (auto* d = qobject_cast<TProfileListDelegate*>(FProfileBox->itemDelegate()))
-            d->setColors(colors);
+    if (FProfileBox) {
+        FProfileBox->profileDelegate()->setColors(colors);
+        FProfileBox->update();
+    }
 }
 
 void TSettingsPanel::setEncoderAvailability(const TEncoderAvailability& availability) {
     FAvailability = availability;
     auto missing = [this](const QString& encoder) {
-        return text("Main.EncoderMissing", "The located FFmpeg has no %s encoder.").replace(u"%s"_s, encoder);
+        return ExpandAppString(FStrings.Main.EncoderMissing, encoder);
     };
     auto noDevice = [this](const QString& encoder) {
-        return text("Main.NvencNoDevice", "No usable NVIDIA GPU: a test encode with %s failed.")
-            .replace(u"%s"_s, encoder);
+        return ExpandAppString(FStrings.Main.NvencNoDevice, encoder);
     };
-    if (auto* video = qobject_cast<TColumnComboBox*>(control(u"cbVideoEncoder"_s))) {
+    if (auto* video = qobject_cast<TColumnComboBox*>(control(ControlNames::cbVideoEncoder))) {
         const struct {
             int row;
             const char* encoder;
@@ -811,25 +857,25 @@ void TSettingsPanel::setEncoderAvailability(const TEncoderAvailability& availabi
         item->setData(hint.isEmpty() ? QVariant() : QVariant(QColor(Qt::gray)), Qt::ForegroundRole);
     };
     const bool fdk = availability.hasEncoder(u"libfdk_aac"_s);
-    markItem(qobject_cast<QComboBox*>(control(u"cbAacEncoder"_s)), 0,
+    markItem(qobject_cast<QComboBox*>(control(ControlNames::cbAacEncoder)), 0,
              fdk ? QString() : missing(u"libfdk_aac"_s));
     const bool lame = availability.hasEncoder(u"libmp3lame"_s);
-    markItem(qobject_cast<QComboBox*>(control(u"cbAudioCodec"_s)), 2,
+    markItem(qobject_cast<QComboBox*>(control(ControlNames::cbAudioCodec)), 2,
              lame ? QString() : missing(u"libmp3lame"_s));
     updateEncoderHints();
 }
 
 void TSettingsPanel::updateEncoderHints() {
     if (auto* note = findChild<QLabel*>(u"lblVideoEncoderHint"_s)) {
-        auto* video = qobject_cast<TColumnComboBox*>(control(u"cbVideoEncoder"_s));
+        auto* video = qobject_cast<TColumnComboBox*>(control(ControlNames::cbVideoEncoder));
         const QString hint = video ? video->itemHint(video->currentIndex()) : QString();
         note->setText(hint);
         setShown(note, !hint.isEmpty());
     }
     if (auto* note = findChild<QLabel*>(u"lblAacEncoderHint"_s)) {
-        const bool fdkChosen =
-            FState.itemIndex(u"cbAudioCodec"_s) == 1 && FState.itemIndex(u"cbAacEncoder"_s) == 0;
-        auto* aac = qobject_cast<QComboBox*>(control(u"cbAacEncoder"_s));
+        const bool fdkChosen = FState.itemIndex(ControlNames::cbAudioCodec) == 1 &&
+                               FState.itemIndex(ControlNames::cbAacEncoder) == 0;
+        auto* aac = qobject_cast<QComboBox*>(control(ControlNames::cbAacEncoder));
         auto* model = aac ? qobject_cast<QStandardItemModel*>(aac->model()) : nullptr;
         const QString hint = fdkChosen && model && model->item(0) ? model->item(0)->toolTip() : QString();
         note->setText(hint);

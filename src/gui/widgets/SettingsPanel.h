@@ -18,6 +18,7 @@ class QTimer;
 class QToolButton;
 class QVBoxLayout;
 class TCollapsiblePanel;
+class TProfileComboBox;
 class TSettingsBinder;
 class TSettingsState;
 class TAppStrings;
@@ -59,6 +60,9 @@ public:
 
     // State -> every widget, then the enabling rules.
     void refreshFromState();
+    // Every caption, label, title and command text read again from the string table (after a
+    // switch of the language; the state's list items follow TSettingsState::applyStrings).
+    void retranslate();
     // Applies the enabling rules, shows the encoder panel and the audio pages, refreshes the
     // summaries (InitControls). Does nothing while the panel is updating itself.
     void initControls();
@@ -79,7 +83,7 @@ public:
 
     // Profiles.
     void rebuildProfileList();
-    QComboBox* profileBox() const { return FProfileBox; }
+    TProfileComboBox* profileBox() const { return FProfileBox; }
     const QList<TProfileInfo>& profiles() const { return FProfiles; }
     bool loadProfileFile(const QString& fileName);
     void loadSelectedProfile();
@@ -115,7 +119,10 @@ signals:
     void encoderAvailabilityChecked();
 
 private:
-    QString text(const char* key, const char* english) const;
+    // The table's text of key, escapes expanded.
+    QString text(const char* key) const;
+    // Remembers the key of the object's text, so retranslate() can set it again.
+    static void setTextKey(QObject* object, const QString& key);
     void buildNavigation(QVBoxLayout* outer);
     void buildPanels();
     void buildControls(TCollapsiblePanel* panel);
@@ -139,7 +146,7 @@ private:
     QWidget* FColumn = nullptr;
     QWidget* FNavigation = nullptr;
     QToolButton* FCollapseButton = nullptr;
-    QComboBox* FProfileBox = nullptr;
+    TProfileComboBox* FProfileBox = nullptr;
     QHash<QString, TCollapsiblePanel*> FPanels;
     QStringList FPanelOrder;
     QHash<QString, QAction*> FActions;

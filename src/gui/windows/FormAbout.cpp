@@ -5,6 +5,7 @@
 #include "gui/windows/AppLinks.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QHash>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -75,9 +76,15 @@ QString TFormAbout::FillTemplate(const QString& templ, const QHash<QString, QStr
     return text;
 }
 
+void TFormAbout::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        SetLang();
+}
+
 void TFormAbout::SetLang() {
     setWindowTitle(FStrings.text(QStringLiteral("About.Caption")));
-    const QString notFound = QStringLiteral("(not found)");
+    const QString notFound = FStrings.About.NotFound;
     const QHash<QString, QString> values{
         {QStringLiteral("%APP_NAME%"), QStringLiteral("Vidarro")},
         {QStringLiteral("%APP_VERSION%"), QStringLiteral("2.0 BETA 1  64-bit")},

@@ -29,6 +29,10 @@ public:
     static QString FillTemplate(const QString& templ, const QHash<QString, QString>& values);
     static QString Template();
 
+protected:
+    // A new language of the string table: SetLang.
+    void changeEvent(QEvent* event) override;
+
 private:
     const TAppStrings& FStrings;
     QString FFFmpegVersion;

@@ -5,6 +5,7 @@
 #include "base/update/VersionDownloader.h"
 
 #include <QDesktopServices>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -61,6 +62,12 @@ TFormCheckUpdate::TFormCheckUpdate(const TAppStrings& strings, const TUpdateSett
     connect(&FAutoCheck, &QTimer::timeout, this, &TFormCheckUpdate::checkNow);
     SetLang();
     setFixedSize(440, 300);
+}
+
+void TFormCheckUpdate::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        SetLang();
 }
 
 void TFormCheckUpdate::SetLang() {

@@ -37,6 +37,10 @@ public:
 signals:
     void checkFinished();
 
+protected:
+    // A new language of the string table: SetLang.
+    void changeEvent(QEvent* event) override;
+
 private:
     void clearStatus();
     void setStatus(TUpdateStatus status);

@@ -5,6 +5,7 @@
 #include "gui/preview/CmdLineHighlighter.h"
 #include "gui/widgets/MemoFont.h"
 
+#include <QEvent>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -26,6 +27,12 @@ TFormCmdLine::TFormCmdLine(const TAppParams& ap, const TAppStrings& strings, QWi
     // Wide enough for a usual argument line, so an option is not wrapped apart from its value.
     resize(960, 230);
     SetLang();
+}
+
+void TFormCmdLine::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        SetLang();
 }
 
 void TFormCmdLine::SetLang() {

@@ -26,6 +26,10 @@ public:
     void setDark(bool dark);
     QPlainTextEdit* memo() const { return FMemo; }
 
+protected:
+    // A new language of the string table: SetLang.
+    void changeEvent(QEvent* event) override;
+
 private:
     const TAppParams& FAp;
     const TAppStrings& FStrings;

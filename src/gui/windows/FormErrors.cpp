@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QMessageBox>
@@ -61,8 +62,14 @@ TFormErrors::TFormErrors(const TAppParams& ap, const TAppStrings& strings, QWidg
     SetLang();
 }
 
+void TFormErrors::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        SetLang();
+}
+
 void TFormErrors::SetLang() {
-    setWindowTitle(FStrings.text(u"Errors.Caption"_s));
+    setWindowTitle(FStrings.Errors.Caption + FCaptionCount);
     FSave->setText(FStrings.text(u"Errors.actSaveLog"_s));
     FClear->setText(FStrings.text(u"Errors.actClearLog"_s));
     FClose->setText(FStrings.text(u"Errors.actClose"_s));
@@ -72,7 +79,11 @@ void TFormErrors::connectDriver(TDriverSignals& s) {
     connect(&s, &TDriverSignals::errorLogReset, this, &TFormErrors::ResetErrorLog);
     connect(&s, &TDriverSignals::errorLogAppended, this,
             [this](const QStringList& lines) { appendLines(lines); });
-    connect(&s, &TDriverSignals::errorsCaptionChanged, this, &QWidget::setWindowTitle);
+    connect(&s, &TDriverSignals::errorsCaptionChanged, this, [this](const QString& caption) {
+        const QString plain = FStrings.Errors.Caption;
+        FCaptionCount = caption.startsWith(plain) ? caption.mid(plain.size()) : QString();
+        setWindowTitle(caption);
+    });
 }
 
 void TFormErrors::ResetErrorLog() {

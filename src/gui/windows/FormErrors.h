@@ -41,9 +41,14 @@ public:
     // The dialog of "Save log..." (tests answer it): the file name, empty to cancel.
     std::function<QString(const QString& startFile)> chooseLogFile;
 
+protected:
+    // A new language of the string table: SetLang.
+    void changeEvent(QEvent* event) override;
+
 private:
     const TAppParams& FAp;
     const TAppStrings& FStrings;
+    QString FCaptionCount; // " (N)" of the run's caption, kept when the language changes
     QPlainTextEdit* FMemo;
     QPushButton* FSave;
     QPushButton* FClear;

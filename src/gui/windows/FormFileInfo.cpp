@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -90,13 +91,6 @@ const char* const audioKeys[] = {"lblAudioCodec",      "lblAudioProfile",       
 
 QString key(const char* field) {
     return QStringLiteral("FileInfo.") + QString::fromLatin1(field);
-}
-
-// Fallback captions for the keys whose English text is empty in the table.
-QString captionFallback(const QString& k) {
-    if (k == u"FileInfo.lblBitsPerPixel")
-        return QStringLiteral("Bits per pixel:");
-    return {};
 }
 
 struct TKindColors {
@@ -188,8 +182,7 @@ TFormFileInfo::~TFormFileInfo() {
 }
 
 QString TFormFileInfo::caption(const QString& k) const {
-    const QString text = FStrings.text(k);
-    return text.isEmpty() ? captionFallback(k) : text;
+    return FStrings.text(k);
 }
 
 QLabel* TFormFileInfo::addRow(QFormLayout* form, const QString& k, QList<QLabel*>& values) {
@@ -354,7 +347,7 @@ void TFormFileInfo::buildUi() {
     FHex->setObjectName(QStringLiteral("hexView"));
     hexLayout->addWidget(FHex, 1);
     connect(FHex, &THexView::currentOffsetChanged, this, [this](qint64 offset) {
-        FCurrentOffset->setText(QStringLiteral("Current offset: ") +
+        FCurrentOffset->setText(FStrings.FileInfo.lblCurrentOffset + u' ' +
                                 (offset < 0 ? QString() : HexOffsetText(offset)));
     });
     FTabs->addTab(hex, QStringLiteral("HEX"));
@@ -377,6 +370,12 @@ void TFormFileInfo::buildUi() {
     connect(FBtnClose, &QPushButton::clicked, this, &QWidget::close);
 }
 
+void TFormFileInfo::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        SetLang();
+}
+
 void TFormFileInfo::SetLang() {
     updateCaption();
     for (auto it = FCaptions.cbegin(); it != FCaptions.cend(); ++it) {
@@ -390,7 +389,7 @@ void TFormFileInfo::SetLang() {
             it.value()->setText(caption(it.key()));
     }
     for (QLabel* sum : {FCrc, FMd5, FSha256})
-        sum->setToolTip(QStringLiteral("Double click to copy to clipboard"));
+        sum->setToolTip(FStrings.FileInfo.ChecksumCopyHint);
     findChild<QGroupBox*>(QStringLiteral("gbGeneralInfo"))->setTitle(caption(key("gbGeneralInfo")));
     findChild<QGroupBox*>(QStringLiteral("gbVideoStream"))->setTitle(caption(key("gbVideoStream")));
     findChild<QGroupBox*>(QStringLiteral("gbAudioStream"))->setTitle(caption(key("gbAudioStream")));
@@ -401,7 +400,7 @@ void TFormFileInfo::SetLang() {
     FBtnCopy->setToolTip(caption(key("actCopy")));
     FBtnSave->setText(caption(key("actSave")));
     FBtnClose->setText(caption(key("actClose")));
-    FFileContent->setText(QStringLiteral("File content: ") +
+    FFileContent->setText(FStrings.FileInfo.lblFileContent + u' ' +
                           SizeToStr(FHex->fileSize(), QStringLiteral(" bytes")));
 }
 
@@ -546,7 +545,7 @@ void TFormFileInfo::UpdateList(const TVideoFileInfo& info, int audioStreamNo, in
     }
 
     FHex->setFileName(exists ? file.absoluteFilePath() : QString());
-    FFileContent->setText(QStringLiteral("File content: ") +
+    FFileContent->setText(FStrings.FileInfo.lblFileContent + u' ' +
                           SizeToStr(FHex->fileSize(), QStringLiteral(" bytes")));
 
     startDetails(exists ? file.absoluteFilePath() : QString());

@@ -72,6 +72,8 @@ signals:
     void checksumsReady(); // the checksum labels are filled
 
 protected:
+    // A new language of the string table: SetLang.
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -27,21 +27,19 @@ QString withSeparator(const QString& dir) {
 
 } // namespace
 
-QString TFormListFileEdit::tr2(const char* key, const char* english) const {
-    const QString k = QString::fromLatin1(key);
-    return FStrings.contains(k) ? FStrings.text(k) : QString::fromUtf8(english);
+QString TFormListFileEdit::text(const char* key) const {
+    return FStrings.text(QString::fromLatin1(key));
 }
 
 TFormListFileEdit::TFormListFileEdit(const TAppStrings& strings, const QString& dataDir, QWidget* parent)
     : QDialog(parent), FStrings(strings), FDataDir(dataDir), FGrid(new QTableWidget(0, 3, this)) {
     setObjectName(u"FormListFileEdit"_s);
-    setWindowTitle(tr2("DirectoryList.Caption", "Directories"));
+    setWindowTitle(text("DirectoryList.Caption"));
     setAcceptDrops(true);
     resize(640, 420);
 
-    FGrid->setHorizontalHeaderLabels({tr2("DirectoryList.colNo", "No"),
-                                      tr2("DirectoryList.colActive", "Active"),
-                                      tr2("DirectoryList.colDirectory", "Value")});
+    FGrid->setHorizontalHeaderLabels(
+        {text("DirectoryList.colNo"), text("DirectoryList.colActive"), text("DirectoryList.colDirectory")});
     FGrid->verticalHeader()->hide();
     FGrid->horizontalHeader()->setStretchLastSection(true);
     FGrid->setColumnWidth(0, 40);
@@ -51,8 +49,8 @@ TFormListFileEdit::TFormListFileEdit(const TAppStrings& strings, const QString& 
     FGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     auto* toolbar = new QToolBar(this);
-    auto add = [&](const char* name, const char* key, const char* english, auto slot) {
-        auto* action = new QAction(tr2(key, english), this);
+    auto add = [&](const char* name, const char* key, auto slot) {
+        auto* action = new QAction(text(key), this);
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this, slot);
         toolbar->addAction(action);
@@ -60,17 +58,17 @@ TFormListFileEdit::TFormListFileEdit(const TAppStrings& strings, const QString& 
         FActions << action;
         return action;
     };
-    add("actAddNewRow", "DirectoryList.actAddNewRow", "Add new row", [this] {
+    add("actAddNewRow", "DirectoryList.actAddNewRow", [this] {
         appendRow(true, {});
         FGrid->setCurrentCell(FGrid->rowCount() - 1, 2);
         FGrid->editItem(FGrid->item(FGrid->rowCount() - 1, 2));
     });
-    add("actAddNewFolder", "DirectoryList.actAddNewFolder", "Add new folder...", [this] {
+    add("actAddNewFolder", "DirectoryList.actAddNewFolder", [this] {
         const QString dir = QFileDialog::getExistingDirectory(this, {}, FStartFolder);
         if (!dir.isEmpty())
             addFolder(dir);
     });
-    add("actRemoveSelected", "DirectoryList.actRemoveSelected", "Remove selected rows", [this] {
+    add("actRemoveSelected", "DirectoryList.actRemoveSelected", [this] {
         QList<int> rows;
         for (const QModelIndex& index : FGrid->selectionModel()->selectedRows())
             rows << index.row();
@@ -79,36 +77,34 @@ TFormListFileEdit::TFormListFileEdit(const TAppStrings& strings, const QString& 
             FGrid->removeRow(row);
         renumber();
     });
-    add("actLoadList", "DirectoryList.actLoadList", "Load directory list...", [this] {
+    add("actLoadList", "DirectoryList.actLoadList", [this] {
         const QString file = QFileDialog::getOpenFileName(
-            this, {}, FDataDir, tr2("ListFileEdit.DirListFilter", "DIRLIST files") + u" (*.dirlist)"_s);
+            this, {}, FDataDir, text("DirectoryList.dlgDirListFilter") + u" (*.dirlist)"_s);
         if (!file.isEmpty())
             importList(file);
     });
-    add("actSaveList", "DirectoryList.actSaveList", "Save directory list...", [this] {
+    add("actSaveList", "DirectoryList.actSaveList", [this] {
         QString file = QFileDialog::getSaveFileName(
-            this, {}, FDataDir, tr2("ListFileEdit.DirListFilter", "DIRLIST files") + u" (*.dirlist)"_s);
+            this, {}, FDataDir, text("DirectoryList.dlgDirListFilter") + u" (*.dirlist)"_s);
         if (file.isEmpty())
             return;
         if (QFileInfo(file).suffix().isEmpty())
             file += u".dirlist"_s;
         exportList(file);
     });
-    add("actSelectAll", "DirectoryList.actSelectAll", "Select all rows", [this] { FGrid->selectAll(); });
-    add("actUnselectAll", "DirectoryList.actUnselectAll", "Unselect all rows",
-        [this] { FGrid->clearSelection(); });
+    add("actSelectAll", "DirectoryList.actSelectAll", [this] { FGrid->selectAll(); });
+    add("actUnselectAll", "DirectoryList.actUnselectAll", [this] { FGrid->clearSelection(); });
 
     auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(tr2("DirectoryList.actOk", "OK"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(tr2("DirectoryList.actCancel", "Cancel"), QDialogButtonBox::RejectRole);
+    buttons->addButton(text("DirectoryList.actOk"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(text("DirectoryList.actCancel"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(toolbar);
     layout->addWidget(FGrid, 1);
-    layout->addWidget(
-        new QLabel(tr2("DirectoryList.lblDragInfo", "You can drop folders from the Explorer"), this));
+    layout->addWidget(new QLabel(text("DirectoryList.lblDragInfo"), this));
     layout->addWidget(buttons);
 
     connect(FGrid, &QTableWidget::itemSelectionChanged, this, &TFormListFileEdit::updateActions);

@@ -43,7 +43,7 @@ private:
     void appendRow(bool active, const QString& value);
     void renumber();
     void updateActions();
-    QString tr2(const char* key, const char* english) const;
+    QString text(const char* key) const;
 
     const TAppStrings& FStrings;
     QString FDataDir;

@@ -13,7 +13,6 @@
 #include "gui/widgets/FileListGrid.h"
 #include "gui/widgets/GridFooter.h"
 #include "gui/widgets/SettingsPanel.h"
-#include "gui/windows/MainWindowTexts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -71,7 +70,6 @@ bool hasColumnAction(TFileListColumn column) {
 TFormMain::TFormMain(TAppParams& ap, TAppStrings& strings, TSettingsState& state, TFileListModel& list,
                      QWidget* parent)
     : QMainWindow(parent), FAp(ap), FStrings(strings), FState(state), FList(list) {
-    AddMainWindowTexts(FStrings);
     setObjectName(u"FormMain"_s);
     setWindowTitle(appFullVersion());
     setWindowIcon(ActionIcon(QString(), u"app"_s));
@@ -127,7 +125,7 @@ TFormMain::~TFormMain() {
 }
 
 QString TFormMain::text(const QString& key) const {
-    return MainWindowText(FStrings, key);
+    return FStrings.text(key);
 }
 
 QAction* TFormMain::addAction(const QString& name, const QString& textKey, const QString& themeIcon,

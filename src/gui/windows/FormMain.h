@@ -68,6 +68,15 @@ public:
     bool changeSuppressed() const { return FChanging; }
     void setChangeSuppressed(bool on) { FChanging = on; }
     void setConverting(bool on);
+
+    // --- language
+    // Every text of the window from the string table again: commands, menus, toolbar, column
+    // titles, footer, tray menu, the settings panel and its list items (with change handling
+    // suppressed). A LanguageChange event runs it.
+    void SetLang();
+    // After the table took another language: this window and every other open window of the
+    // program read their texts again.
+    void announceLanguageChange();
     bool converting() const { return FConverting; }
     void setPreviewRunning(bool on) { FPreviewRunning = on; }
     bool previewRunning() const { return FPreviewRunning; }

@@ -6,6 +6,7 @@
 #include "base/filelist/FileListModel.h"
 #include "base/filelist/GridInfo.h"
 #include "base/filelist/MediaFileTypes.h"
+#include "base/state/SettingsState.h"
 #include "gui/models/FileListItemModel.h"
 #include "gui/models/ListAdder.h"
 #include "gui/widgets/DesktopIntegration.h"
@@ -445,6 +446,35 @@ void TFormMain::showHideMainWindow() {
 
 void TFormMain::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        SetLang();
+}
+
+void TFormMain::SetLang() {
+    const bool wasChanging = FChanging;
+    FChanging = true;
+    // The list items of the settings (output folder modes, after-conversion choices, ...) keep
+    // their selected index.
+    FState.applyStrings(FStrings);
+    applyTexts();
+    FSettingsPanel->retranslate();
+    FChanging = wasChanging;
+    InitControls();
+}
+
+void TFormMain::announceLanguageChange() {
+    // The event reaches this window's children too, the windows it owns among them.
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(this, &change);
+    const auto ownedHere = [this](const QWidget* w) {
+        for (; w; w = w->parentWidget())
+            if (w == this)
+                return true;
+        return false;
+    };
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!ownedHere(w))
+            QCoreApplication::sendEvent(w, &change);
 }
 
 // --- closing

@@ -5,7 +5,6 @@
 #include "base/driver/RecoveryFile.h"
 #include "base/filelist/FileListModel.h"
 #include "gui/convert/ConvertController.h"
-#include "gui/convert/ConvertTexts.h"
 #include "gui/models/ListAdder.h"
 #include "gui/widgets/FileListGrid.h"
 #include "gui/windows/FormErrors.h"
@@ -99,8 +98,7 @@ bool TFormMain::offerRecovery(const std::function<bool(const QString&)>& ask) {
         QFile::remove(path);
         return false;
     }
-    const QString question =
-        ExpandAppString(ConvertText(FStrings, u"Main.RestoreUnfinished"_s), QString::number(rows.size()));
+    const QString question = ExpandAppString(FStrings.Main.RestoreUnfinished, QString::number(rows.size()));
     const bool yes =
         ask ? ask(question)
             : QMessageBox::question(this, u"Vidarro"_s, question, QMessageBox::Yes | QMessageBox::No,

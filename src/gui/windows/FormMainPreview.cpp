@@ -24,10 +24,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The dialog's filter for sh scripts, for a language that has no text of its own for it.
-constexpr auto kShFilterKey = u"Main.dlgSaveBAT_FilterSh";
-constexpr auto kShFilterEnglish = u"Shell scripts (*.sh)";
-
 // A name typed without an extension gets the one of the chosen filter; a name with one keeps
 // it, and the extension decides the script's kind.
 QString scriptFileName(const QString& chosen, int filter) {
@@ -153,10 +149,7 @@ void TFormMain::actSaveBATExecute() {
     if (chooseScriptFile) {
         chosen = chooseScriptFile(&filter);
     } else {
-        const QString key = QString::fromUtf16(kShFilterKey);
-        const QString sh =
-            FStrings.text(key).isEmpty() ? QString::fromUtf16(kShFilterEnglish) : FStrings.text(key);
-        const QStringList filters = {FStrings.Main.dlgSaveBAT_Filter, sh};
+        const QStringList filters = {FStrings.Main.dlgSaveBAT_Filter, FStrings.Main.dlgSaveBAT_FilterSh};
         QString selected = filters.first();
         chosen = QFileDialog::getSaveFileName(this, FActions.value(u"actSaveBAT"_s)->text().remove(u'&'),
                                               FDirBat, filters.join(u";;"_s), &selected);

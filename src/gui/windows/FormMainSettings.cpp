@@ -13,7 +13,6 @@
 #include "gui/windows/FormFileInfo.h"
 #include "gui/windows/FormMain.h"
 #include "gui/windows/FormProgress.h"
-#include "gui/windows/MainWindowTexts.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -178,7 +177,6 @@ void TFormMain::applyMainSettings(const TMainSettings& ms, TMainSettingsRead rea
     if (FConvert)
         FConvert->progressWindow()->applySettings(ms.Progress);
 
-    AddMainWindowTexts(FStrings); // the file may have named another language
     applyTexts();
     FSettingsPanel->refreshFromState();
     InitControls();

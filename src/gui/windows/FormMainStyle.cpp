@@ -148,13 +148,7 @@ void TFormMain::initStyles(bool firstStart, bool desktopPrefersDark) {
 void TFormMain::showOptions() {
     if (!FOptions) {
         FOptions = new TFormOptions(*this, FAp, FStrings, styleManager(), this);
-        connect(FOptions, &TFormOptions::languageChanged, this, [this] {
-            applyTexts();
-            const QEvent change(QEvent::LanguageChange);
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w != this && w != FOptions)
-                    QCoreApplication::sendEvent(w, const_cast<QEvent*>(&change));
-        });
+        connect(FOptions, &TFormOptions::languageChanged, this, &TFormMain::announceLanguageChange);
     }
     FOptions->InitControls();
     FOptions->adjustSize();

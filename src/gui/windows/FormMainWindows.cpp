@@ -11,7 +11,6 @@
 #include "gui/windows/FormFileInfo.h"
 #include "gui/windows/FormMain.h"
 #include "gui/windows/FormToolsInfo.h"
-#include "gui/windows/MainWindowTexts.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -163,10 +162,10 @@ void TFormMain::reportMissingFile(int row) {
     if (!FList.IsValidRowIndex(row))
         return;
     const QString file = FList.GetNgFullFileName(row);
-    FInfoLabel->setText(MainWindowText(FStrings, u"Main.FileNotFound"_s).replace(u"%s"_s, file));
+    FInfoLabel->setText(QString(FStrings.Main.FileNotFound).replace(u"%s"_s, file));
     TFileListRow r = FList.row(row);
     if (!r.isChapter()) {
-        r.Status = MainWindowText(FStrings, u"Main.FileNotFoundStatus"_s);
+        r.Status = FStrings.Main.FileNotFoundStatus;
         FList.setRow(row, r);
     }
 }

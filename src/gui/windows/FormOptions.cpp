@@ -345,6 +345,8 @@ void TFormOptions::createShortcut() {
 
 void TFormOptions::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        SetLang();
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         InitControls();
 }

@@ -1,7 +1,6 @@
 #include "gui/windows/FormPowerOff.h"
 
 #include "base/core/AppStrings.h"
-#include "gui/convert/ConvertTexts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,7 +18,7 @@ TFormPowerOff::TFormPowerOff(const TAppStrings& strings, int seconds, QWidget* p
     FLabel->setWordWrap(true);
     FLabel->setMinimumWidth(340);
     FCancel->setObjectName(u"btnCancel"_s);
-    FCancel->setText(ExpandAppString(ConvertText(FStrings, u"Main.PowerOffCancel"_s)));
+    FCancel->setText(ExpandAppString(FStrings.Main.PowerOffCancel));
     FCancel->setDefault(true);
     connect(FCancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
@@ -43,8 +42,7 @@ QString TFormPowerOff::message() const {
 }
 
 void TFormPowerOff::showLeft() {
-    FLabel->setText(
-        ExpandAppString(ConvertText(FStrings, u"Main.PowerOffCountdown"_s), QString::number(FLeft)));
+    FLabel->setText(ExpandAppString(FStrings.Main.PowerOffCountdown, QString::number(FLeft)));
 }
 
 void TFormPowerOff::tick() {

@@ -4,7 +4,6 @@
 #include "base/core/AppStrings.h"
 #include "base/driver/DriverSignals.h"
 #include "base/driver/TimeLeft.h"
-#include "gui/convert/ConvertTexts.h"
 #include "gui/widgets/LevelProgressBar.h"
 #include "gui/widgets/MemoFont.h"
 #include "gui/windows/ProgressColors.h"
@@ -13,6 +12,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -155,7 +155,13 @@ QLabel* TFormProgress::addValue(const QString& name, QGridLayout* grid, int row,
 }
 
 QString TFormProgress::text(const QString& key) const {
-    return ConvertText(FStrings, key);
+    return FStrings.text(key);
+}
+
+void TFormProgress::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        SetLang();
 }
 
 void TFormProgress::SetLang() {

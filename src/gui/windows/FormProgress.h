@@ -76,6 +76,8 @@ signals:
     void trayHintChanged(const QString& hint);
 
 protected:
+    // A new language of the string table: SetLang.
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -5,6 +5,7 @@
 #include "base/core/AppStrings.h"
 #include "base/media/ToolsInfo.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -31,6 +32,12 @@ TFormToolsInfo::TFormToolsInfo(TAppParams& ap, const TAppStrings& strings, QWidg
     layout->addLayout(buttons);
     resize(820, 560);
     SetLang();
+}
+
+void TFormToolsInfo::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        SetLang();
 }
 
 void TFormToolsInfo::SetLang() {

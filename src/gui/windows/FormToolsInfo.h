@@ -22,6 +22,10 @@ public:
     QString text() const;
     void SetLang();
 
+protected:
+    // A new language of the string table: SetLang.
+    void changeEvent(QEvent* event) override;
+
 private:
     TAppParams& FAp;
     const TAppStrings& FStrings;
