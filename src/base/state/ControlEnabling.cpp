@@ -1,6 +1,7 @@
 #include "base/state/ControlEnabling.h"
 
 #include "base/state/CodecSelection.h"
+#include "base/state/ControlNames.h"
 #include "base/state/EncoderChoices.h"
 #include "base/state/SettingsState.h"
 
@@ -22,7 +23,7 @@ public:
     // x264, x265, NVENC H.264, NVENC HEVC: prefix such as "H264_x264_".
     void encoderPanel(const QString& prefix, int encoderIndex, const QString& secondModeList,
                       const QString& twoPass, bool x26x, bool videoConvert) {
-        const bool chosen = idx(QStringLiteral("cbVideoEncoder")) == encoderIndex;
+        const bool chosen = idx(ControlNames::cbVideoEncoder) == encoderIndex;
         const int mode = idx(u"cb" + prefix + u"EncodingMode");
         // Every control of the panel follows the encoder choice, except the ones set below.
         for (const QString& name : S.names())
@@ -52,94 +53,99 @@ public:
 TControlEnabling GetControlEnabling(const TSettingsState& state, bool fileListHasRows) {
     TControlEnabling result;
     TRules r(state, result);
-    auto set = [&](const char* name, bool on) { r.set(QString::fromLatin1(name), on); };
-    auto idx = [&](const char* name) { return state.itemIndex(QString::fromLatin1(name)); };
-    auto ch = [&](const char* name) { return state.checked(QString::fromLatin1(name)); };
+    auto set = [&](const QString& name, bool on) { r.set(name, on); };
+    auto setAction = [&](const char* name, bool on) { r.set(QString::fromLatin1(name), on); };
+    auto idx = [&](const QString& name) { return state.itemIndex(name); };
+    auto ch = [&](const QString& name) { return state.checked(name); };
 
     // Everything not named by a rule stays enabled.
     for (const QString& name : state.names())
         r.set(name, true);
 
-    const int encoder = idx("cbVideoEncoder");
+    const int encoder = idx(ControlNames::cbVideoEncoder);
     const bool vc = IsVideoConvert(state);
     const bool ac = IsAudioConvert(state);
 
     // Video panel.
-    set("cbVideoDecoder", vc);
-    set("cbVideoFPS", vc);
-    set("cbVideoAspect", vc);
-    set("chVideoGopSize", vc);
-    set("spedVideoGopSize", vc && ch("chVideoGopSize"));
-    set("cbVideoStream", encoder != 6);
+    set(ControlNames::cbVideoDecoder, vc);
+    set(ControlNames::cbVideoFPS, vc);
+    set(ControlNames::cbVideoAspect, vc);
+    set(ControlNames::chVideoGopSize, vc);
+    set(ControlNames::spedVideoGopSize, vc && ch(ControlNames::chVideoGopSize));
+    set(ControlNames::cbVideoStream, encoder != 6);
     result.videoEncoderPanel = VideoEncoderPanelName(encoder);
 
     // Encoder panels.
-    r.encoderPanel(QStringLiteral("H264_x264_"), 0, QStringLiteral("CRF"),
-                   QStringLiteral("chH264_x264_2pass"), true, vc);
-    r.encoderPanel(QStringLiteral("H265_x265_"), 1, QStringLiteral("CRF"),
-                   QStringLiteral("chH265_x265_2Pass"), true, vc);
+    r.encoderPanel(QStringLiteral("H264_x264_"), 0, QStringLiteral("CRF"), ControlNames::chH264_x264_2pass,
+                   true, vc);
+    r.encoderPanel(QStringLiteral("H265_x265_"), 1, QStringLiteral("CRF"), ControlNames::chH265_x265_2Pass,
+                   true, vc);
     r.encoderPanel(QStringLiteral("H264_Nvidia_"), 2, QStringLiteral("CQ"), {}, false, vc);
     r.encoderPanel(QStringLiteral("H265_Nvidia_"), 3, QStringLiteral("CQ"), {}, false, vc);
-    const int xvidMode = idx("cbXvid_EncodingMode");
-    set("cbXvid_Bitrate", vc && xvidMode == 0);
-    set("cbXvid_Quality", vc && xvidMode == 1);
+    const int xvidMode = idx(ControlNames::cbXvid_EncodingMode);
+    set(ControlNames::cbXvid_Bitrate, vc && xvidMode == 0);
+    set(ControlNames::cbXvid_Quality, vc && xvidMode == 1);
 
     // Filters.
-    for (const char* name : {"cbResolution", "cbInterlacing", "udCropTop", "udCropBottom", "udCropLeft",
-                             "udCropRight", "chConvertColors", "chBrightness", "chSaturation",
-                             "chFlipHorizontal", "chFlipVertical", "chNegative", "chRotate"})
+    for (const QString& name :
+         {ControlNames::cbResolution, ControlNames::cbInterlacing, ControlNames::udCropTop,
+          ControlNames::udCropBottom, ControlNames::udCropLeft, ControlNames::udCropRight,
+          ControlNames::chConvertColors, ControlNames::chBrightness, ControlNames::chSaturation,
+          ControlNames::chFlipHorizontal, ControlNames::chFlipVertical, ControlNames::chNegative,
+          ControlNames::chRotate})
         set(name, vc);
-    const bool custom = vc && idx("cbResolution") == 1;
-    set("udResWidth", custom);
-    set("udResHeight", custom);
-    set("cbConvertColors", vc && ch("chConvertColors"));
-    set("tbBrightness", vc && ch("chBrightness"));
-    set("tbSaturation", vc && ch("chSaturation"));
-    set("cbRotate", vc && ch("chRotate"));
-    const bool delogo = ch("chDelogo");
-    for (const char* name :
-         {"spedDelogoX", "spedDelogoY", "spedDelogoWidth", "spedDelogoHeight", "chDelogo_ShowFrame"})
+    const bool custom = vc && idx(ControlNames::cbResolution) == 1;
+    set(ControlNames::udResWidth, custom);
+    set(ControlNames::udResHeight, custom);
+    set(ControlNames::cbConvertColors, vc && ch(ControlNames::chConvertColors));
+    set(ControlNames::tbBrightness, vc && ch(ControlNames::chBrightness));
+    set(ControlNames::tbSaturation, vc && ch(ControlNames::chSaturation));
+    set(ControlNames::cbRotate, vc && ch(ControlNames::chRotate));
+    const bool delogo = ch(ControlNames::chDelogo);
+    for (const QString& name :
+         {ControlNames::spedDelogoX, ControlNames::spedDelogoY, ControlNames::spedDelogoWidth,
+          ControlNames::spedDelogoHeight, ControlNames::chDelogo_ShowFrame})
         set(name, delogo);
 
     // Audio: pages first; the bit-rate rule asks which AAC page is shown.
-    const int codec = idx("cbAudioCodec");
+    const int codec = idx(ControlNames::cbAudioCodec);
     result.audioPage = codec == 2   ? QStringLiteral("MP3")
                        : codec == 1 ? QStringLiteral("AAC")
                                     : QStringLiteral("NONE");
-    const bool fdkPage = idx("cbAacEncoder") == 0;
+    const bool fdkPage = idx(ControlNames::cbAacEncoder) == 0;
     result.aacPage = fdkPage ? QStringLiteral("LIBFDK") : QStringLiteral("FFMPEG");
     const bool mp3 = codec == 2;
     const bool aac = codec == 1;
 
-    set("cbAudioCodec", true);
-    set("cbAudioTrackNo", codec != 4);
-    set("cbAudioSampling", ac);
-    set("cbAudioChannels", ac);
-    set("tbAudioVolume", ac);
+    set(ControlNames::cbAudioCodec, true);
+    set(ControlNames::cbAudioTrackNo, codec != 4);
+    set(ControlNames::cbAudioSampling, ac);
+    set(ControlNames::cbAudioChannels, ac);
+    set(ControlNames::tbAudioVolume, ac);
     bool bitrate = ac;
     if (mp3)
-        bitrate = bitrate && idx("cbMp3BitrateMode") != 2;
+        bitrate = bitrate && idx(ControlNames::cbMp3BitrateMode) != 2;
     else if (aac && fdkPage)
-        bitrate = bitrate && idx("cbAacBitrateMode") == 0;
+        bitrate = bitrate && idx(ControlNames::cbAacBitrateMode) == 0;
     else if (aac)
-        bitrate = bitrate && !ch("chAacFFmpegQuality");
-    set("cbAudioBitrate", bitrate);
+        bitrate = bitrate && !ch(ControlNames::chAacFFmpegQuality);
+    set(ControlNames::cbAudioBitrate, bitrate);
 
-    set("cbMp3BitrateMode", mp3);
-    set("cbMp3AlgoQuality", mp3);
-    set("chMp3Lowpass", mp3);
-    set("spedMp3Lowpass", mp3 && ch("chMp3Lowpass"));
-    set("cbMp3Preset", mp3 && idx("cbMp3BitrateMode") == 2);
-    const int channels = idx("cbAudioChannels");
-    set("cbMp3StereoMode", mp3 && (channels == 0 || channels == 2));
+    set(ControlNames::cbMp3BitrateMode, mp3);
+    set(ControlNames::cbMp3AlgoQuality, mp3);
+    set(ControlNames::chMp3Lowpass, mp3);
+    set(ControlNames::spedMp3Lowpass, mp3 && ch(ControlNames::chMp3Lowpass));
+    set(ControlNames::cbMp3Preset, mp3 && idx(ControlNames::cbMp3BitrateMode) == 2);
+    const int channels = idx(ControlNames::cbAudioChannels);
+    set(ControlNames::cbMp3StereoMode, mp3 && (channels == 0 || channels == 2));
 
-    set("cbAacPreset", idx("cbAacBitrateMode") == 1);
-    set("cbAacProfile", aac);
-    set("chAacLowpass", aac);
-    set("spedAacLowpass", aac && ch("chAacLowpass"));
-    set("chAacFFmpegLowpass", aac);
-    set("spedAacFFmpegLowpass", aac && ch("chAacFFmpegLowpass"));
-    set("cbAacFFmpegQuality", ch("chAacFFmpegQuality"));
+    set(ControlNames::cbAacPreset, idx(ControlNames::cbAacBitrateMode) == 1);
+    set(ControlNames::cbAacProfile, aac);
+    set(ControlNames::chAacLowpass, aac);
+    set(ControlNames::spedAacLowpass, aac && ch(ControlNames::chAacLowpass));
+    set(ControlNames::chAacFFmpegLowpass, aac);
+    set(ControlNames::spedAacFFmpegLowpass, aac && ch(ControlNames::chAacFFmpegLowpass));
+    set(ControlNames::cbAacFFmpegQuality, ch(ControlNames::chAacFFmpegQuality));
 
     // Time range.
     for (const char* which : {"Start", "End"}) {
@@ -150,11 +156,12 @@ TControlEnabling GetControlEnabling(const TSettingsState& state, bool fileListHa
     }
 
     // Output directory.
-    const bool customDir = idx("cbOutDirMode") == 4;
-    for (const char* name : {"cbOutDir", "actBrowseOutDir", "actEditOutputDirList", "actExploreOutDir"})
-        set(name, customDir);
+    const bool customDir = idx(ControlNames::cbOutDirMode) == 4;
+    set(ControlNames::cbOutDir, customDir);
+    for (const char* name : {"actBrowseOutDir", "actEditOutputDirList", "actExploreOutDir"})
+        setAction(name, customDir);
 
-    set("actPreview_Filters", fileListHasRows);
-    set("actPreview_Encoding", fileListHasRows);
+    setAction("actPreview_Filters", fileListHasRows);
+    setAction("actPreview_Encoding", fileListHasRows);
     return result;
 }

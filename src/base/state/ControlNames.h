@@ -22,7 +22,8 @@
     X(chH265_x265_2Pass) X(chMp3Lowpass) X(chNegative) X(chRotate) X(chSaturation) X(chTimeEnd) \
     X(chTimeStart) X(chVideoGopSize) X(spedAacFFmpegLowpass) X(spedAacLowpass) X(spedDelogoHeight) \
     X(spedDelogoWidth) X(spedDelogoX) X(spedDelogoY) X(spedMp3Lowpass) X(spedVideoGopSize) \
-    X(udCropBottom) X(udCropLeft) X(udCropRight) X(udCropTop) X(udResHeight) X(udResWidth)
+    X(udCropBottom) X(udCropLeft) X(udCropRight) X(udCropTop) X(udResHeight) X(udResWidth) \
+    X(cbXvid_Bitrate) X(cbXvid_EncodingMode) X(cbXvid_Quality)
 // clang-format on
 
 namespace ControlNames {

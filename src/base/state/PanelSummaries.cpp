@@ -1,6 +1,7 @@
 #include "base/state/PanelSummaries.h"
 
 #include "base/core/Numbers.h"
+#include "base/state/ControlNames.h"
 #include "base/state/SettingsState.h"
 
 using namespace Qt::StringLiterals;
@@ -26,22 +27,24 @@ QString encoderSummary(const TSettingsState& s, const QString& prefix, const cha
 }
 
 bool otherFilterActive(const TSettingsState& s) {
-    if (s.itemIndex(u"cbInterlacing"_s) != 0)
+    if (s.itemIndex(ControlNames::cbInterlacing) != 0)
         return true;
-    for (const char* check : {"chConvertColors", "chBrightness", "chSaturation", "chFlipHorizontal",
-                              "chFlipVertical", "chRotate", "chNegative", "chDelogo"})
-        if (s.checked(QString::fromLatin1(check)))
+    namespace N = ControlNames;
+    for (const QString& check : {N::chConvertColors, N::chBrightness, N::chSaturation, N::chFlipHorizontal,
+                                 N::chFlipVertical, N::chRotate, N::chNegative, N::chDelogo})
+        if (s.checked(check))
             return true;
-    for (const char* crop : {"udCropTop", "udCropBottom", "udCropLeft", "udCropRight"})
-        if (s.number(QString::fromLatin1(crop)) != 0)
+    for (const QString& crop : {N::udCropTop, N::udCropBottom, N::udCropLeft, N::udCropRight})
+        if (s.number(crop) != 0)
             return true;
-    return !s.lines(u"meVideoFilters"_s).join(u'\n').trimmed().isEmpty();
+    return !s.lines(ControlNames::meVideoFilters).join(u'\n').trimmed().isEmpty();
 }
 
 QString filtersSummary(const TSettingsState& s) {
-    QString text = s.itemIndex(u"cbResolution"_s) == 1 ? QString::number(s.number(u"udResWidth"_s)) + u'x' +
-                                                             QString::number(s.number(u"udResHeight"_s))
-                                                       : s.text(u"cbResolution"_s);
+    QString text = s.itemIndex(ControlNames::cbResolution) == 1
+                       ? QString::number(s.number(ControlNames::udResWidth)) + u'x' +
+                             QString::number(s.number(ControlNames::udResHeight))
+                       : s.text(ControlNames::cbResolution);
     if (otherFilterActive(s))
         text += u" / *"_s;
     if (text.startsWith(u"- "))
@@ -55,10 +58,11 @@ QString filtersSummary(const TSettingsState& s) {
 
 QString GetPanelSummary(const TSettingsState& s, const QString& panel) {
     if (panel == u"fpOutput")
-        return s.itemIndex(u"cbOutDirMode"_s) == 4 ? s.text(u"cbOutDir"_s).trimmed()
-                                                   : s.text(u"cbOutDirMode"_s);
+        return s.itemIndex(ControlNames::cbOutDirMode) == 4 ? s.text(ControlNames::cbOutDir).trimmed()
+                                                            : s.text(ControlNames::cbOutDirMode);
     if (panel == u"fpVideo")
-        return firstColumn(s, u"cbVideoEncoder"_s) + u" / " + firstColumn(s, u"cbVideoDecoder"_s);
+        return firstColumn(s, ControlNames::cbVideoEncoder) + u" / " +
+               firstColumn(s, ControlNames::cbVideoDecoder);
     if (panel == u"fpVideo_H264_x264")
         return encoderSummary(s, u"H264_x264_"_s, "CRF");
     if (panel == u"fpVideo_H265_x265")
@@ -68,16 +72,16 @@ QString GetPanelSummary(const TSettingsState& s, const QString& panel) {
     if (panel == u"fpVideo_H265_Nvidia")
         return encoderSummary(s, u"H265_Nvidia_"_s, "CQ");
     if (panel == u"fpVideo_Xvid")
-        return s.itemIndex(u"cbXvid_EncodingMode"_s) == 0
-                   ? u"B=" + s.text(u"cbXvid_Bitrate"_s).trimmed()
-                   : u"Q=" + QString::number(s.itemIndex(u"cbXvid_Quality"_s) + 1);
+        return s.itemIndex(ControlNames::cbXvid_EncodingMode) == 0
+                   ? u"B=" + s.text(ControlNames::cbXvid_Bitrate).trimmed()
+                   : u"Q=" + QString::number(s.itemIndex(ControlNames::cbXvid_Quality) + 1);
     if (panel == u"fpVideoFilters")
         return filtersSummary(s);
     if (panel == u"fpAudio")
-        return s.text(u"cbAudioCodec"_s);
+        return s.text(ControlNames::cbAudioCodec);
     if (panel == u"fpAdditional") {
-        const bool any = !s.lines(u"meParams"_s).join(u'\n').isEmpty() || s.checked(u"chTimeStart"_s) ||
-                         s.checked(u"chTimeEnd"_s);
+        const bool any = !s.lines(ControlNames::meParams).join(u'\n').isEmpty() ||
+                         s.checked(ControlNames::chTimeStart) || s.checked(ControlNames::chTimeEnd);
         return any ? u"*"_s : QString();
     }
     return {};
