@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     const TVideoFileInfo info = GetVideoFileInfo(file, ap.ffmpeg, ap.MediaInfoDll);
     TFormFileInfo window(ap, TAppStrings::english());
     window.setToolsInfoProvider([] { return QString(); });
-    double probeBest = 1e9, openBest = 1e9, detailsBest = 1e9;
+    double probeBest = 1e9, openBest = 1e9, detailsBest = 1e9, readBest = 1e9;
     for (int round = 0; round < 5; ++round) {
         QElapsedTimer timer;
         timer.start();
@@ -60,6 +60,13 @@ int main(int argc, char** argv) {
                          QStringLiteral("-show_streams"), QStringLiteral("-show_chapters"),
                          QStringLiteral("-print_format"), QStringLiteral("ini"), QStringLiteral("-i"), file});
         probeBest = std::min(probeBest, double(timer.nsecsElapsed()) / 1e6);
+
+        // The record the main window hands over, read off the GUI thread before the window is filled.
+        timer.restart();
+        const TVideoFileInfo again = GetVideoFileInfo(file, ap.ffmpeg, ap.MediaInfoDll);
+        readBest = std::min(readBest, double(timer.nsecsElapsed()) / 1e6);
+        if (again.NumberOfAudioStreams != info.NumberOfAudioStreams)
+            return 1;
 
         window.hide();
         QEventLoop loop;
@@ -80,5 +87,8 @@ int main(int argc, char** argv) {
     std::printf("window open (filled, painted):   %.1f ms\n", openBest);
     std::printf("MediaInfo and ffprobe pages in:  %.1f ms\n", detailsBest);
     std::printf("ratio (open / ffprobe):          %.2f  (goal < 1.00)\n", openBest / probeBest);
+    std::printf("probe of the file (ffmpeg -i and MediaInfo, before the window is filled): %.1f ms\n",
+                readBest);
+    std::printf("ratio (probe + open) / ffprobe:  %.2f\n", (readBest + openBest) / probeBest);
     return 0;
 }

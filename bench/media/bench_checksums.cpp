@@ -80,5 +80,7 @@ int main(int argc, char** argv) {
     std::printf("CRC-32 + MD5 + SHA-256: %.3f s  (%.0f MB/s), CPU %.3f s on two threads\n", ours, mb / ours,
                 oursCpu);
     std::printf("ratio (ours / md5sum):  %.2f  (goal <= 1.50)\n", ours / md5sum);
+    // On a busy machine the wall times follow the CPU each side needs.
+    std::printf("CPU ratio:              %.2f\n", oursCpu / md5sumCpu);
     return 0;
 }

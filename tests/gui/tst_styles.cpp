@@ -279,6 +279,37 @@ private slots:
         box->hidePopup();
     }
 
+    // Carbon draws the settings panel's navigation bar as its menu bar; other styles do not.
+    void navigationAsMenuBar_data() {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<bool>("menuBar");
+        QTest::newRow("Carbon") << u"Carbon"_s << true;
+        QTest::newRow("Charcoal Dark Slate") << u"Charcoal Dark Slate"_s << false;
+        QTest::newRow("system look") << u"Windows"_s << false;
+    }
+    void navigationAsMenuBar() {
+        QFETCH(QString, style);
+        QFETCH(bool, menuBar);
+        TStyledWindow w;
+        w.window->initStyles(false, false);
+        w.window->show();
+        w.styles().ChangeStyle(style);
+        auto* navigation = w.window->findChild<QWidget*>(u"pnNavigation"_s);
+        QVERIFY(navigation);
+        // The empty end of the first row: the menu bar's colour, or the window's.
+        const QImage strip = navigation->grab().toImage();
+        const QImage bar = w.window->menuBar()->grab().toImage();
+        const QColor stripColor = strip.pixelColor(strip.width() - 3, 3);
+        const QColor window = QApplication::palette().color(QPalette::Window);
+        if (menuBar) {
+            QCOMPARE(stripColor, QColor(0x3c, 0x3c, 0x3c)); // the skin's menu bar colour
+            QCOMPARE(stripColor, bar.pixelColor(bar.width() / 2, 3));
+            QVERIFY(stripColor != window);
+        } else {
+            QCOMPARE(stripColor, window);
+        }
+    }
+
     void luminance_data() {
         QTest::addColumn<QString>("style");
         QTest::addColumn<bool>("dark");

@@ -64,7 +64,7 @@ void TAnalysisPool::start(bool force) {
             const std::size_t count = std::min(size, FJobs.size() - first);
             FThreads.start([this, first, count] { analyseTogether(first, count); });
             first += count;
-            size = std::min(size * 2, MaxSharedProbes);
+            size = MaxSharedProbes;
         }
         return;
     }

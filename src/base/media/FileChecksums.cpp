@@ -19,6 +19,8 @@ namespace {
 // hashes it, and the ring lets either thread run ahead of the other for a while.
 constexpr qint64 BlockSize = 256 * 1024;
 constexpr int RingSize = 16;
+// Progress is told every 4 MiB, not after every block: each report becomes an event for a window.
+constexpr qint64 ProgressStep = 4 * 1024 * 1024;
 
 struct TEvpFree {
     void operator()(EVP_MD_CTX* ctx) const { EVP_MD_CTX_free(ctx); }
@@ -200,7 +202,7 @@ TFileChecksums ComputeFileChecksums(const QString& fileName, const TChecksumKind
         done += n;
         ends[std::size_t(index % (2 * RingSize))] = done;
         const qint64 now = hashedBytes(index + 1);
-        if (progress && now > reported) {
+        if (progress && now >= reported + ProgressStep) {
             reported = now;
             progress(now, total);
         }

@@ -25,7 +25,7 @@ struct TFileChecksums {
     QByteArray Sha256; // 32 bytes
 };
 
-// Called after every block with the bytes read so far and the file size.
+// Called every few MiB and at the end with the bytes done so far and the file size.
 using TChecksumProgress = std::function<void(qint64 done, qint64 total)>;
 
 // Reads the file once and computes the asked checksums: this thread reads and computes CRC-32 and

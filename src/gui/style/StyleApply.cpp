@@ -9,13 +9,16 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
 #include <QSplitter>
+#include <QStyleOptionMenuItem>
 #include <QTableView>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -132,7 +135,92 @@ private:
     QColor FColor, FHot, FGrip;
 };
 
+// Draws a strip of tool buttons the way a menu bar is drawn: its empty area and its items come
+// from the style (and skin) of the menu bar given, an item lit while the mouse is over it.
+class TMenuBarLookPainter : public QObject {
+public:
+    TMenuBarLookPainter(QWidget& strip, QMenuBar& look) : QObject(&strip), FStrip(strip), FLook(&look) {
+        strip.installEventFilter(this);
+        for (QToolButton* button : strip.findChildren<QToolButton*>())
+            button->installEventFilter(this);
+        strip.update();
+    }
+    ~TMenuBarLookPainter() override { FStrip.update(); }
+
+    void setLook(QMenuBar& look) {
+        FLook = &look;
+        FStrip.update();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!FLook)
+            return false;
+        if (watched == &FStrip) {
+            if (event->type() != QEvent::Paint)
+                return false;
+            QPainter p(&FStrip);
+            QStyleOptionMenuItem opt;
+            opt.initFrom(FLook);
+            opt.rect = FStrip.rect();
+            opt.menuRect = FStrip.rect();
+            opt.menuItemType = QStyleOptionMenuItem::EmptyArea;
+            // A skinned menu bar draws its background as a widget, a plain one as its empty area.
+            FLook->style()->drawPrimitive(QStyle::PE_Widget, &opt, &p, FLook);
+            FLook->style()->drawControl(QStyle::CE_MenuBarEmptyArea, &opt, &p, FLook);
+            return true;
+        }
+        auto* button = qobject_cast<QToolButton*>(watched);
+        if (!button)
+            return false;
+        switch (event->type()) {
+        case QEvent::Enter:
+        case QEvent::Leave:
+            button->update();
+            return false;
+        case QEvent::Paint: {
+            QPainter p(button);
+            QStyleOptionMenuItem opt;
+            opt.initFrom(FLook);
+            opt.rect = button->rect();
+            opt.menuRect = FStrip.rect();
+            opt.text = button->text();
+            opt.menuItemType = QStyleOptionMenuItem::Normal;
+            opt.fontMetrics = button->fontMetrics();
+            opt.state = QStyle::State_Enabled;
+            if (button->underMouse() || button->isDown())
+                opt.state |= QStyle::State_Selected;
+            if (button->isDown())
+                opt.state |= QStyle::State_Sunken;
+            FLook->style()->drawControl(QStyle::CE_MenuBarItem, &opt, &p, FLook);
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    QWidget& FStrip;
+    QPointer<QMenuBar> FLook;
+};
+
 } // namespace
+
+void ApplyMenuBarLook(QWidget& strip, QMenuBar* look) {
+    TMenuBarLookPainter* painter = nullptr;
+    for (QObject* child : strip.children())
+        if ((painter = dynamic_cast<TMenuBarLookPainter*>(child)))
+            break;
+    if (!look) {
+        delete painter;
+        return;
+    }
+    if (painter)
+        painter->setLook(*look);
+    else
+        new TMenuBarLookPainter(strip, *look);
+}
 
 void ApplyGridColors(QTableView& grid, const TStyleColorSet& set, bool windowsStyle) {
     if (!grid.model() || grid.model()->columnCount() == 0)

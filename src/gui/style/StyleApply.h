@@ -5,6 +5,7 @@
 #include <QString>
 
 class QLabel;
+class QMenuBar;
 class QProgressBar;
 class QPushButton;
 class QSlider;
@@ -29,6 +30,8 @@ void ApplyLinkLabelColors(QLabel& label, const TStyleColorSet& set);
 void ApplyProgressBarColors(QProgressBar& bar, const TStyleColorSet& set);
 void ApplyTrackBarColors(QSlider& slider, const TStyleColorSet& set);
 void ApplySplitterColors(QSplitter& splitter, const TStyleColorSet& set);
+// A strip of tool buttons drawn as the menu bar `look` is drawn (nullptr: as plain buttons again).
+void ApplyMenuBarLook(QWidget& strip, QMenuBar* look);
 // A push button's own colour scheme for the few styles that have one; otherwise the style
 // draws it.
 void ApplyButtonStyle(QPushButton& button, const QString& styleName);

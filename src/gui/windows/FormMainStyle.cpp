@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -200,6 +201,10 @@ void TFormMain::SetStyleColors(const QString& styleName) {
         ApplyTrackBarColors(*slider, set);
     for (TSettingsPanel* panel : findChildren<TSettingsPanel*>())
         panel->setListColors(listColorsOf(style, QApplication::palette()));
+
+    // Carbon draws the settings panel's navigation bar as a menu bar.
+    if (auto* navigation = findChild<QWidget*>(u"pnNavigation"_s))
+        ApplyMenuBarLook(*navigation, StyleFamily(styleName) == u"CARBON"_s ? menuBar() : nullptr);
 
     applyIconSet(dark);
     const THintColors hint = HintColors(dark);
