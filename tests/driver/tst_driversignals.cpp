@@ -3,6 +3,7 @@
 #include "base/driver/RecoveryFile.h"
 #include "base/driver/TimeLeft.h"
 
+#include "TestFiles.h"
 #include "TestMedia.h"
 #include "base/core/QepMemIniFile.h"
 #include "base/filelist/FileListModel.h"
@@ -27,6 +28,7 @@ private slots:
     void initTestCase();
     void workerRunArrivesInOrderOnGuiThread();
     void stopFromGuiThreadReachesWorker();
+    void inputsProbedTogetherAhead();
     void timeLeft_data();
     void timeLeft();
     void speedFactor_data();
@@ -194,6 +196,48 @@ void TestDriverSignals::stopFromGuiThreadReachesWorker() {
     QVERIFY2(question.contains(outDir + u"/long.mp4"_s), qPrintable(question));
     // "Yes" deleted the partial file.
     QVERIFY(!QFileInfo::exists(outDir + u"/long.mp4"_s));
+}
+
+void TestDriverSignals::inputsProbedTogetherAhead() {
+    // The window's run reads its inputs several per FFmpeg run ahead of the conversions, and the
+    // driver takes those records instead of probing each file again.
+    QStringList inputs;
+    for (const QString& name : {u"p 1.mkv"_s, u"p'2.mkv"_s, u"-p3.mkv"_s}) {
+        inputs << FDir.filePath(name);
+        QVERIFY(TestMedia::makeClip(inputs.last(), 1.0, 160, 120));
+    }
+    const QString log = FDir.filePath(u"probe-calls.log"_s);
+    const QString wrapper = TestSupport::writeScript(
+        FDir.filePath(u"ffmpeg-logged"_s),
+        (u"printf '%s\\n' \"$*\" >> '"_s + log + u"'\nexec '"_s + TestMedia::ffmpeg() + u"' \"$@\"\n"_s)
+            .toUtf8());
+    QVERIFY(!wrapper.isEmpty());
+    TConversionSetup setup = setupFor(inputs, FDir.filePath(u"out-probed"_s));
+    setup.App.ffmpeg = wrapper;
+    setup.Options.FFmpeg = wrapper;
+    TDriverSignals s;
+    TConversionRun run(std::move(setup), s);
+    TRunResult result;
+    std::unique_ptr<QThread> thread(QThread::create([&] { result = run.run(); }));
+    QSignalSpy finished(thread.get(), &QThread::finished);
+    thread->start();
+    QVERIFY(finished.wait(60000));
+    QCOMPARE(result.CheckedCount, 3);
+    QCOMPARE(result.ErrorCount, 0);
+
+    const QStringList calls = QString::fromUtf8(TestSupport::readFile(log)).split(u'\n', Qt::SkipEmptyParts);
+    // The outputs are checked with FFmpeg here (no MediaInfo library): only the inputs' calls count.
+    QStringList probes;
+    for (const QString& c : calls)
+        if (!c.startsWith(u"-y "_s) && c.contains(u"-i "_s) && !c.contains(u"/out-probed/"_s))
+            probes << c;
+    QVERIFY2(probes.size() == 1, qPrintable(probes.join(u"\n"_s)));
+    for (const QString& in : std::as_const(inputs)) {
+        QVERIFY2(probes.first().contains(u"-i "_s + in), qPrintable(probes.first()));
+        QVERIFY(
+            QFileInfo(FDir.filePath(u"out-probed/"_s + QFileInfo(in).completeBaseName() + u".mp4"_s)).size() >
+            0);
+    }
 }
 
 void TestDriverSignals::timeLeft_data() {

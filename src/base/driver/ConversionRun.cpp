@@ -7,9 +7,22 @@
 #include "base/driver/ListConvertHost.h"
 #include "base/driver/RecoveryFile.h"
 #include "base/filelist/FileListModel.h"
+#include "base/media/ProbeCache.h"
 #include "base/runner/RunnerError.h"
 
+#include <QScopeGuard>
+
+#include <atomic>
 #include <optional>
+#include <thread>
+
+namespace {
+
+// The first shared probe run is short, so that the first row can start converting soon.
+constexpr qsizetype kFirstSharedProbes = 4;
+constexpr qsizetype kMaxSharedProbes = 16;
+
+} // namespace
 
 TConversionRun::TConversionRun(TConversionSetup setup, TDriverSignals& driverSignals)
     : FSetup(std::move(setup)), FSignals(driverSignals) {}
@@ -31,6 +44,30 @@ TRunResult TConversionRun::run() {
 
     TEncodingParams ep;
     TListConvertHost host(list, FSetup.State, FSetup.App, ep, env, &FSetup.Strings);
+    // The checked inputs are probed ahead, several per FFmpeg run, beside the conversions; the
+    // driver takes each record from the cache (or waits for the run that is reading it).
+    TProbeCache probes(FSetup.App.ffmpeg, FSetup.App.MediaInfoDll);
+    host.setAnalysis(nullptr, &probes);
+    std::atomic<bool> probingOver = false;
+    QStringList ahead;
+    for (int i = 0; i < list.rowCount(); ++i) {
+        const QString path = list.GetNgFullFileName(i);
+        if (list.row(i).bActive && !path.isEmpty() && !ahead.contains(path))
+            ahead << path;
+    }
+    std::thread prober([&] {
+        const auto cancelled = [&] { return probingOver.load() || FSignals.stopPending(); };
+        qsizetype size = kFirstSharedProbes;
+        for (qsizetype first = 0; first < ahead.size() && !cancelled(); first += size) {
+            if (first > 0)
+                size = kMaxSharedProbes;
+            probes.probeAll(ahead.mid(first, size), cancelled, [](int, const auto&) {});
+        }
+    });
+    const auto stopProbing = qScopeGuard([&] {
+        probingOver = true;
+        prober.join();
+    });
     TBatchDriver driver(host, FSignals);
     driver.Texts = FSetup.Texts;
     FSignals.attach(&driver);

@@ -4,6 +4,9 @@
 
 #include <QFileInfo>
 
+#include <chrono>
+#include <vector>
+
 TProbeCache::TProbeCache(QString ffmpegExe, QString mediaInfoLibrary)
     : FFFmpeg(std::move(ffmpegExe)), FMediaInfo(std::move(mediaInfoLibrary)) {}
 
@@ -25,6 +28,13 @@ std::shared_ptr<const TVideoFileInfo> TProbeCache::find(const QString& path) con
 
 std::shared_ptr<const TVideoFileInfo> TProbeCache::probe(const QString& path,
                                                          const std::function<bool()>& cancelled) {
+    if (auto known = find(path))
+        return known;
+    {
+        std::unique_lock<std::mutex> lock(FMutex);
+        while (FPending.contains(path) && !(cancelled && cancelled()))
+            FPendingDone.wait_for(lock, std::chrono::milliseconds(50));
+    }
     if (auto known = find(path))
         return known;
     // The stamp is taken first: a file that changes while it is read gets a stamp that no
@@ -59,10 +69,43 @@ void TProbeCache::probeAll(
         indexes << i;
         stamps << stampOf(paths.at(i));
     }
+    const std::function<void(const QString&)> release = [this](const QString& path) {
+        const auto it = FPending.find(path);
+        if (it != FPending.end() && --it.value() <= 0)
+            FPending.erase(it);
+    };
+    {
+        const std::lock_guard<std::mutex> lock(FMutex);
+        for (const QString& path : std::as_const(unknown))
+            ++FPending[path];
+    }
+    std::vector<bool> released(std::size_t(unknown.size()), false);
+    // Whatever ends the run (also an exception), nobody may be left waiting for its files.
+    struct TReleaseRest {
+        TProbeCache& Cache;
+        const QStringList& Paths;
+        std::vector<bool>& Released;
+        const std::function<void(const QString&)>& Release;
+        ~TReleaseRest() {
+            {
+                const std::lock_guard<std::mutex> lock(Cache.FMutex);
+                for (qsizetype k = 0; k < Paths.size(); ++k)
+                    if (!Released[std::size_t(k)])
+                        Release(Paths.at(k));
+            }
+            Cache.FPendingDone.notify_all();
+        }
+    } releaseRest{*this, unknown, released, release};
     GetVideoFileInfos(unknown, FFFmpeg, FMediaInfo, cancelled,
                       [&](int k, std::shared_ptr<TVideoFileInfo> info) {
                           std::shared_ptr<const TVideoFileInfo> record = std::move(info);
                           keep(unknown.at(k), stamps.at(k), record, cancelled);
+                          {
+                              const std::lock_guard<std::mutex> lock(FMutex);
+                              release(unknown.at(k));
+                              released[std::size_t(k)] = true;
+                          }
+                          FPendingDone.notify_all();
                           onProbed(indexes.at(k), std::move(record));
                       });
 }

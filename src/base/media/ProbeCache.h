@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -21,7 +22,8 @@ public:
     // The stored record of `path`, or null when there is none or the file has changed since.
     std::shared_ptr<const TVideoFileInfo> find(const QString& path) const;
     // The stored record while it is current, else a new probe (stored for the next call). A probe
-    // ended by `cancelled` is handed out but not kept.
+    // ended by `cancelled` is handed out but not kept. A file that a running probeAll is reading
+    // is waited for instead of being probed a second time.
     std::shared_ptr<const TVideoFileInfo> probe(const QString& path,
                                                 const std::function<bool()>& cancelled = {});
     // The same for many files: the ones without a current record are probed together, several
@@ -51,4 +53,6 @@ private:
     const QString FMediaInfo;
     mutable std::mutex FMutex;
     QHash<QString, TEntry> FEntries;
+    QHash<QString, int> FPending; // files that running probeAll calls are reading
+    std::condition_variable FPendingDone;
 };
