@@ -138,6 +138,9 @@ void TestAppParams::rootChoice_data() {
     // A read-only copy that carries its own folders stays portable.
     const QString shipped = FTmp.path() + u"/shipped";
     QDir().mkpath(shipped + u"/data");
+    // The build tree with the shipped folders placed beside the program.
+    const QString buildWithFiles = FTmp.path() + u"/buildWithFiles/src/app";
+    QDir().mkpath(buildWithFiles + u"/lang");
     const QString user = FTmp.path() + u"/xdg/vidarro";
     const QString home = FTmp.path() + u"/home";
     const QString homeWithFiles = FTmp.path() + u"/homeWithFiles";
@@ -155,6 +158,8 @@ void TestAppParams::rootChoice_data() {
     QTest::newRow("VIDARRO_HOME, installed program")
         << prefix + u"/bin" << false << home << home << prefix + u"/share/vidarro" << false;
     QTest::newRow("VIDARRO_HOME, build tree") << build << true << home + u'/' << home << none << false;
+    QTest::newRow("VIDARRO_HOME, build tree carrying the shipped folders")
+        << buildWithFiles << true << home << home << buildWithFiles << false;
     QTest::newRow("VIDARRO_HOME holding its own files")
         << prefix + u"/bin" << false << homeWithFiles << homeWithFiles << none << false;
     QTest::newRow("VIDARRO_HOME is the program folder") << build << true << build << build << none << true;

@@ -24,6 +24,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
@@ -151,6 +153,7 @@ private slots:
     void roundTrip();
     void everyControlIsBuilt();
     void columnFitsPanelWidth();
+    void longerTextsScrollInsteadOfClipping();
     void encoderPanelChoice_data();
     void encoderPanelChoice();
     void collapseAndExpand();
@@ -303,6 +306,26 @@ void TestSettingsPanel::columnFitsPanelWidth() {
         const int width = panel->findChild<QWidget*>(u"pnSettingsColumn"_s)->minimumSizeHint().width();
         QVERIFY2(width <= TSettingsPanel::ExpandedWidth - 20, qPrintable(QString::number(width)));
     }
+}
+
+void TestSettingsPanel::longerTextsScrollInsteadOfClipping() {
+    // The shipped German texts make the column wider than the panel.
+    TAppStrings german;
+    QVERIFY(german.LoadFromFile(QStringLiteral(VIDARRO_LANG_DIR) + u"/German.ini"_s));
+    TSettingsState state(german);
+    LoadValueLists(state, FAp, german);
+    TSettingsPanel panel(state, german, FAp);
+    panel.setAllExpanded(true);
+    panel.resize(TSettingsPanel::ExpandedWidth, 600);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    auto* scroll = panel.findChild<QScrollArea*>(u"sbSettings"_s);
+    QVERIFY(scroll);
+    const int column = panel.findChild<QWidget*>(u"pnSettingsColumn"_s)->minimumSizeHint().width();
+    QVERIFY2(column > scroll->viewport()->width(), qPrintable(QString::number(column)));
+    // The right part of the column can still be scrolled to.
+    QTRY_VERIFY(scroll->horizontalScrollBar()->isVisible());
+    QCOMPARE(scroll->viewport()->width() + scroll->horizontalScrollBar()->maximum(), column);
 }
 
 void TestSettingsPanel::encoderPanelChoice_data() {

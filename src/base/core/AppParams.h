@@ -54,7 +54,7 @@ struct TAppParams {
     // Where the layout above comes from.
     QString AppDir;    // root of the layout; "" stands for the file system root
     QString TempDir;   // the system's temporary folder, no trailing separator
-    QString SharedDir; // shipped read-only files of an installed program, else empty
+    QString SharedDir; // shipped files that seed the layout (share/vidarro, a program folder), else empty
 };
 
 inline constexpr TRgbColor kColorOK = 0xFF0000FFu;    // pure blue

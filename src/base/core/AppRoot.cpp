@@ -44,7 +44,9 @@ TAppRoot ChooseAppRoot(const TAppRootInputs& in) {
         root.AppDir = TrimDirPath(QFileInfo(in.HomeOverride.trimmed()).absoluteFilePath());
         root.Portable = root.AppDir == programDir;
         if (!root.Portable && !holdsShippedFolders(root.AppDir)) {
-            root.SharedDir = sharedDirFor(programDir);
+            // A program folder carrying the shipped folders (the build tree, a portable copy)
+            // seeds the home as an installed tree's share folder does.
+            root.SharedDir = holdsShippedFolders(programDir) ? programDir : sharedDirFor(programDir);
         }
         return root;
     }

@@ -126,7 +126,8 @@ TSettingsPanel::TSettingsPanel(TSettingsState& state, const TAppStrings& strings
     FScroll = new QScrollArea(this);
     FScroll->setObjectName(u"sbSettings"_s);
     FScroll->setWidgetResizable(true);
-    FScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Longer texts of a language can make the column wider than the panel: scroll, never clip.
+    FScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     FScroll->setFrameShape(QFrame::NoFrame);
     FColumn = new QWidget(FScroll);
     FColumn->setObjectName(u"pnSettingsColumn"_s);
