@@ -203,6 +203,10 @@ void TestFormFileInfo::checksumsAndCopy() {
                 .hasMatch());
     QTest::mouseDClick(md5Label, Qt::LeftButton);
     QCOMPARE(QApplication::clipboard()->text(), md5);
+    // The long checksum lines do not force the window wider than its default width.
+    QVERIFY(!window.findChild<QLabel*>(u"dlblSHA256"_qs)->text().isEmpty());
+    QVERIFY2(window.minimumSizeHint().width() <= 900,
+             qPrintable(QString::number(window.minimumSizeHint().width())));
 }
 
 void TestFormFileInfo::hexViewReadsOnlyTheShownPart() {

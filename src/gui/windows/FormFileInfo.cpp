@@ -192,6 +192,9 @@ QLabel* TFormFileInfo::addRow(QFormLayout* form, const QString& k, QList<QLabel*
     auto* value = new QLabel(this);
     value->setObjectName(u'd' + k.section(u'.', 1));
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long value (a SHA-256, an encoder string) must not widen the window past the screen.
+    value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    value->setMinimumWidth(40);
     form->addRow(cap, value);
     values << value;
     return value;
@@ -232,8 +235,10 @@ void TFormFileInfo::buildUi() {
     FChecksumProgress->setMaximumHeight(8);
     FChecksumProgress->hide();
     generalForm->addRow(FChecksumProgress);
-    for (QLabel* sum : sums)
+    for (QLabel* sum : sums) {
         sum->installEventFilter(this);
+        sum->setWordWrap(true); // the digest wraps between its groups instead of being cut
+    }
     basicLayout->addWidget(general, 0, 0);
 
     auto* video = new QGroupBox(basic);
