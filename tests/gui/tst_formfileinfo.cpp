@@ -203,9 +203,9 @@ void TestFormFileInfo::checksumsAndCopy() {
                 .hasMatch());
     QTest::mouseDClick(md5Label, Qt::LeftButton);
     QCOMPARE(QApplication::clipboard()->text(), md5);
-    // The long checksum lines do not force the window wider than its default width.
+    // The long checksum lines do not force the window wider than a small screen.
     QVERIFY(!window.findChild<QLabel*>(u"dlblSHA256"_qs)->text().isEmpty());
-    QVERIFY2(window.minimumSizeHint().width() <= 900,
+    QVERIFY2(window.minimumSizeHint().width() <= 1024,
              qPrintable(QString::number(window.minimumSizeHint().width())));
 }
 

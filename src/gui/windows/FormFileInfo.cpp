@@ -192,9 +192,6 @@ QLabel* TFormFileInfo::addRow(QFormLayout* form, const QString& k, QList<QLabel*
     auto* value = new QLabel(this);
     value->setObjectName(u'd' + k.section(u'.', 1));
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // A long value (a SHA-256, an encoder string) must not widen the window past the screen.
-    value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    value->setMinimumWidth(40);
     form->addRow(cap, value);
     values << value;
     return value;
@@ -207,6 +204,8 @@ void TFormFileInfo::buildUi() {
     FFileLink = addRow(top, key("lblFileName"), links);
     FDirLink = addRow(top, key("lblDirectory"), links);
     for (QLabel* link : {FFileLink, FDirLink}) {
+        // A long path must not widen the window past the screen.
+        link->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::TextSelectableByMouse);
         connect(link, &QLabel::linkActivated, this,
                 [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); });
@@ -237,7 +236,9 @@ void TFormFileInfo::buildUi() {
     generalForm->addRow(FChecksumProgress);
     for (QLabel* sum : sums) {
         sum->installEventFilter(this);
-        sum->setWordWrap(true); // the digest wraps between its groups instead of being cut
+        // The digests wrap between their groups instead of widening the window.
+        sum->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        sum->setWordWrap(true);
     }
     basicLayout->addWidget(general, 0, 0);
 
