@@ -1,3 +1,4 @@
+#include "MainWindowObjects.h"
 #include "NoRowsConvertHost.h"
 #include "TestMedia.h"
 #include "base/core/AppParams.h"
@@ -40,19 +41,11 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The program's objects of one main window, in a folder of their own.
-struct TFixture {
-    QTemporaryDir dir;
-    TAppParams ap;
-    TAppStrings strings;
-    TSettingsState state{strings};
-    TFileListModel list;
-    std::unique_ptr<TFormMain> window;
+struct TFixture : TMainWindowObjects {
     QStringList messages; // what the boxes would have said
     TRunResult result;
 
     TFixture() {
-        InitAppParams(ap, dir.path());
-        ap.IniName = dir.filePath(u"vidmill.ini"_s);
         ap.ProfilesDir = dir.filePath(u"profiles"_s);
         ap.LastProfileFile = ap.ProfilesDir + u"/__Last.ini"_s;
         ap.BatPreview = dir.filePath(u"vidmill_preview.bat"_s);

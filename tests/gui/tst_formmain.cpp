@@ -1,4 +1,5 @@
 #include "FileWriteWatch.h"
+#include "MainWindowObjects.h"
 #include "TestFiles.h"
 #include "TestMedia.h"
 #include "base/core/AppParams.h"
@@ -63,17 +64,9 @@ TFileListRow row(const QString& name, bool checked) {
 }
 
 // The program's objects of one window, in a folder of their own.
-struct TWindowFixture {
-    QTemporaryDir dir;
-    TAppParams ap;
-    TAppStrings strings;
-    TSettingsState state{strings};
-    TFileListModel list;
-    std::unique_ptr<TFormMain> window;
+struct TWindowFixture : TMainWindowObjects {
 
     TWindowFixture() {
-        InitAppParams(ap, dir.path());
-        ap.IniName = dir.filePath(u"vidmill.ini"_s);
         ap.ProfilesDir = dir.filePath(u"profiles"_s);
         QDir().mkpath(ap.ProfilesDir);
         ap.LastProfileFile = ap.ProfilesDir + u"/__Last.ini"_s;

@@ -1,3 +1,4 @@
+#include "MainWindowObjects.h"
 #include "base/core/AppParams.h"
 #include "base/core/AppStrings.h"
 #include "base/core/QepMemIniFile.h"
@@ -33,17 +34,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct TOptionsFixture {
-    QTemporaryDir dir;
-    TAppParams ap;
-    TAppStrings strings;
-    TSettingsState state{strings};
-    TFileListModel list;
-    std::unique_ptr<TFormMain> window;
+struct TOptionsFixture : TMainWindowObjects {
 
     TOptionsFixture() {
-        InitAppParams(ap, dir.path());
-        ap.IniName = dir.filePath(u"vidmill.ini"_s);
         ap.StylesDir = qEnvironmentVariable("VIDARRO_SOURCE_DIR") + u"/share/vidarro/styles"_s;
         ap.LangDir = qEnvironmentVariable("VIDARRO_SOURCE_DIR") + u"/share/vidarro/lang"_s;
         ap.FileAnalysis = faFull;

@@ -1,5 +1,6 @@
 // A language chosen in the options window reaches every open window at once: the main window's
 // commands, menus, column titles, tray menu and settings panel, and the progress window.
+#include "MainWindowObjects.h"
 #include "base/core/AppParams.h"
 #include "base/core/AppStrings.h"
 #include "base/driver/DriverSignals.h"
@@ -44,17 +45,9 @@ TAppStrings tableOf(const QString& file) {
     return t;
 }
 
-struct TWindowFixture {
-    QTemporaryDir dir;
-    TAppParams ap;
-    TAppStrings strings;
-    TSettingsState state{strings};
-    TFileListModel list;
-    std::unique_ptr<TFormMain> window;
+struct TWindowFixture : TMainWindowObjects {
 
     TWindowFixture() {
-        InitAppParams(ap, dir.path());
-        ap.IniName = dir.filePath(u"vidmill.ini"_s);
         ap.LangDir = langDir();
         window = std::make_unique<TFormMain>(ap, strings, state, list);
         window->show();
