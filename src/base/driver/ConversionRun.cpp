@@ -16,14 +16,6 @@
 #include <optional>
 #include <thread>
 
-namespace {
-
-// The first shared probe run is short, so that the first row can start converting soon.
-constexpr qsizetype kFirstSharedProbes = 4;
-constexpr qsizetype kMaxSharedProbes = 16;
-
-} // namespace
-
 TConversionRun::TConversionRun(TConversionSetup setup, TDriverSignals& driverSignals)
     : FSetup(std::move(setup)), FSignals(driverSignals) {}
 
@@ -57,11 +49,10 @@ TRunResult TConversionRun::run() {
     }
     std::thread prober([&] {
         const auto cancelled = [&] { return probingOver.load() || FSignals.stopPending(); };
-        qsizetype size = kFirstSharedProbes;
-        for (qsizetype first = 0; first < ahead.size() && !cancelled(); first += size) {
-            if (first > 0)
-                size = kMaxSharedProbes;
-            probes.probeAll(ahead.mid(first, size), cancelled, [](int, const auto&) {});
+        for (const auto& [first, count] : SharedProbeGroups(ahead.size())) {
+            if (cancelled())
+                break;
+            probes.probeAll(ahead.mid(first, count), cancelled, [](int, const auto&) {});
         }
     });
     const auto stopProbing = qScopeGuard([&] {

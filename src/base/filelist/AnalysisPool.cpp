@@ -13,14 +13,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// Files per shared FFmpeg probe run: the first run, and the most any run takes.
-constexpr std::size_t FirstSharedProbes = 4;
-constexpr std::size_t MaxSharedProbes = 16;
-
-} // namespace
-
 TAnalysisPool::TAnalysisPool(TFileListModel& list, TExtInfoEnv env, int workers)
     : FList(list), FEnv(std::move(env)) {
     FThreads.setMaxThreadCount(workers > 0 ? workers : qMax(1, QThread::idealThreadCount()));
@@ -57,15 +49,9 @@ void TAnalysisPool::start(bool force) {
         FJobs.push_back(std::move(job));
     }
     if (FEnv.Probes) {
-        // Several files share one FFmpeg probe run. The first run is short, so that the first row
-        // can start converting soon; the later, longer ones are read meanwhile.
-        std::size_t size = FirstSharedProbes;
-        for (std::size_t first = 0; first < FJobs.size();) {
-            const std::size_t count = std::min(size, FJobs.size() - first);
-            FThreads.start([this, first, count] { analyseTogether(first, count); });
-            first += count;
-            size = MaxSharedProbes;
-        }
+        // Several files share one FFmpeg probe run.
+        for (const auto& [first, count] : SharedProbeGroups(qsizetype(FJobs.size())))
+            FThreads.start([this, first, count] { analyseTogether(std::size_t(first), std::size_t(count)); });
         return;
     }
     for (std::size_t k = 0; k < FJobs.size(); ++k) {

@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -118,4 +119,13 @@ void TProbeCache::remove(const QString& path) {
 int TProbeCache::size() const {
     std::lock_guard<std::mutex> lock(FMutex);
     return int(FEntries.size());
+}
+
+QList<std::pair<qsizetype, qsizetype>> SharedProbeGroups(qsizetype files) {
+    constexpr qsizetype firstRun = 4;
+    constexpr qsizetype longestRun = 16;
+    QList<std::pair<qsizetype, qsizetype>> groups;
+    for (qsizetype first = 0, size = firstRun; first < files; first += size, size = longestRun)
+        groups.append({first, std::min(size, files - first)});
+    return groups;
 }

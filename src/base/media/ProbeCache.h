@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 // The FFmpeg probes (GetVideoFileInfo) of one run, so that each file is probed once: a record
 // is handed out again only while the file keeps the size and modification time it had when it
@@ -56,3 +57,7 @@ private:
     QHash<QString, int> FPending; // files that running probeAll calls are reading
     std::condition_variable FPendingDone;
 };
+
+// How the files of a run are split into shared probe runs, as (first index, count) pairs: a short
+// first run, so that the first row can start converting soon, then longer ones.
+QList<std::pair<qsizetype, qsizetype>> SharedProbeGroups(qsizetype files);
