@@ -12,6 +12,7 @@
 #include "base/media/ProbeOutputParser.h"
 #include "base/media/ToolsInfo.h"
 #include "base/media/VideoProbe.h"
+#include "base/style/StyleNames.h"
 #include "gui/widgets/LevelProgressBar.h"
 #include "gui/widgets/MemoFont.h"
 #include "gui/windows/AppLinks.h"
@@ -421,13 +422,9 @@ void TFormFileInfo::updateCaption() {
 
 void TFormFileInfo::SetStyleColors(const QString& styleName) {
     FDark = FAp.DarkStyle;
-    QString family = styleName.trimmed().toUpper();
-    const qsizetype cut = family.indexOf(QRegularExpression(QStringLiteral("[ ,.:]")));
-    if (cut >= 0)
-        family = family.left(cut);
     for (TKindRowDelegate* d : {FGridDelegate, FTreeDelegate}) {
         d->setDark(FDark);
-        d->setBlackSelectedText(family == u"AURIC");
+        d->setBlackSelectedText(IsAuricStyle(styleName));
     }
     FJsonHighlighter->setDark(FDark);
     const QFont mono = MemoFont(FAp.MonospaceFont);
