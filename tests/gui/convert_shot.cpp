@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
     list.AddToList(a, true);
     list.AddToList(b, true);
     TFormMain window(ap, strings, state, list);
+    window.initStyles(false, false); // the system look with its designed colours, as at start-up
     window.show();
     TConvertController& conv = *window.conversion();
     conv.dialogs.Ask = [](const QString&) { return false; };
