@@ -5,6 +5,7 @@
 #include "base/state/MainSettings.h"
 #include "base/state/SettingsState.h"
 #include "base/style/ColorMath.h"
+#include "base/style/PanelColors.h"
 #include "base/style/StyleNames.h"
 #include "gui/convert/ConvertController.h"
 #include "gui/style/StyleColors.h"
@@ -12,6 +13,8 @@
 #include "gui/style/StyleManager.h"
 #include "gui/style/VisualStyles.h"
 #include "gui/widgets/CollapsiblePanel.h"
+#include "gui/widgets/ColumnComboBox.h"
+#include "gui/widgets/ColumnListDelegate.h"
 #include "gui/widgets/ComboBox.h"
 #include "gui/widgets/FileListGrid.h"
 #include "gui/widgets/LevelProgressBar.h"
@@ -172,6 +175,14 @@ private slots:
             for (TCollapsiblePanel* panel : w.window->findChildren<TCollapsiblePanel*>())
                 QCOMPARE(panel->panelColors().Header,
                          styles.colorTable().PickStyleColorSet(s.Name).color(TStyleColor::PanelHeader));
+            // The multi-column lists' lines follow the style's set and family.
+            const TColumnListLines lines =
+                ColumnListLines(styles.colorTable().PickStyleColorSet(s.Name), s.Name,
+                                QApplication::palette().color(QPalette::Highlight));
+            const QList<TColumnComboBox*> lists = w.window->findChildren<TColumnComboBox*>();
+            QVERIFY(lists.size() >= 15);
+            for (TColumnComboBox* list : lists)
+                QCOMPARE(list->columnDelegate()->colors().Lines, lines);
 
             styles.ChangeStyle(u"Windows"_s);
             QCOMPARE(w.window->grid()->styleColors(), designed);

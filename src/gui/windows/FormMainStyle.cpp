@@ -68,6 +68,7 @@ TListColorSet listColorsOf(const TActiveStyle& style, const QPalette& palette) {
     set.Highlight = palette.color(QPalette::Highlight);
     set.HighlightText = palette.color(QPalette::HighlightedText);
     set.WindowText = palette.color(QPalette::WindowText);
+    set.Lines = ColumnListLines(style.Colors, style.Name, set.Highlight);
     return set;
 }
 
