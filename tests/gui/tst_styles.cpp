@@ -17,6 +17,7 @@
 #include "gui/widgets/ColumnListDelegate.h"
 #include "gui/widgets/ComboBox.h"
 #include "gui/widgets/FileListGrid.h"
+#include "gui/widgets/HeaderPanel.h"
 #include "gui/widgets/LevelProgressBar.h"
 #include "gui/windows/FormMain.h"
 #include "gui/windows/FormProgress.h"
@@ -27,6 +28,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
@@ -183,6 +185,20 @@ private slots:
             QVERIFY(lists.size() >= 15);
             for (TColumnComboBox* list : lists)
                 QCOMPARE(list->columnDelegate()->colors().Lines, lines);
+            // The audio encoders' header panels and the AAC encoder's inner panel.
+            const QPalette pal = QApplication::palette();
+            const TAudioPanelColors audio =
+                AudioPanelColors(s.Name, pal.color(QPalette::Button), pal.color(QPalette::Dark));
+            for (const char* name : {"pnEncoderMP3", "pnEncoderAAC", "pnEncoderNone"}) {
+                const auto* box = w.window->findChild<THeaderPanel*>(QLatin1StringView(name));
+                QVERIFY(box);
+                QCOMPARE(box->colors(),
+                         (THeaderPanel::TColors{audio.Background, audio.Background, audio.Border, {}}));
+            }
+            QCOMPARE(w.window->findChild<THeaderPanel*>(u"pnAacEncoder"_s)->colors().Background,
+                     audio.AacEncoderBackground);
+            QCOMPARE(w.window->findChild<QLabel*>(u"lblAudioNone"_s)->palette().color(QPalette::WindowText),
+                     audio.NoneText);
 
             styles.ChangeStyle(u"Windows"_s);
             QCOMPARE(w.window->grid()->styleColors(), designed);
