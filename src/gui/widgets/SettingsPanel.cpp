@@ -1,7 +1,5 @@
 #include "gui/widgets/SettingsPanel.h"
 
-#include "gui/widgets/HeaderPanel.h"
-
 #include "base/core/AppParams.h"
 #include "base/core/AppStrings.h"
 #include "base/core/AtomicFile.h"
@@ -17,6 +15,7 @@
 #include "gui/widgets/ColumnComboBox.h"
 #include "gui/widgets/ColumnListDelegate.h"
 #include "gui/widgets/ControlFactory.h"
+#include "gui/widgets/HeaderPanel.h"
 #include "gui/widgets/ProfileComboBox.h"
 #include "gui/widgets/ProfileListDelegate.h"
 #include "gui/widgets/ResolutionListDelegate.h"
