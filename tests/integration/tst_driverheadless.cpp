@@ -70,6 +70,7 @@ private slots:
     void missingProfileEndsEarly();
     void stopDuringFirstAnalysis();
     void secondStopEndsQuestion();
+    void resultLineEscapesPaths();
 
 private:
     RunOutput run(const QStringList& args, const std::function<void(QProcess&)>& whileRunning = {},
@@ -731,6 +732,33 @@ void TestDriverHeadless::secondStopEndsQuestion() {
     QCOMPARE(r.rows,
              QStringList{QStringLiteral("Aborted\t") + in + u'\t' + outDir + QStringLiteral("/long.mp4")});
     QVERIFY(QFileInfo::exists(outDir + QStringLiteral("/long.mp4")));
+}
+
+void TestDriverHeadless::resultLineEscapesPaths() {
+    // Names holding the field and line separators, a backslash, and an ordinary name with a
+    // blank, which prints as it is.
+    const QString outDir = FWork + QStringLiteral("/out");
+    const QStringList names = {QStringLiteral("tab\there.mp4"), QStringLiteral("two\nlines.mp4"),
+                               QStringLiteral("carriage\rreturn.mp4"), QStringLiteral("back\\slash\\t.mp4"),
+                               QStringLiteral("plain name.mp4")};
+    const QStringList shown = {QStringLiteral("tab\\there.mp4"), QStringLiteral("two\\nlines.mp4"),
+                               QStringLiteral("carriage\\rreturn.mp4"),
+                               QStringLiteral("back\\\\slash\\\\t.mp4"), QStringLiteral("plain name.mp4")};
+    QStringList args{QStringLiteral("-outdir=") + outDir};
+    QStringList expected;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        args << clip(names.at(i));
+        QVERIFY(QFileInfo(args.last()).isFile());
+        expected << QStringLiteral("Done\t") + FWork + u'/' + shown.at(i) + u'\t' + outDir + u'/' +
+                        shown.at(i);
+    }
+    const RunOutput r = run(args);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(r.rows, expected);
+    for (const QString& row : r.rows)
+        QCOMPARE(row.count(u'\t'), 2);
+    for (const QString& name : names)
+        QVERIFY2(QFileInfo(outDir + u'/' + name).size() > 0, qPrintable(name));
 }
 
 QTEST_GUILESS_MAIN(TestDriverHeadless)
