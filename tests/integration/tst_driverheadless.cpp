@@ -71,6 +71,8 @@ private slots:
     void stopDuringFirstAnalysis();
     void secondStopEndsQuestion();
     void resultLineEscapesPaths();
+    void outFileIsFolder_data();
+    void outFileIsFolder();
 
 private:
     RunOutput run(const QStringList& args, const std::function<void(QProcess&)>& whileRunning = {},
@@ -759,6 +761,44 @@ void TestDriverHeadless::resultLineEscapesPaths() {
         QCOMPARE(row.count(u'\t'), 2);
     for (const QString& name : names)
         QVERIFY2(QFileInfo(outDir + u'/' + name).size() > 0, qPrintable(name));
+}
+
+void TestDriverHeadless::outFileIsFolder_data() {
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<bool>("bareName"); // the folder named without a path, found in -outdir
+    QTest::newRow("rename") << QStringLiteral("rename") << false;
+    QTest::newRow("overwrite") << QStringLiteral("overwrite") << false;
+    QTest::newRow("skip") << QStringLiteral("skip") << false;
+    QTest::newRow("bare name in outdir") << QStringLiteral("rename") << true;
+}
+
+void TestDriverHeadless::outFileIsFolder() {
+    QFETCH(QString, rule);
+    QFETCH(bool, bareName);
+    const QString a = clip(QStringLiteral("a.mp4"));
+    const QString b = clip(QStringLiteral("b.mp4"));
+    const QString folder = FWork + QStringLiteral("/out/result");
+    QVERIFY(QDir().mkpath(folder));
+    QStringList args{QStringLiteral("-overwrite=") + rule};
+    if (bareName)
+        args << QStringLiteral("-outdir=") + FWork + QStringLiteral("/out")
+             << QStringLiteral("-outfile=result");
+    else
+        args << QStringLiteral("-outfile=") + folder;
+    const RunOutput r = run(args << a << b);
+    QCOMPARE(r.exitCode, 1);
+    const QString status = QStringLiteral("Error (the output file is a folder)\t");
+    QCOMPARE(r.rows, QStringList({status + a + u'\t' + folder, status + b + u'\t' + folder}));
+    // The error log names the file and the reason.
+    QVERIFY2(r.err.contains(QStringLiteral("File no 1 \"") + a +
+                            QStringLiteral("\": not converted, the output \"") + folder +
+                            QStringLiteral("\" is a folder")),
+             qPrintable(r.err));
+    // Nothing named like the folder was written, and the folder is left as it was.
+    QCOMPARE(QDir(FWork + QStringLiteral("/out"))
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("result")});
+    QVERIFY(QDir(folder).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestDriverHeadless)
