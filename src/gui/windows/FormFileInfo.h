@@ -34,12 +34,14 @@ struct TAppParams;
 // The file information window: the summary of one probed file with a chosen video and audio
 // stream, its raw stream lines, checksums, the MediaInfo reports, the ffprobe report and tree and
 // a hexadecimal view; it copies or saves all of it as a plain-text report. The slow parts (the
-// MediaInfo reports, ffprobe, the checksums) are read off the GUI thread and fill their pages
-// when they arrive.
+// MediaInfo reports, ffprobe, the checksums) are read side by side off the GUI thread and each
+// fills its page when it arrives, in whatever order that is.
 class TFormFileInfo : public QWidget {
     Q_OBJECT
 
 public:
+    // The parts read off the GUI thread.
+    enum class TDetailPart { MediaInfo, FFprobe };
     TFormFileInfo(TAppParams& ap, const TAppStrings& strings, QWidget* parent = nullptr);
     ~TFormFileInfo() override;
 
@@ -66,9 +68,16 @@ public:
     QString shownFile() const;
     // True while the MediaInfo and ffprobe pages or the checksums are still being read.
     bool isReading() const;
+    // Called on the reading thread with each part of `file` once it is read, before it is
+    // handed to the window (tests hold a part back with it to choose the order of arrival).
+    void setPartReadHook(std::function<void(TDetailPart part, const QString& file)> hook) {
+        FPartReadHook = std::move(hook);
+    }
 
 signals:
-    void detailsReady();   // the MediaInfo and ffprobe pages are filled
+    void mediaInfoReady(); // the MediaInfo page is filled
+    void probeReady();     // the ffprobe page is filled
+    void detailsReady();   // both of them are filled
     void checksumsReady(); // the checksum labels are filled
 
 protected:
@@ -79,13 +88,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct TDetails;
+    struct TMediaInfoPart;
+    struct TProbePart;
+    class TProbeItems;
     void buildUi();
     QLabel* addRow(class QFormLayout* form, const QString& key, QList<QLabel*>& values);
     void setMediaInfoView(const QString& name);
     void onStreamChosen();
     void startDetails(const QString& fileName);
-    void applyDetails(const TDetails& details);
+    void applyMediaInfo(const TMediaInfoPart& part);
+    void applyProbe(const TProbePart& part);
+    void partDone();
     void onChecksums(const QString& fileName, const TFileChecksums& result);
     void copyReport();
     void saveReportAs();
@@ -99,7 +112,9 @@ private:
     bool FFilling = false;
     bool FDark = false;
     quint64 FDetailsGeneration = 0;
-    bool FDetailsPending = false;
+    bool FMediaInfoPending = false;
+    bool FProbePending = false;
+    std::function<void(TDetailPart, const QString&)> FPartReadHook;
     QString FFileName;
     qint64 FFileSize = 0;
     QString FMediaInfoTextFallback;
