@@ -70,6 +70,9 @@ private slots:
     void missingProfileEndsEarly();
     void stopDuringFirstAnalysis();
     void secondStopEndsQuestion();
+    void resultLineEscapesPaths();
+    void outFileIsFolder_data();
+    void outFileIsFolder();
 
 private:
     RunOutput run(const QStringList& args, const std::function<void(QProcess&)>& whileRunning = {},
@@ -731,6 +734,71 @@ void TestDriverHeadless::secondStopEndsQuestion() {
     QCOMPARE(r.rows,
              QStringList{QStringLiteral("Aborted\t") + in + u'\t' + outDir + QStringLiteral("/long.mp4")});
     QVERIFY(QFileInfo::exists(outDir + QStringLiteral("/long.mp4")));
+}
+
+void TestDriverHeadless::resultLineEscapesPaths() {
+    // Names holding the field and line separators, a backslash, and an ordinary name with a
+    // blank, which prints as it is.
+    const QString outDir = FWork + QStringLiteral("/out");
+    const QStringList names = {QStringLiteral("tab\there.mp4"), QStringLiteral("two\nlines.mp4"),
+                               QStringLiteral("carriage\rreturn.mp4"), QStringLiteral("back\\slash\\t.mp4"),
+                               QStringLiteral("plain name.mp4")};
+    const QStringList shown = {QStringLiteral("tab\\there.mp4"), QStringLiteral("two\\nlines.mp4"),
+                               QStringLiteral("carriage\\rreturn.mp4"),
+                               QStringLiteral("back\\\\slash\\\\t.mp4"), QStringLiteral("plain name.mp4")};
+    QStringList args{QStringLiteral("-outdir=") + outDir};
+    QStringList expected;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        args << clip(names.at(i));
+        QVERIFY(QFileInfo(args.last()).isFile());
+        expected << QStringLiteral("Done\t") + FWork + u'/' + shown.at(i) + u'\t' + outDir + u'/' +
+                        shown.at(i);
+    }
+    const RunOutput r = run(args);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(r.rows, expected);
+    for (const QString& row : r.rows)
+        QCOMPARE(row.count(u'\t'), 2);
+    for (const QString& name : names)
+        QVERIFY2(QFileInfo(outDir + u'/' + name).size() > 0, qPrintable(name));
+}
+
+void TestDriverHeadless::outFileIsFolder_data() {
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<bool>("bareName"); // the folder named without a path, found in -outdir
+    QTest::newRow("rename") << QStringLiteral("rename") << false;
+    QTest::newRow("overwrite") << QStringLiteral("overwrite") << false;
+    QTest::newRow("skip") << QStringLiteral("skip") << false;
+    QTest::newRow("bare name in outdir") << QStringLiteral("rename") << true;
+}
+
+void TestDriverHeadless::outFileIsFolder() {
+    QFETCH(QString, rule);
+    QFETCH(bool, bareName);
+    const QString a = clip(QStringLiteral("a.mp4"));
+    const QString b = clip(QStringLiteral("b.mp4"));
+    const QString folder = FWork + QStringLiteral("/out/result");
+    QVERIFY(QDir().mkpath(folder));
+    QStringList args{QStringLiteral("-overwrite=") + rule};
+    if (bareName)
+        args << QStringLiteral("-outdir=") + FWork + QStringLiteral("/out")
+             << QStringLiteral("-outfile=result");
+    else
+        args << QStringLiteral("-outfile=") + folder;
+    const RunOutput r = run(args << a << b);
+    QCOMPARE(r.exitCode, 1);
+    const QString status = QStringLiteral("Error (the output file is a folder)\t");
+    QCOMPARE(r.rows, QStringList({status + a + u'\t' + folder, status + b + u'\t' + folder}));
+    // The error log names the file and the reason.
+    QVERIFY2(r.err.contains(QStringLiteral("File no 1 \"") + a +
+                            QStringLiteral("\": not converted, the output \"") + folder +
+                            QStringLiteral("\" is a folder")),
+             qPrintable(r.err));
+    // Nothing named like the folder was written, and the folder is left as it was.
+    QCOMPARE(QDir(FWork + QStringLiteral("/out"))
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("result")});
+    QVERIFY(QDir(folder).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestDriverHeadless)
