@@ -321,6 +321,18 @@ void TestFormFileInfo::showFileReadsBesideTheProbe() {
     QCOMPARE(value(window, "lblMD5"), value(reference, "lblMD5"));
     QVERIFY(!value(window, "lblMD5").isEmpty());
     QCOMPARE(window.GetInfoAsText(), reference.GetInfoAsText());
+
+    // Another file: nothing of the first one stands while it is read.
+    details.clear();
+    window.ShowFile(FMp4);
+    QVERIFY(window.shownFile().isEmpty());
+    QCOMPARE(window.findChild<QComboBox*>(u"cbAudioStreamNo"_qs)->count(), 0);
+    QVERIFY(window.findChild<QPlainTextEdit*>(u"meFFprobe"_qs)->toPlainText().isEmpty());
+    QVERIFY(value(window, "lblMD5").isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(window.shownFile(), FMp4, 30000);
+    QVERIFY(details.size() > 0 || details.wait(30000));
+    QCOMPARE(window.findChild<QComboBox*>(u"cbAudioStreamNo"_qs)->count(), 2);
+    QVERIFY(window.findChild<QPlainTextEdit*>(u"meFFprobe"_qs)->toPlainText().contains(u"STREAMS (3) "_qs));
 }
 
 void TestFormFileInfo::sameFileKeepsItsPages() {

@@ -530,6 +530,12 @@ void TFormFileInfo::ClearAll() {
 void TFormFileInfo::clearBasicPage() {
     FFileLink->clear();
     FDirLink->clear();
+    FFileLink->setProperty("path", QString());
+    FDirLink->setProperty("path", QString());
+    FFilling = true;
+    FAudioNo->clear();
+    FVideoNo->clear();
+    FFilling = false;
     for (const QList<QLabel*>* list : {&FGeneralValues, &FVideoValues, &FAudioValues})
         for (QLabel* l : *list)
             l->clear();
@@ -615,8 +621,13 @@ void TFormFileInfo::ShowFile(const QString& fileName) {
     }
     // The detail parts need no record: they start now, beside the record's probe.
     if (!detailsReadFor(stamp)) {
+        // Nothing of the file shown before stands while the new one is read.
+        FRecord.reset();
+        FRecordStamp = {};
         clearBasicPage();
         startReading(stamp);
+    } else {
+        announceKeptDetails();
     }
     probeRecord(fileName, 1, 1);
 }
@@ -630,7 +641,7 @@ void TFormFileInfo::probeRecord(const QString& fileName, int audioStreamNo, int 
         this, [fileName, ffmpeg, mediaInfo] { return GetVideoFileInfo(fileName, ffmpeg, mediaInfo); },
         [this, probe, audioStreamNo, videoStreamNo](const TVideoFileInfo& info) {
             if (probe == FRecordProbe)
-                UpdateList(info, audioStreamNo, videoStreamNo);
+                fill(info, audioStreamNo, videoStreamNo, false);
         });
 }
 
@@ -649,6 +660,11 @@ void TFormFileInfo::setMediaInfoView(const QString& name) {
 }
 
 void TFormFileInfo::UpdateList(const TVideoFileInfo& info, int audioStreamNo, int videoStreamNo) {
+    fill(info, audioStreamNo, videoStreamNo, true);
+}
+
+void TFormFileInfo::fill(const TVideoFileInfo& info, int audioStreamNo, int videoStreamNo,
+                         bool announceKept) {
     FMediaInfoText->setUpdatesEnabled(false);
     ++FRecordProbe; // a record being probed for an earlier request no longer fills the window
     const QFileInfo file(info.FileName);
@@ -656,10 +672,10 @@ void TFormFileInfo::UpdateList(const TVideoFileInfo& info, int audioStreamNo, in
     clearBasicPage();
     // The slow parts first, so that they run while this thread fills the rest; the ones read
     // for the same unchanged file stay.
-    if (detailsReadFor(stamp))
-        announceKeptDetails();
-    else
+    if (!detailsReadFor(stamp))
         startReading(stamp);
+    else if (announceKept)
+        announceKeptDetails();
     SetLang();
     FFileName = info.FileName;
     FFileSize = info.FileSize;
@@ -668,9 +684,8 @@ void TFormFileInfo::UpdateList(const TVideoFileInfo& info, int audioStreamNo, in
     updateCaption();
 
     // The record's own MediaInfo text stands until the full reports arrive.
-    FMediaInfoTextFallback = info.MediaInfoFull_Text.trimmed();
     if (!FMediaInfoShown)
-        FMediaInfoText->setPlainText(FMediaInfoTextFallback);
+        FMediaInfoText->setPlainText(info.MediaInfoFull_Text.trimmed());
 
     FFilling = true;
     const auto fillNumbers = [](QComboBox* box, int count, int chosen) {
@@ -679,8 +694,6 @@ void TFormFileInfo::UpdateList(const TVideoFileInfo& info, int audioStreamNo, in
         box->setCurrentIndex(chosen < 1 || chosen > count ? 0 : chosen - 1);
         box->setEnabled(count > 1);
     };
-    FAudioNo->clear();
-    FVideoNo->clear();
     fillNumbers(FAudioNo, info.NumberOfAudioStreams, audioStreamNo);
     fillNumbers(FVideoNo, info.NumberOfVideoStreams, videoStreamNo);
     FFilling = false;

@@ -121,6 +121,8 @@ private:
     // The record of the file shown while the file is unchanged, else null.
     std::shared_ptr<const TVideoFileInfo> currentRecord() const;
     void probeRecord(const QString& fileName, int audioStreamNo, int videoStreamNo);
+    // UpdateList; with `announceKept` the signals of pages kept from before follow again.
+    void fill(const TVideoFileInfo& info, int audioStreamNo, int videoStreamNo, bool announceKept);
     void applyMediaInfo(const TMediaInfoPart& part);
     void applyProbe(const TProbePart& part);
     void partDone();
@@ -148,7 +150,6 @@ private:
     std::function<void(TDetailPart, const QString&)> FPartReadHook;
     QString FFileName;
     qint64 FFileSize = 0;
-    QString FMediaInfoTextFallback;
 
     QHash<QString, QLabel*> FCaptions; // by string key, e.g. "FileInfo.lblFileSize"
     QLabel* FFileLink = nullptr;
