@@ -8,6 +8,36 @@
 #include <poll.h>
 #include <unistd.h>
 
+namespace {
+
+// A path as one field of a result line: tab, line breaks and the backslash itself are written
+// as \t, \n, \r and \\, so a name holding them cannot split the line or its fields.
+QString lineField(const QString& path) {
+    QString out;
+    out.reserve(path.size());
+    for (const QChar c : path) {
+        switch (c.unicode()) {
+        case u'\\':
+            out += QLatin1StringView("\\\\");
+            break;
+        case u'\t':
+            out += QLatin1StringView("\\t");
+            break;
+        case u'\n':
+            out += QLatin1StringView("\\n");
+            break;
+        case u'\r':
+            out += QLatin1StringView("\\r");
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 TTerminalObserver::TTerminalObserver(bool stderrIsTerminal, bool stdinIsTerminal)
     : FOut(stdout), FErr(stderr), FErrIsTerminal(stderrIsTerminal), FInIsTerminal(stdinIsTerminal) {
     FPassClock.start();
@@ -33,7 +63,7 @@ void TTerminalObserver::rowFinished(int, const QString& status, const QString& i
                                     bool) {
     endProgressLine();
     ++FRowsFinished;
-    FOut << status << '\t' << input << '\t' << output << '\n';
+    FOut << status << '\t' << lineField(input) << '\t' << lineField(output) << '\n';
     FOut.flush();
 }
 

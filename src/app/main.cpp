@@ -55,7 +55,9 @@ int main(int argc, char* argv[]) {
         out << appFullVersion() << "\n\n"
             << RunParamsUsage(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
         out << "\nExit status of an unattended run: 0 every file converted or skipped, 1 a file failed or\n"
-               "the run was stopped (Ctrl+C), 2 the run could not start or ended early.\n";
+               "the run was stopped (Ctrl+C), 2 the run could not start or ended early.\n"
+               "Standard output gets a line per file: status, tab, input path, tab, output path; in the\n"
+               "paths a tab, newline, carriage return and backslash are written as \\t \\n \\r \\\\.\n";
         return 0;
     }
     if (unattended)

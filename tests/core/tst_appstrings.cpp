@@ -28,11 +28,12 @@ private slots:
         QTest::addColumn<QString>("module");
         QTest::addColumn<int>("fields");
         // The described fields and the window texts beyond them: in the main window the status of
-        // a row refused for an output an earlier row wrote and 71 commands, messages (script
-        // export and power-off among them) and settings panel labels; three in the file
-        // information window (hex page, checksum hint), the three time captions of the progress
-        // window, "(not found)" of the about window and the directory list filter.
-        QTest::newRow("Main") << u"Main"_s << 307 + 1 + 71;
+        // a row refused for an output an earlier row wrote, of a row whose output file is a
+        // folder, and 71 commands, messages (script export and power-off among them) and settings
+        // panel labels; three in the file information window (hex page, checksum hint), the
+        // three time captions of the progress window, "(not found)" of the about window and the
+        // directory list filter.
+        QTest::newRow("Main") << u"Main"_s << 307 + 2 + 71;
         QTest::newRow("Errors") << u"Errors"_s << 5;
         QTest::newRow("FileInfo") << u"FileInfo"_s << 61 + 3;
         QTest::newRow("Options") << u"Options"_s << 22;
@@ -57,12 +58,12 @@ private slots:
         QHash<QString, int> perSection;
         for (const TAppStringEntry& e : entries)
             ++perSection[e.Section];
-        QCOMPARE(perSection.value(u"MAIN"_s), 306 + 71);
+        QCOMPARE(perSection.value(u"MAIN"_s), 307 + 71);
         QCOMPARE(perSection.value(u"FileInfo"_s), 59 + 3);
         QCOMPARE(perSection.value(u"ToolsInfo"_s), 1);
         QCOMPARE(perSection.value(u"CheckUpdate"_s), 11);
         QCOMPARE(perSection.value(u"INFO"_s), 2);
-        QCOMPARE(entries.size(), 2 + 377 + 5 + 62 + 22 + 22 + 3 + 1 + 15 + 11);
+        QCOMPARE(entries.size(), 2 + 378 + 5 + 62 + 22 + 22 + 3 + 1 + 15 + 11);
     }
 
     void englishTexts_data() {

@@ -292,6 +292,34 @@ private slots:
                  ctx.Run.OutFile);
     }
 
+    void unattendedOutFileIsFolder() {
+        const QString in = touch(FRoot + u"/src/one.mp4"_s);
+        QVERIFY(QDir().mkpath(FRoot + u"/out/folder"_s));
+        QVERIFY(QFile::link(FRoot + u"/out/folder"_s, FRoot + u"/out/link"_s));
+        TOutputNamingContext ctx;
+        ctx.Run.bAutoConvert = true;
+        for (const QString& name : {u"/out/folder"_s, u"/out/link"_s}) {
+            ctx.Run.OutFile = FRoot + name;
+            QString status = u"Done"_s, error;
+            TOutputNamingEffects fx;
+            QCOMPARE(GetOutputFileName(fileRow(in), u".mp4"_s, false, status, error, 0, 0, ctx, &fx),
+                     ctx.Run.OutFile);
+            QCOMPARE(fx.Outcome, TNamingOutcome::Refused);
+            QCOMPARE(status, u"Error (the output file is a folder)"_s);
+            QCOMPARE(error, u"not converted, the output \""_s + ctx.Run.OutFile + u"\" is a folder"_s);
+        }
+        // A folder in the way of a name made from the input is numbered around as before.
+        ctx.Run.OutFile.clear();
+        ctx.Run.OutDir = FRoot + u"/out"_s;
+        QVERIFY(QDir().mkpath(FRoot + u"/out/one.mp4"_s));
+        QString status = u"Done"_s, error;
+        TOutputNamingEffects fx;
+        QCOMPARE(GetOutputFileName(fileRow(in), u".mp4"_s, false, status, error, 0, 0, ctx, &fx),
+                 FRoot + u"/out/one_001.mp4"_s);
+        QCOMPARE(fx.Outcome, TNamingOutcome::Named);
+        QCOMPARE(status, u"OK - Renamed"_s);
+    }
+
     void unattendedOutDir() {
         const QString in = touch(FRoot + u"/src/clip.mkv"_s);
         TOutputNamingContext ctx;

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -28,6 +29,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
+
 // The file information window on real clips: the basic page, the stream choice, the MediaInfo
 // and ffprobe pages, the checksums, the hexadecimal view, the text report and the settings.
 class TestFormFileInfo : public QObject {
@@ -39,6 +42,12 @@ private slots:
     void choosingTheSecondAudioStream();
     void detailPages();
     void chaptersAndSubtitleColours();
+    void partsArriveInAnyOrder_data();
+    void partsArriveInAnyOrder();
+    void partsOfAnEarlierFileAreDropped();
+    void showFileReadsBesideTheProbe();
+    void sameFileKeepsItsPages();
+    void changedFileIsReadAgain();
     void checksumsAndCopy();
     void hexViewReadsOnlyTheShownPart();
     void reportHeadings();
@@ -50,6 +59,7 @@ private slots:
 private:
     void fill(TFormFileInfo& window, const QString& file, int audio = 1, int video = 1);
     QString value(TFormFileInfo& window, const char* field);
+    static QStringList pages(TFormFileInfo& window);
     QTemporaryDir FDir;
     TAppParams FAp;
     QString FMp4, FMkv, FTwoVideo;
@@ -188,6 +198,198 @@ void TestFormFileInfo::chaptersAndSubtitleColours() {
     QCOMPARE(tree->topLevelItem(2)->data(0, TKindRowDelegate::KindColorRole).value<QColor>(),
              QColor(u"#2C3749"_qs));
     FAp.DarkStyle = false;
+}
+
+// The filled detail pages as text: the three MediaInfo views, the ffprobe report and every row
+// of the ffprobe tree with its type and colour.
+QStringList TestFormFileInfo::pages(TFormFileInfo& window) {
+    QStringList out{window.findChild<QPlainTextEdit*>(u"meMediaInfoText"_qs)->toPlainText(),
+                    window.findChild<QPlainTextEdit*>(u"meMediaInfoJson"_qs)->toPlainText(),
+                    window.findChild<QTextBrowser*>(u"htmlMediaInfo"_qs)->toPlainText(),
+                    window.findChild<QPlainTextEdit*>(u"meFFprobe"_qs)->toPlainText()};
+    auto* tree = window.findChild<QTreeWidget*>(u"ngFFprobe"_qs);
+    std::function<void(QTreeWidgetItem*, int)> rows = [&](QTreeWidgetItem* item, int depth) {
+        out << QString(depth, u' ') + item->text(0) + u'|' + item->text(1) + u'|' +
+                   item->data(0, TKindRowDelegate::KindColorRole).value<QColor>().name() + u'|' +
+                   QString::number(item->isExpanded());
+        for (int i = 0; i < item->childCount(); ++i)
+            rows(item->child(i), depth + 1);
+    };
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        rows(tree->topLevelItem(i), 0);
+    return out;
+}
+
+void TestFormFileInfo::partsArriveInAnyOrder_data() {
+    QTest::addColumn<int>("heldBack");
+    QTest::newRow("MediaInfo first, ffprobe last") << int(TFormFileInfo::TDetailPart::FFprobe);
+    QTest::newRow("ffprobe first, MediaInfo last") << int(TFormFileInfo::TDetailPart::MediaInfo);
+}
+
+void TestFormFileInfo::partsArriveInAnyOrder() {
+    QFETCH(int, heldBack);
+    const TVideoFileInfo info = GetVideoFileInfo(FMkv, FAp.ffmpeg, FAp.MediaInfoDll);
+    TFormFileInfo reference(FAp, TAppStrings::english());
+    fill(reference, FMkv);
+    const QStringList expected = pages(reference);
+    QVERIFY(expected.at(0).startsWith(u"General"_qs));
+    QVERIFY(expected.at(3).contains(u"CHAPTERS (2) "_qs));
+
+    // One part is read and then kept back until the other one has filled its page.
+    TFormFileInfo window(FAp, TAppStrings::english());
+    window.show();
+    QSemaphore release;
+    window.setPartReadHook([&release, heldBack](TFormFileInfo::TDetailPart part, const QString&) {
+        if (int(part) == heldBack)
+            release.tryAcquire(1, 30000);
+    });
+    QStringList order;
+    bool readingAfterFirst = false;
+    const auto arrived = [&](const QString& name) {
+        order << name;
+        if (order.size() == 1)
+            readingAfterFirst = window.isReading();
+        release.release();
+    };
+    connect(&window, &TFormFileInfo::mediaInfoReady, this, [&] { arrived(u"MediaInfo"_qs); });
+    connect(&window, &TFormFileInfo::probeReady, this, [&] { arrived(u"ffprobe"_qs); });
+    QSignalSpy details(&window, &TFormFileInfo::detailsReady);
+    window.UpdateList(info, 1, 1);
+    // While the parts are read the window shows the file's record and the MediaInfo text of it.
+    QCOMPARE(value(window, "lblNumberOfAudioStreams"), u"1"_qs);
+    QVERIFY(window.isReading());
+    QVERIFY(details.wait(30000));
+    QCOMPARE(details.size(), 1);
+    const bool probeLast = heldBack == int(TFormFileInfo::TDetailPart::FFprobe);
+    const QStringList expectedOrder =
+        probeLast ? QStringList{u"MediaInfo"_qs, u"ffprobe"_qs} : QStringList{u"ffprobe"_qs, u"MediaInfo"_qs};
+    QCOMPARE(order, expectedOrder);
+    QVERIFY(readingAfterFirst);
+    const QStringList shown = pages(window);
+    QCOMPARE(shown.size(), expected.size());
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        QCOMPARE(shown.at(i), expected.at(i));
+}
+
+void TestFormFileInfo::partsOfAnEarlierFileAreDropped() {
+    // The ffprobe part of the first file comes back only after the second file is shown.
+    TFormFileInfo window(FAp, TAppStrings::english());
+    QSemaphore release;
+    std::atomic<bool> staleReturned{false};
+    window.setPartReadHook([&, first = FMp4](TFormFileInfo::TDetailPart part, const QString& file) {
+        if (part == TFormFileInfo::TDetailPart::FFprobe && file == first) {
+            release.tryAcquire(1, 30000);
+            staleReturned = true;
+        }
+    });
+    QSignalSpy details(&window, &TFormFileInfo::detailsReady);
+    QSignalSpy probes(&window, &TFormFileInfo::probeReady);
+    window.UpdateList(GetVideoFileInfo(FMp4, FAp.ffmpeg, FAp.MediaInfoDll), 1, 1);
+    window.UpdateList(GetVideoFileInfo(FMkv, FAp.ffmpeg, FAp.MediaInfoDll), 1, 1);
+    QVERIFY(details.wait(30000));
+    QCOMPARE(probes.size(), 1);
+    release.release();
+    QTRY_VERIFY_WITH_TIMEOUT(staleReturned, 30000);
+    QTest::qWait(200); // room for the stale part to come back to this thread
+    QCOMPARE(probes.size(), 1);
+    QCOMPARE(details.size(), 1);
+    const QString probe = window.findChild<QPlainTextEdit*>(u"meFFprobe"_qs)->toPlainText();
+    QVERIFY(probe.contains(u"filename="_qs + FMkv));
+    QVERIFY(!probe.contains(FMp4));
+    QCOMPARE(window.findChild<QTreeWidget*>(u"ngFFprobe"_qs)->topLevelItemCount(), 3);
+    QVERIFY(!window.isReading() || QSignalSpy(&window, &TFormFileInfo::checksumsReady).wait(30000));
+}
+
+void TestFormFileInfo::showFileReadsBesideTheProbe() {
+    TFormFileInfo reference(FAp, TAppStrings::english());
+    fill(reference, FMkv);
+    TFormFileInfo window(FAp, TAppStrings::english());
+    window.show();
+    QSignalSpy details(&window, &TFormFileInfo::detailsReady);
+    QSignalSpy sums(&window, &TFormFileInfo::checksumsReady);
+    window.ShowFile(FMkv);
+    // The detail parts are under way before the record is back.
+    QVERIFY(window.isReading());
+    QVERIFY(window.shownFile().isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(window.shownFile(), FMkv, 30000);
+    QVERIFY(details.size() > 0 || details.wait(30000));
+    QVERIFY(sums.size() > 0 || sums.wait(30000));
+    QCOMPARE(details.size(), 1);
+    QCOMPARE(pages(window), pages(reference));
+    QCOMPARE(value(window, "lblNumberOfAudioStreams"), value(reference, "lblNumberOfAudioStreams"));
+    QCOMPARE(value(window, "lblVideoCodec"), value(reference, "lblVideoCodec"));
+    QCOMPARE(value(window, "lblMD5"), value(reference, "lblMD5"));
+    QVERIFY(!value(window, "lblMD5").isEmpty());
+    QCOMPARE(window.GetInfoAsText(), reference.GetInfoAsText());
+
+    // Another file: nothing of the first one stands while it is read.
+    details.clear();
+    window.ShowFile(FMp4);
+    QVERIFY(window.shownFile().isEmpty());
+    QCOMPARE(window.findChild<QComboBox*>(u"cbAudioStreamNo"_qs)->count(), 0);
+    QVERIFY(window.findChild<QPlainTextEdit*>(u"meFFprobe"_qs)->toPlainText().isEmpty());
+    QVERIFY(value(window, "lblMD5").isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(window.shownFile(), FMp4, 30000);
+    QVERIFY(details.size() > 0 || details.wait(30000));
+    QCOMPARE(window.findChild<QComboBox*>(u"cbAudioStreamNo"_qs)->count(), 2);
+    QVERIFY(window.findChild<QPlainTextEdit*>(u"meFFprobe"_qs)->toPlainText().contains(u"STREAMS (3) "_qs));
+}
+
+void TestFormFileInfo::sameFileKeepsItsPages() {
+    // Another stream, or the same file shown again, keeps what was read of the unchanged file.
+    TFormFileInfo window(FAp, TAppStrings::english());
+    std::atomic<int> reads{0};
+    window.setPartReadHook([&reads](TFormFileInfo::TDetailPart, const QString&) { ++reads; });
+    fill(window, FMp4);
+    QCOMPARE(reads.load(), 2);
+    const QStringList before = pages(window);
+    const QString md5 = value(window, "lblMD5");
+    QSignalSpy details(&window, &TFormFileInfo::detailsReady);
+    QSignalSpy sums(&window, &TFormFileInfo::checksumsReady);
+    window.findChild<QComboBox*>(u"cbAudioStreamNo"_qs)->setCurrentIndex(1);
+    QCOMPARE(value(window, "lblSamplingRate"), u"48 000 Hz"_qs);
+    QVERIFY(details.wait(30000));
+    QVERIFY(sums.size() > 0 || sums.wait(30000));
+    window.ShowFile(FMp4);
+    QCOMPARE(window.findChild<QComboBox*>(u"cbAudioStreamNo"_qs)->currentIndex(), 0);
+    QCOMPARE(value(window, "lblSamplingRate"), u"44 100 Hz"_qs);
+    QVERIFY(details.wait(30000));
+    QCOMPARE(reads.load(), 2);
+    QCOMPARE(pages(window), before);
+    QCOMPARE(value(window, "lblMD5"), md5);
+    // A new colour scheme reads the pages again, in its colours.
+    FAp.DarkStyle = true;
+    window.SetStyleColors(u"Carbon"_qs);
+    fill(window, FMp4);
+    FAp.DarkStyle = false;
+    QCOMPARE(reads.load(), 4);
+    QCOMPARE(window.findChild<QTreeWidget*>(u"ngFFprobe"_qs)
+                 ->topLevelItem(0)
+                 ->data(0, TKindRowDelegate::KindColorRole)
+                 .value<QColor>(),
+             QColor(u"#49432C"_qs));
+}
+
+void TestFormFileInfo::changedFileIsReadAgain() {
+    const QString file = FDir.filePath(u"changing.media"_qs);
+    QFile::remove(file);
+    QVERIFY(QFile::copy(FMp4, file));
+    TFormFileInfo window(FAp, TAppStrings::english());
+    fill(window, file);
+    QVERIFY(
+        window.findChild<QPlainTextEdit*>(u"meFFprobe"_qs)->toPlainText().contains(u"format_name=mov"_qs));
+    // Now another clip under the same name: choosing a stream probes it again, off this thread.
+    QVERIFY(QFile::remove(file));
+    QVERIFY(QFile::copy(FMkv, file));
+    QSignalSpy details(&window, &TFormFileInfo::detailsReady);
+    window.findChild<QComboBox*>(u"cbAudioStreamNo"_qs)->setCurrentIndex(1);
+    QVERIFY(details.wait(30000));
+    QVERIFY(window.findChild<QPlainTextEdit*>(u"meFFprobe"_qs)
+                ->toPlainText()
+                .contains(u"format_name=matroska"_qs));
+    QCOMPARE(window.findChild<QTreeWidget*>(u"ngFFprobe"_qs)->topLevelItemCount(), 3);
+    QCOMPARE(window.findChild<QComboBox*>(u"cbAudioStreamNo"_qs)->count(), 1);
+    QVERIFY(window.GetInfoAsText().contains(u"matroska"_qs));
 }
 
 void TestFormFileInfo::checksumsAndCopy() {

@@ -70,6 +70,11 @@ private slots:
     void missingProfileEndsEarly();
     void stopDuringFirstAnalysis();
     void secondStopEndsQuestion();
+    void resultLineEscapesPaths();
+    void outFileIsFolder_data();
+    void outFileIsFolder();
+    void listFileEntriesIgnoredAreNamed();
+    void listFileWithoutUsableEntries();
 
 private:
     RunOutput run(const QStringList& args, const std::function<void(QProcess&)>& whileRunning = {},
@@ -731,6 +736,130 @@ void TestDriverHeadless::secondStopEndsQuestion() {
     QCOMPARE(r.rows,
              QStringList{QStringLiteral("Aborted\t") + in + u'\t' + outDir + QStringLiteral("/long.mp4")});
     QVERIFY(QFileInfo::exists(outDir + QStringLiteral("/long.mp4")));
+}
+
+void TestDriverHeadless::resultLineEscapesPaths() {
+    // Names holding the field and line separators, a backslash, and an ordinary name with a
+    // blank, which prints as it is.
+    const QString outDir = FWork + QStringLiteral("/out");
+    const QStringList names = {QStringLiteral("tab\there.mp4"), QStringLiteral("two\nlines.mp4"),
+                               QStringLiteral("carriage\rreturn.mp4"), QStringLiteral("back\\slash\\t.mp4"),
+                               QStringLiteral("plain name.mp4")};
+    const QStringList shown = {QStringLiteral("tab\\there.mp4"), QStringLiteral("two\\nlines.mp4"),
+                               QStringLiteral("carriage\\rreturn.mp4"),
+                               QStringLiteral("back\\\\slash\\\\t.mp4"), QStringLiteral("plain name.mp4")};
+    QStringList args{QStringLiteral("-outdir=") + outDir};
+    QStringList expected;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        args << clip(names.at(i));
+        QVERIFY(QFileInfo(args.last()).isFile());
+        expected << QStringLiteral("Done\t") + FWork + u'/' + shown.at(i) + u'\t' + outDir + u'/' +
+                        shown.at(i);
+    }
+    const RunOutput r = run(args);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(r.rows, expected);
+    for (const QString& row : r.rows)
+        QCOMPARE(row.count(u'\t'), 2);
+    for (const QString& name : names)
+        QVERIFY2(QFileInfo(outDir + u'/' + name).size() > 0, qPrintable(name));
+}
+
+void TestDriverHeadless::outFileIsFolder_data() {
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<bool>("bareName"); // the folder named without a path, found in -outdir
+    QTest::newRow("rename") << QStringLiteral("rename") << false;
+    QTest::newRow("overwrite") << QStringLiteral("overwrite") << false;
+    QTest::newRow("skip") << QStringLiteral("skip") << false;
+    QTest::newRow("bare name in outdir") << QStringLiteral("rename") << true;
+}
+
+void TestDriverHeadless::outFileIsFolder() {
+    QFETCH(QString, rule);
+    QFETCH(bool, bareName);
+    const QString a = clip(QStringLiteral("a.mp4"));
+    const QString b = clip(QStringLiteral("b.mp4"));
+    const QString folder = FWork + QStringLiteral("/out/result");
+    QVERIFY(QDir().mkpath(folder));
+    QStringList args{QStringLiteral("-overwrite=") + rule};
+    if (bareName)
+        args << QStringLiteral("-outdir=") + FWork + QStringLiteral("/out")
+             << QStringLiteral("-outfile=result");
+    else
+        args << QStringLiteral("-outfile=") + folder;
+    const RunOutput r = run(args << a << b);
+    QCOMPARE(r.exitCode, 1);
+    const QString status = QStringLiteral("Error (the output file is a folder)\t");
+    QCOMPARE(r.rows, QStringList({status + a + u'\t' + folder, status + b + u'\t' + folder}));
+    // The error log names the file and the reason.
+    QVERIFY2(r.err.contains(QStringLiteral("File no 1 \"") + a +
+                            QStringLiteral("\": not converted, the output \"") + folder +
+                            QStringLiteral("\" is a folder")),
+             qPrintable(r.err));
+    // Nothing named like the folder was written, and the folder is left as it was.
+    QCOMPARE(QDir(FWork + QStringLiteral("/out"))
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("result")});
+    QVERIFY(QDir(folder).isEmpty());
+}
+
+void TestDriverHeadless::listFileEntriesIgnoredAreNamed() {
+    const QString good = clip(QStringLiteral("good.mp4"));
+    QVERIFY(QDir().mkpath(FWork + QStringLiteral("/folder")));
+    QFile notes(FWork + QStringLiteral("/notes.txt"));
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.close();
+    const QString lst = FWork + QStringLiteral("/files.lst");
+    {
+        QFile f(lst);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        // Entries taken from the working folder; the good clip twice (no fault of the list).
+        f.write("missing.mp4\r\nnotes.txt\r\n\r\nfolder\r\ngood.mp4\r\n./good.mp4\r\n");
+    }
+    const QString outDir = FWork + QStringLiteral("/out");
+    const RunOutput r = run({QStringLiteral("-outdir=") + outDir, QStringLiteral("files.lst")});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    const QString in = QStringLiteral("\" in list file \"") + lst + QStringLiteral("\": ");
+    QVERIFY2(r.err.contains(QStringLiteral("Ignored \"missing.mp4") + in + QStringLiteral("no such file\n")),
+             qPrintable(r.err));
+    QVERIFY2(r.err.contains(QStringLiteral("Ignored \"notes.txt") + in +
+                            QStringLiteral("not a supported media file type\n")),
+             qPrintable(r.err));
+    QVERIFY2(
+        r.err.contains(QStringLiteral("Ignored \"folder") + in + QStringLiteral("a folder, not a file\n")),
+        qPrintable(r.err));
+    QCOMPARE(r.err.count(QStringLiteral("Ignored ")), 3);
+    QCOMPARE(r.rows,
+             QStringList{QStringLiteral("Done\t") + good + u'\t' + outDir + QStringLiteral("/good.mp4")});
+}
+
+void TestDriverHeadless::listFileWithoutUsableEntries() {
+    const QString lst = FWork + QStringLiteral("/empty.lst");
+    {
+        QFile f(lst);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("\r\n   \r\n");
+        f.write((FWork + QStringLiteral("/gone.mkv\r\n")).toUtf8());
+    }
+    RunOutput r = run({lst});
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY(r.rows.isEmpty());
+    QVERIFY2(r.err.contains(QStringLiteral("Ignored \"") + FWork +
+                            QStringLiteral("/gone.mkv\" in list file \"") + lst +
+                            QStringLiteral("\": no such file\n")),
+             qPrintable(r.err));
+    QVERIFY2(r.err.contains(QStringLiteral("Nothing to convert: the list file \"") + lst +
+                            QStringLiteral("\" has no usable entries.\n")),
+             qPrintable(r.err));
+    QVERIFY2(!r.err.contains(QStringLiteral("no file was given")), qPrintable(r.err));
+
+    // Besides an ignored argument, both reasons are given.
+    r = run({lst, FWork + QStringLiteral("/also-gone.mp4")});
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY2(
+        r.err.contains(QStringLiteral("Nothing to convert: every file given was ignored; the list file \"") +
+                       lst + QStringLiteral("\" has no usable entries.\n")),
+        qPrintable(r.err));
 }
 
 QTEST_GUILESS_MAIN(TestDriverHeadless)

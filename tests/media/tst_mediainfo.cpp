@@ -1,6 +1,7 @@
 #include "base/core/ToolLocators.h"
 #include "base/media/MediaInfo.h"
 #include "base/media/MediaInfoLibrary.h"
+#include "base/media/MediaInfoPass.h"
 
 #include "ReportClips.h"
 
@@ -8,6 +9,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <atomic>
 
 #include <nlohmann/json.hpp>
 
@@ -34,6 +38,7 @@ private slots:
     void realDamagedFile();
     void notValid_data();
     void notValid();
+    void recordTextBesideReports();
 
 private:
     QString rawJson(const QString& file);
@@ -330,5 +335,35 @@ void TestMediaInfo::notValid() {
     QVERIFY(mi.TextGeneralList().isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestMediaInfo)
+// The reports switch the library's output format while the record of another file may be read
+// beside them: the record keeps the text report, the reports their formats.
+void TestMediaInfo::recordTextBesideReports() {
+    std::atomic<bool> done{false};
+    std::atomic<int> badReports{0};
+    QThread* reports = QThread::create([&] {
+        for (int i = 0; i < 12; ++i) {
+            const TMediaInfo mi(FLibrary, FMkv, false);
+            if (!mi.FullTextReport().startsWith(u"General") || !mi.FullJsonReport().startsWith(u'{') ||
+                !mi.FullHtmlReport().contains(u"<html"))
+                ++badReports;
+        }
+        done = true;
+    });
+    reports->start();
+    int records = 0;
+    QStringList badRecords;
+    while (!done || records < 12) {
+        TVideoFileInfo info;
+        FillFromMediaInfo(FMp4, FLibrary, info);
+        ++records;
+        if (!info.MediaInfoFull_Text.startsWith(u"General"))
+            badRecords << info.MediaInfoFull_Text.left(20);
+    }
+    reports->wait();
+    delete reports;
+    QCOMPARE(badReports.load(), 0);
+    QVERIFY2(badRecords.isEmpty(), qPrintable(badRecords.join(u" | ")));
+}
+
+QTEST_MAIN(TestMediaInfo)
 #include "tst_mediainfo.moc"

@@ -462,6 +462,7 @@ const TStringField<TMainModuleStrings> kMainFields[] = {
      u"The script would replace a file of the list, so it was not written:\\n\\n%s"},
     {&TMainModuleStrings::OutputTakenInRun, u"OutputTakenInRun",
      u"Error (written by an earlier file of this run)"},
+    {&TMainModuleStrings::OutputIsFolder, u"OutputIsFolder", u"Error (the output file is a folder)"},
     {&TMainModuleStrings::UAuto, u"UAuto", u"AUTO", kNotInFile},
     {&TMainModuleStrings::GOPSizeMustBeInteger, u"GOPSizeMustBeInteger",
      u"GOP size: %s\\nGOP size must be an integer value!", kNotInFile},

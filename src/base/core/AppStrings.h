@@ -82,6 +82,7 @@ struct TMainModuleStrings {
         lblCropTop, lblCropBottom, lblCropLeft, lblCropRight, lblDelogo, lblDelogoX, lblDelogoY,
         UnsafeBatchName, CannotWriteScript, ExportIsInput,
         OutputTakenInRun, // a later row of a run would overwrite an earlier row's output
+        OutputIsFolder,   // the output file named on the command line is a folder
         UAuto, GOPSizeMustBeInteger;
 };
 

@@ -213,13 +213,8 @@ TRunResult TBatchDriver::run(const TBatchDriverOptions& options) {
             }
             if (naming.Outcome == TNamingOutcome::Refused) {
                 ++FErrorLog.ErrorCount;
-                FErrorLog.AddToErrorLog(
-                    TErrorLog::badOutputText(row, input,
-                                             QStringLiteral("not converted, \"") + output +
-                                                 QStringLiteral("\" was written by an earlier "
-                                                                "file of this run"),
-                                             {}),
-                    FErrorLog.ErrorCount);
+                FErrorLog.AddToErrorLog(TErrorLog::badOutputText(row, input, naming.Error, {}),
+                                        FErrorLog.ErrorCount);
                 FObserver.errorLogChanged(FErrorLog);
                 FObserver.setStatusLabel(padded(status), TConvertObserver::TStatusColor::Error);
                 FObserver.setOutputLabel(padded(output));

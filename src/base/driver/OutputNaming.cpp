@@ -170,6 +170,10 @@ QString OutputTakenStatus(const TAppStrings* strings) {
     return AppStringsOr(strings).Main.OutputTakenInRun;
 }
 
+QString OutputIsFolderStatus(const TAppStrings* strings) {
+    return AppStringsOr(strings).Main.OutputIsFolder;
+}
+
 void ProcessFileName(QString& fileName, int pictureWidth, int pictureHeight, const TOutputNamingSettings& s,
                      const QDateTime& now) {
     if (s.Prefix.isEmpty() && s.Suffix.isEmpty())
@@ -294,6 +298,14 @@ QString GetOutputFileName(const TFileListRow& row, const QString& extension, boo
 
     const int rule = OutputExistsRule(s, run);
     fx.ExistsRule = rule;
+    if (run.bAutoConvert && !run.OutFile.isEmpty() && QFileInfo(path).isDir()) {
+        // The output file the user named is a folder: numbering it would write a file named
+        // like the folder without extension, and overwriting cannot work.
+        status = OutputIsFolderStatus(ctx.Strings);
+        error = u"not converted, the output \""_s + path + u"\" is a folder"_s;
+        fx.Outcome = TNamingOutcome::Refused;
+        return path;
+    }
     const bool takenInRun = ctx.IsTakenInRun && ctx.IsTakenInRun(path);
     if (takenInRun || PathEntryExists(path)) {
         const QString renamed = AppStringsOr(ctx.Strings).Main.OK_Renamed;
@@ -310,6 +322,7 @@ QString GetOutputFileName(const TFileListRow& row, const QString& extension, boo
                 // Two rows of one run must not write one file: the later one would destroy the
                 // earlier one's result.
                 status = OutputTakenStatus(ctx.Strings);
+                error = u"not converted, \""_s + path + u"\" was written by an earlier file of this run"_s;
                 fx.Outcome = TNamingOutcome::Refused;
             } else {
                 status = AppStringsOr(ctx.Strings).Main.OK_Overwritten;

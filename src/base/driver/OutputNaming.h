@@ -54,7 +54,8 @@ enum class TNamingOutcome {
     Named,   // use the path
     Skip,    // the output exists and the rule says skip
     Error,   // the error text says why; the run ends
-    Refused, // overwrite would replace an output of this run; the row fails with the status text
+    Refused, // the row fails with the status text; the error text is the error log's finding
+             // (overwrite would replace an output of this run, or the output file is a folder)
 };
 
 // What the caller has to do besides using the path.
@@ -67,7 +68,7 @@ struct TOutputNamingEffects {
 
 // The output path of one row. `status` comes in as the success text and may be replaced
 // ("OK - Renamed", "OK - Overwritten", "Skipped", or the refusal); `error` is empty unless the
-// outcome is an error. Width or height below 0 mean automatic.
+// outcome is an error or a refusal. Width or height below 0 mean automatic.
 QString GetOutputFileName(const TFileListRow& row, const QString& extension, bool isChapter, QString& status,
                           QString& error, int pictureWidth, int pictureHeight,
                           const TOutputNamingContext& ctx, TOutputNamingEffects* effects = nullptr);
@@ -91,6 +92,9 @@ int OutputExistsRule(const TOutputNamingSettings& settings, const TRunParams& ru
 // The status text of a row whose overwrite was refused because an earlier row of the run wrote
 // that file.
 QString OutputTakenStatus(const TAppStrings* strings);
+
+// The status text of a row whose output file, given on the command line, is an existing folder.
+QString OutputIsFolderStatus(const TAppStrings* strings);
 
 // Characters that cannot be in a file name (? * : / \ < > |) become `replacement`; with
 // `quotes` a double quotation mark becomes an apostrophe first.

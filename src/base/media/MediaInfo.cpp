@@ -11,9 +11,6 @@
 
 namespace {
 
-// The library's output options are process-wide: one report read at a time.
-std::mutex gReportMutex;
-
 struct TSchemeColors {
     const char* Light;
     const char* Dark;
@@ -155,7 +152,7 @@ void TMediaInfo::readLibrary() {
     if (!api || !api->Inform || !api->Option)
         return;
     {
-        std::lock_guard<std::mutex> lock(gReportMutex);
+        std::lock_guard<std::mutex> lock(MediaInfoReportMutex());
         TMediaInfoHandle handle(*api, FMediaFile);
         if (!handle.isOpen())
             return;

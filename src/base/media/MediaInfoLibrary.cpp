@@ -155,6 +155,11 @@ QString TMediaInfoHandle::option(const QString& name, const QString& value) cons
     return FromMediaInfoText(FApi.Option(FHandle, n.c_str(), v.c_str()));
 }
 
+std::mutex& MediaInfoReportMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
 QString MediaInfoStaticOption(const TMediaInfoApi& api, const QString& name, const QString& value) {
     if (!api.Option)
         return {};

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <mutex>
 
 // The MediaInfo library, bound at run time by entry-point name (wide-character interface).
 // It is loaded by the first call that succeeds and kept for the life of the process.
@@ -85,6 +86,10 @@ private:
 
 // MediaInfo_Option with a null handle: settings for every instance of the library.
 QString MediaInfoStaticOption(const TMediaInfoApi& api, const QString& name, const QString& value);
+
+// The report options ("Output", "Complete") are the library's, not an instance's: whoever sets
+// them or asks for a report (MediaInfo_Inform) holds this lock, and leaves the defaults behind.
+std::mutex& MediaInfoReportMutex();
 
 // Converts the library's wide text (null becomes empty).
 QString FromMediaInfoText(const wchar_t* text);

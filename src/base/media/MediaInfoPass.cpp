@@ -265,6 +265,7 @@ void FillFromMediaInfo(const QString& fileName, const QString& mediaInfoLibrary,
     if (!mi.isOpen())
         return;
     if (withTextReport) {
+        const std::lock_guard<std::mutex> lock(MediaInfoReportMutex());
         MediaInfoStaticOption(*api, QStringLiteral("Complete"), QStringLiteral("0"));
         info.MediaInfoFull_Text = mi.inform();
     }

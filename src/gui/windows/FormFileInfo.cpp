@@ -39,7 +39,6 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
@@ -47,24 +46,49 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextBrowser>
-#include <QThreadPool>
+#include <QThread>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include <memory>
+#include <utility>
 
 namespace FIV = FileInfoValues;
 
-// What the background read brings back for one file.
-struct TFormFileInfo::TDetails {
-    bool MediaInfoValid = false;
-    QString MediaInfoText;
-    QString MediaInfoJson;
-    QString MediaInfoHtml;
+// What the MediaInfo part brings back: the three reports, the HTML one rendered.
+struct TFormFileInfo::TMediaInfoPart {
+    bool Valid = false;
+    QString Text;
+    QString Json;
+    QString Html;
+};
+
+// Rows of the ffprobe tree made off the GUI thread; the ones the tree does not take go with it.
+class TFormFileInfo::TProbeItems {
+public:
+    TProbeItems() = default;
+    TProbeItems(const TProbeItems&) = delete;
+    TProbeItems& operator=(const TProbeItems&) = delete;
+    ~TProbeItems() { qDeleteAll(FItems); }
+    void set(QList<QTreeWidgetItem*> items) {
+        qDeleteAll(FItems);
+        FItems = std::move(items);
+    }
+    QList<QTreeWidgetItem*> take() { return std::exchange(FItems, {}); }
+
+private:
+    QList<QTreeWidgetItem*> FItems;
+};
+
+// What the ffprobe part brings back: the reader (null when ffprobe could not run), its report
+// and the tree rows, coloured for the scheme they were made for.
+struct TFormFileInfo::TProbePart {
     std::shared_ptr<TFFProbe> Probe;
-    QString ProbeText;
+    QString Text;
+    bool Dark = false;
+    std::shared_ptr<TProbeItems> Items;
 };
 
 namespace {
@@ -138,17 +162,80 @@ int streamRowType(TFFStreamType type) {
     }
 }
 
-QTreeWidgetItem* treeRow(QTreeWidgetItem* parent, const QString& text, int type) {
-    auto* item = new QTreeWidgetItem(parent, {text, QString::number(type)});
+// One row of the ffprobe tree: its text, its type in the hidden column and the colour of that
+// type.
+QTreeWidgetItem* treeRow(QTreeWidgetItem* parent, const QString& text, int type, bool dark) {
+    auto* item = parent ? new QTreeWidgetItem(parent, {text, QString::number(type)})
+                        : new QTreeWidgetItem(QStringList{text, QString::number(type)});
+    const QVariant color = treeTypeColor(type, dark);
+    if (color.isValid())
+        item->setData(0, TKindRowDelegate::KindColorRole, color);
     return item;
 }
 
-void addPairs(QTreeWidgetItem* parent, const QString& title, const TPairs& pairs, int type) {
+void addPairs(QTreeWidgetItem* parent, const QString& title, const TPairs& pairs, int type, bool dark) {
     if (pairs.isEmpty())
         return;
-    QTreeWidgetItem* group = treeRow(parent, title, type);
+    QTreeWidgetItem* group = treeRow(parent, title, type, dark);
     for (const auto& [k, v] : pairs)
-        treeRow(group, k + QStringLiteral(": ") + v, type);
+        treeRow(group, k + QStringLiteral(": ") + v, type, dark);
+}
+
+// The top rows of the ffprobe tree, made without a tree (so on any thread) for the tree to take
+// in one step.
+QList<QTreeWidgetItem*> probeTreeItems(const TFFProbe& probe, bool dark) {
+    QList<QTreeWidgetItem*> roots;
+    QTreeWidgetItem* format = treeRow(nullptr, QStringLiteral("FORMAT"), 1, dark);
+    roots << format;
+    const TFFFormat& f = probe.Format();
+    if (!f.FormatInfo.isEmpty()) {
+        addPairs(format, QStringLiteral("Info"), f.FormatInfo, 1, dark);
+        if (f.FormatInfo.ContainsKey(QStringLiteral("format_name")))
+            format->setText(0,
+                            QStringLiteral("FORMAT - ") + f.FormatInfo.value(QStringLiteral("format_name")));
+    }
+    addPairs(format, QStringLiteral("Tags"), f.FormatTags, 1, dark);
+
+    const auto& streams = probe.Streams().Items;
+    QTreeWidgetItem* streamsRoot =
+        treeRow(nullptr, QStringLiteral("STREAMS (%1)").arg(streams.size()), 0, dark);
+    roots << streamsRoot;
+    for (qsizetype n = 0; n < streams.size(); ++n) {
+        const TFFStream& st = *streams.at(n);
+        const int type = streamRowType(st.StreamType);
+        QString text = QStringLiteral("Stream ") + QString::number(n + 1);
+        for (const char* k : {"codec_type", "codec_name"})
+            if (st.StreamInfo.ContainsKey(QString::fromLatin1(k)))
+                text += QStringLiteral(" - ") + st.StreamInfo.value(QString::fromLatin1(k));
+        QTreeWidgetItem* row = treeRow(streamsRoot, text, type, dark);
+        addPairs(row, QStringLiteral("Info"), st.StreamInfo, type, dark);
+        addPairs(row, QStringLiteral("Disposition"), st.StreamDisposition, type, dark);
+        addPairs(row, QStringLiteral("Tags"), st.StreamTags, type, dark);
+    }
+    const auto& chapters = probe.Chapters().Items;
+    if (!chapters.isEmpty()) {
+        QTreeWidgetItem* chaptersRoot =
+            treeRow(nullptr, QStringLiteral("CHAPTERS (%1)").arg(chapters.size()), 4, dark);
+        roots << chaptersRoot;
+        for (qsizetype n = 0; n < chapters.size(); ++n) {
+            QTreeWidgetItem* row =
+                treeRow(chaptersRoot, QStringLiteral("Chapter ") + QString::number(n + 1), 4, dark);
+            addPairs(row, QStringLiteral("Info"), chapters.at(n)->ChapterInfo, 4, dark);
+            addPairs(row, QStringLiteral("Tags"), chapters.at(n)->ChapterTags, 4, dark);
+        }
+    }
+    return roots;
+}
+
+// Runs `work` on a thread of its own and hands its result to `done` on the GUI thread, unless
+// `receiver` has gone by then.
+template <typename T, typename Work, typename Done>
+void runOffGuiThread(QObject* receiver, Work work, Done done) {
+    auto result = std::make_shared<T>();
+    QThread* thread = QThread::create([result, work] { *result = work(); });
+    QObject::connect(thread, &QThread::finished, receiver, [result, done] { done(*result); });
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
 }
 
 // Removes the first run of five blanks in every line (the library pads its captions).
@@ -435,22 +522,127 @@ void TFormFileInfo::SetStyleColors(const QString& styleName) {
 }
 
 void TFormFileInfo::ClearAll() {
+    clearBasicPage();
+    clearDetailPages();
+    SetLang();
+}
+
+void TFormFileInfo::clearBasicPage() {
     FFileLink->clear();
     FDirLink->clear();
+    FFileLink->setProperty("path", QString());
+    FDirLink->setProperty("path", QString());
+    FFilling = true;
+    FAudioNo->clear();
+    FVideoNo->clear();
+    FFilling = false;
     for (const QList<QLabel*>* list : {&FGeneralValues, &FVideoValues, &FAudioValues})
         for (QLabel* l : *list)
             l->clear();
+    FDataStreams->setRowCount(0);
+}
+
+// The pages read off the GUI thread; parts still being read are dropped when they come back.
+void TFormFileInfo::clearDetailPages() {
+    ++FDetailsGeneration;
+    FDetailsStamp = {};
+    FMediaInfoPending = FProbePending = false;
+    FMediaInfoShown = false;
+    FChecksumJob.cancel();
     for (QLabel* l : {FCrc, FMd5, FSha256})
         l->clear();
     FChecksumProgress->hide();
-    FDataStreams->setRowCount(0);
     FMediaInfoText->clear();
     FMediaInfoHtml->clear();
     FMediaInfoJson->clear();
     FProbeText->clear();
     FProbeTree->clear();
     FHex->clear();
-    SetLang();
+}
+
+TFormFileInfo::TFileStamp TFormFileInfo::stampOf(const QString& fileName) {
+    const QFileInfo file(fileName);
+    if (fileName.isEmpty() || !file.isFile())
+        return {};
+    return {file.absoluteFilePath(), file.size(), file.lastModified()};
+}
+
+// The detail pages, the checksums and the hexadecimal view of the file `stamp` names.
+void TFormFileInfo::startReading(const TFileStamp& stamp) {
+    clearDetailPages();
+    FDetailsStamp = stamp;
+    FDetailsDark = FAp.DarkStyle;
+    startDetails(stamp.Path);
+    for (QLabel* l : {FCrc, FMd5, FSha256})
+        l->setEnabled(stamp.isValid());
+    if (stamp.isValid()) {
+        FChecksumProgress->setValue(0);
+        FChecksumProgress->show();
+        FChecksumJob.start(stamp.Path);
+    }
+    FHex->setFileName(stamp.Path);
+    FFileContent->setText(FStrings.FileInfo.lblFileContent + u' ' +
+                          SizeToStr(FHex->fileSize(), QStringLiteral(" bytes")));
+}
+
+bool TFormFileInfo::detailsReadFor(const TFileStamp& stamp) const {
+    return stamp.isValid() && stamp == FDetailsStamp && FDetailsDark == FAp.DarkStyle;
+}
+
+// Pages kept from an earlier fill: their signals follow as if they had just been read.
+void TFormFileInfo::announceKeptDetails() {
+    const quint64 generation = FDetailsGeneration;
+    const bool details = !FMediaInfoPending && !FProbePending;
+    const bool sums = !FChecksumJob.isRunning();
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation, details, sums]() {
+            if (generation != FDetailsGeneration)
+                return;
+            if (details)
+                emit detailsReady();
+            if (sums)
+                emit checksumsReady();
+        },
+        Qt::QueuedConnection);
+}
+
+std::shared_ptr<const TVideoFileInfo> TFormFileInfo::currentRecord() const {
+    if (!FRecord || !FRecordStamp.isValid() || !(stampOf(FRecordStamp.Path) == FRecordStamp))
+        return nullptr;
+    return FRecord;
+}
+
+void TFormFileInfo::ShowFile(const QString& fileName) {
+    const TFileStamp stamp = stampOf(fileName);
+    if (const auto record = currentRecord(); record && stamp.isValid() && stamp == FRecordStamp) {
+        UpdateList(*record, 1, 1);
+        return;
+    }
+    // The detail parts need no record: they start now, beside the record's probe.
+    if (!detailsReadFor(stamp)) {
+        // Nothing of the file shown before stands while the new one is read.
+        FRecord.reset();
+        FRecordStamp = {};
+        clearBasicPage();
+        startReading(stamp);
+    } else {
+        announceKeptDetails();
+    }
+    probeRecord(fileName, 1, 1);
+}
+
+// The record of `fileName` probed off the GUI thread; only the newest probe fills the window.
+void TFormFileInfo::probeRecord(const QString& fileName, int audioStreamNo, int videoStreamNo) {
+    const quint64 probe = ++FRecordProbe;
+    const QString ffmpeg = FAp.ffmpeg;
+    const QString mediaInfo = FAp.MediaInfoDll;
+    runOffGuiThread<TVideoFileInfo>(
+        this, [fileName, ffmpeg, mediaInfo] { return GetVideoFileInfo(fileName, ffmpeg, mediaInfo); },
+        [this, probe, audioStreamNo, videoStreamNo](const TVideoFileInfo& info) {
+            if (probe == FRecordProbe)
+                fill(info, audioStreamNo, videoStreamNo, false);
+        });
 }
 
 void TFormFileInfo::setMediaInfoView(const QString& name) {
@@ -468,17 +660,32 @@ void TFormFileInfo::setMediaInfoView(const QString& name) {
 }
 
 void TFormFileInfo::UpdateList(const TVideoFileInfo& info, int audioStreamNo, int videoStreamNo) {
+    fill(info, audioStreamNo, videoStreamNo, true);
+}
+
+void TFormFileInfo::fill(const TVideoFileInfo& info, int audioStreamNo, int videoStreamNo,
+                         bool announceKept) {
     FMediaInfoText->setUpdatesEnabled(false);
-    FProbeTree->setUpdatesEnabled(false);
-    ClearAll();
+    ++FRecordProbe; // a record being probed for an earlier request no longer fills the window
+    const QFileInfo file(info.FileName);
+    const TFileStamp stamp = stampOf(info.FileName);
+    clearBasicPage();
+    // The slow parts first, so that they run while this thread fills the rest; the ones read
+    // for the same unchanged file stay.
+    if (!detailsReadFor(stamp))
+        startReading(stamp);
+    else if (announceKept)
+        announceKeptDetails();
+    SetLang();
     FFileName = info.FileName;
     FFileSize = info.FileSize;
+    FRecord = std::make_shared<const TVideoFileInfo>(info);
+    FRecordStamp = stamp;
     updateCaption();
-    const QFileInfo file(FFileName);
 
     // The record's own MediaInfo text stands until the full reports arrive.
-    FMediaInfoTextFallback = info.MediaInfoFull_Text.trimmed();
-    FMediaInfoText->setPlainText(FMediaInfoTextFallback);
+    if (!FMediaInfoShown)
+        FMediaInfoText->setPlainText(info.MediaInfoFull_Text.trimmed());
 
     FFilling = true;
     const auto fillNumbers = [](QComboBox* box, int count, int chosen) {
@@ -487,8 +694,6 @@ void TFormFileInfo::UpdateList(const TVideoFileInfo& info, int audioStreamNo, in
         box->setCurrentIndex(chosen < 1 || chosen > count ? 0 : chosen - 1);
         box->setEnabled(count > 1);
     };
-    FAudioNo->clear();
-    FVideoNo->clear();
     fillNumbers(FAudioNo, info.NumberOfAudioStreams, audioStreamNo);
     fillNumbers(FVideoNo, info.NumberOfVideoStreams, videoStreamNo);
     FFilling = false;
@@ -519,12 +724,15 @@ void TFormFileInfo::UpdateList(const TVideoFileInfo& info, int audioStreamNo, in
         FAudioValues[i]->setEnabled(info.NumberOfAudioStreams > 0);
     }
 
+    int rows = 0;
+    for (const TSTreamInfoStr& line : info.StreamsStr)
+        rows += line.StreamExists ? 1 : 0;
+    FDataStreams->setRowCount(rows); // at once: no relayout per row
+    int row = 0;
     for (const TSTreamInfoStr& line : info.StreamsStr) {
         if (!line.StreamExists)
             continue;
         const auto [stream, details] = FIV::SplitStreamLine(line.Str1);
-        const int row = FDataStreams->rowCount();
-        FDataStreams->insertRow(row);
         const QColor color = kindColor(FIV::StreamKind(details), FDark);
         for (int c = 0; c < 2; ++c) {
             auto* item = new QTableWidgetItem(c == 0 ? stream : details);
@@ -532,79 +740,105 @@ void TFormFileInfo::UpdateList(const TVideoFileInfo& info, int audioStreamNo, in
                 item->setData(TKindRowDelegate::KindColorRole, QVariant::fromValue(color));
             FDataStreams->setItem(row, c, item);
         }
+        ++row;
     }
     FDataStreams->resizeColumnToContents(0);
 
-    // Checksums of any size, off this thread.
-    const bool exists = file.isFile();
-    for (QLabel* l : {FCrc, FMd5, FSha256})
-        l->setEnabled(exists);
-    if (exists) {
-        FChecksumProgress->setValue(0);
-        FChecksumProgress->show();
-        FChecksumJob.start(file.absoluteFilePath());
-    } else {
-        FChecksumJob.cancel();
-    }
-
-    FHex->setFileName(exists ? file.absoluteFilePath() : QString());
-    FFileContent->setText(FStrings.FileInfo.lblFileContent + u' ' +
-                          SizeToStr(FHex->fileSize(), QStringLiteral(" bytes")));
-
-    startDetails(exists ? file.absoluteFilePath() : QString());
     FMediaInfoText->setUpdatesEnabled(true);
-    FProbeTree->setUpdatesEnabled(true);
+    emit basicInfoShown();
 }
 
 void TFormFileInfo::startDetails(const QString& fileName) {
     const quint64 generation = ++FDetailsGeneration;
-    FDetailsPending = !fileName.isEmpty();
+    FMediaInfoPending = FProbePending = !fileName.isEmpty();
     if (fileName.isEmpty())
         return;
+    const auto hook = FPartReadHook;
+    // The MediaInfo library and ffprobe read the file side by side; each page is filled when
+    // its part is back, so the slower part alone sets when the window is complete.
     const QString dll = FAp.MediaInfoDll;
-    const QString ffprobe = FAp.ffprobe;
     const bool dark = FAp.DarkStyle;
-    QPointer<TFormFileInfo> self(this);
-    QThreadPool::globalInstance()->start([self, generation, fileName, dll, ffprobe, dark]() {
-        TDetails details;
-        const TMediaInfo mi(dll, fileName, false);
-        details.MediaInfoValid = mi.Valid();
-        if (mi.Valid()) {
-            details.MediaInfoText = compactMediaInfoText(mi.FullTextReport());
-            details.MediaInfoJson = mi.FullJsonReport();
-            details.MediaInfoHtml = mi.AsHtml(dark);
-        }
-        details.Probe = std::make_shared<TFFProbe>();
-        if (details.Probe->ReadFile(ffprobe, fileName))
-            details.ProbeText = details.Probe->AsText(QStringLiteral("  "));
-        else
-            details.Probe.reset();
-        QMetaObject::invokeMethod(
-            self.data(),
-            [self, generation, details]() {
-                if (self && self->FDetailsGeneration == generation)
-                    self->applyDetails(details);
-            },
-            Qt::QueuedConnection);
-    });
+    runOffGuiThread<TMediaInfoPart>(
+        this,
+        [fileName, dll, dark, hook]() {
+            TMediaInfoPart part;
+            const TMediaInfo mi(dll, fileName, false);
+            part.Valid = mi.Valid();
+            if (mi.Valid()) {
+                part.Text = compactMediaInfoText(mi.FullTextReport());
+                part.Json = mi.FullJsonReport();
+                part.Html = mi.AsHtml(dark);
+            }
+            if (hook)
+                hook(TDetailPart::MediaInfo, fileName);
+            return part;
+        },
+        [this, generation](const TMediaInfoPart& part) {
+            if (FDetailsGeneration == generation)
+                applyMediaInfo(part);
+        });
+    const QString ffprobe = FAp.ffprobe;
+    runOffGuiThread<TProbePart>(
+        this,
+        [fileName, ffprobe, dark, hook]() {
+            TProbePart part;
+            part.Probe = std::make_shared<TFFProbe>();
+            if (part.Probe->ReadFile(ffprobe, fileName)) {
+                part.Text = part.Probe->AsText(QStringLiteral("  "));
+                part.Dark = dark;
+                part.Items = std::make_shared<TProbeItems>();
+                part.Items->set(probeTreeItems(*part.Probe, dark));
+            } else {
+                part.Probe.reset();
+            }
+            if (hook)
+                hook(TDetailPart::FFprobe, fileName);
+            return part;
+        },
+        [this, generation](const TProbePart& part) {
+            if (FDetailsGeneration == generation)
+                applyProbe(part);
+        });
 }
 
-void TFormFileInfo::applyDetails(const TDetails& details) {
-    FDetailsPending = false;
-    if (details.MediaInfoValid) {
-        FMediaInfoText->setPlainText(details.MediaInfoText);
-        FMediaInfoJson->setPlainText(details.MediaInfoJson);
-        FMediaInfoHtml->setHtml(details.MediaInfoHtml);
+void TFormFileInfo::applyMediaInfo(const TMediaInfoPart& part) {
+    FMediaInfoPending = false;
+    if (part.Valid) {
+        FMediaInfoShown = true;
+        FMediaInfoText->setPlainText(part.Text);
+        FMediaInfoJson->setPlainText(part.Json);
+        FMediaInfoHtml->setHtml(part.Html);
     }
-    if (details.Probe) {
-        FProbeText->setPlainText(details.ProbeText);
-        FillDetailList(*details.Probe);
+    emit mediaInfoReady();
+    partDone();
+}
+
+void TFormFileInfo::applyProbe(const TProbePart& part) {
+    FProbePending = false;
+    if (part.Probe) {
+        FProbeText->setPlainText(part.Text);
+        if (part.Dark == FDark && part.Items) {
+            // The rows were made on the reading thread; the tree takes them in one step.
+            FProbeTree->setUpdatesEnabled(false);
+            FProbeTree->clear();
+            FProbeTree->addTopLevelItems(part.Items->take());
+            FProbeTree->expandToDepth(0);
+            FProbeTree->setUpdatesEnabled(true);
+        } else {
+            FillDetailList(*part.Probe); // the scheme changed while ffprobe ran
+        }
     }
-    emit detailsReady();
+    emit probeReady();
+    partDone();
+}
+
+void TFormFileInfo::partDone() {
+    if (!FMediaInfoPending && !FProbePending)
+        emit detailsReady();
 }
 
 void TFormFileInfo::onChecksums(const QString& fileName, const TFileChecksums& result) {
-    if (fileName != QFileInfo(FFileName).absoluteFilePath())
+    if (fileName != FDetailsStamp.Path)
         return;
     FChecksumProgress->hide();
     if (result.Valid) {
@@ -616,70 +850,27 @@ void TFormFileInfo::onChecksums(const QString& fileName, const TFileChecksums& r
 }
 
 bool TFormFileInfo::isReading() const {
-    return FDetailsPending || FChecksumJob.isRunning();
+    return FMediaInfoPending || FProbePending || FChecksumJob.isRunning();
 }
 
 void TFormFileInfo::FillDetailList(const TFFProbe& probe) {
+    FProbeTree->setUpdatesEnabled(false);
     FProbeTree->clear();
-    const auto colorize = [this](QTreeWidgetItem* item, int type) {
-        const QVariant color = treeTypeColor(type, FDark);
-        if (color.isValid())
-            item->setData(0, TKindRowDelegate::KindColorRole, color);
-    };
-    auto* format = new QTreeWidgetItem(FProbeTree, {QStringLiteral("FORMAT"), QStringLiteral("1")});
-    const TFFFormat& f = probe.Format();
-    if (!f.FormatInfo.isEmpty()) {
-        addPairs(format, QStringLiteral("Info"), f.FormatInfo, 1);
-        const QString name = f.FormatInfo.value(QStringLiteral("format_name"));
-        if (f.FormatInfo.ContainsKey(QStringLiteral("format_name")))
-            format->setText(0, QStringLiteral("FORMAT - ") + name);
-    }
-    addPairs(format, QStringLiteral("Tags"), f.FormatTags, 1);
-
-    const auto& streams = probe.Streams().Items;
-    auto* streamsRoot = new QTreeWidgetItem(
-        FProbeTree, {QStringLiteral("STREAMS (%1)").arg(streams.size()), QStringLiteral("0")});
-    for (qsizetype n = 0; n < streams.size(); ++n) {
-        const TFFStream& s = *streams.at(n);
-        const int type = streamRowType(s.StreamType);
-        QString text = QStringLiteral("Stream ") + QString::number(n + 1);
-        for (const char* k : {"codec_type", "codec_name"})
-            if (s.StreamInfo.ContainsKey(QString::fromLatin1(k)))
-                text += QStringLiteral(" - ") + s.StreamInfo.value(QString::fromLatin1(k));
-        QTreeWidgetItem* row = treeRow(streamsRoot, text, type);
-        addPairs(row, QStringLiteral("Info"), s.StreamInfo, type);
-        addPairs(row, QStringLiteral("Disposition"), s.StreamDisposition, type);
-        addPairs(row, QStringLiteral("Tags"), s.StreamTags, type);
-    }
-    const auto& chapters = probe.Chapters().Items;
-    if (!chapters.isEmpty()) {
-        auto* chaptersRoot = new QTreeWidgetItem(
-            FProbeTree, {QStringLiteral("CHAPTERS (%1)").arg(chapters.size()), QStringLiteral("4")});
-        for (qsizetype n = 0; n < chapters.size(); ++n) {
-            QTreeWidgetItem* row =
-                treeRow(chaptersRoot, QStringLiteral("Chapter ") + QString::number(n + 1), 4);
-            addPairs(row, QStringLiteral("Info"), chapters.at(n)->ChapterInfo, 4);
-            addPairs(row, QStringLiteral("Tags"), chapters.at(n)->ChapterTags, 4);
-        }
-    }
-    // Colours follow the hidden type column of every row.
-    std::function<void(QTreeWidgetItem*)> paintRows = [&](QTreeWidgetItem* item) {
-        colorize(item, item->text(1).toInt());
-        for (int i = 0; i < item->childCount(); ++i)
-            paintRows(item->child(i));
-    };
-    for (int i = 0; i < FProbeTree->topLevelItemCount(); ++i)
-        paintRows(FProbeTree->topLevelItem(i));
+    FProbeTree->addTopLevelItems(probeTreeItems(probe, FDark));
     FProbeTree->expandToDepth(0);
+    FProbeTree->setUpdatesEnabled(true);
 }
 
 void TFormFileInfo::onStreamChosen() {
     if (FFilling || FFileName.isEmpty())
         return;
-    const TVideoFileInfo info = GetVideoFileInfo(shownFile(), FAp.ffmpeg, FAp.MediaInfoDll);
     const int audio = FAudioNo->currentIndex() + 1;
     const int video = FVideoNo->currentIndex() + 1;
-    UpdateList(info, audio, video);
+    // The file as shown while it is unchanged; probed again (off this thread) when it changed.
+    if (const auto record = currentRecord())
+        UpdateList(*record, audio, video);
+    else
+        probeRecord(shownFile(), audio, video);
 }
 
 QString TFormFileInfo::shownFile() const {
@@ -692,7 +883,8 @@ QString TFormFileInfo::proposedReportName() const {
 
 QString TFormFileInfo::GetInfoAsText() {
     const QString path = shownFile();
-    const TVideoFileInfo info = GetVideoFileInfo(path, FAp.ffmpeg, FAp.MediaInfoDll);
+    const auto record = currentRecord();
+    const TVideoFileInfo info = record ? *record : GetVideoFileInfo(path, FAp.ffmpeg, FAp.MediaInfoDll);
     const QString S(71, u'-');
     const auto cap = [this](const QString& k) { return FCaptions.value(k)->text(); };
     QStringList lines;

@@ -4,7 +4,6 @@
 #include "base/core/AppStrings.h"
 #include "base/filelist/FileListModel.h"
 #include "base/media/ToolsInfo.h"
-#include "base/media/VideoProbe.h"
 #include "gui/widgets/FileListGrid.h"
 #include "gui/windows/FormAbout.h"
 #include "gui/windows/FormCheckUpdate.h"
@@ -15,7 +14,6 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QLabel>
-#include <QPointer>
 #include <QThread>
 
 #include <memory>
@@ -91,17 +89,8 @@ void TFormMain::showFileInfo(int row) {
         reportMissingFile(row);
     FFileInfo->show();
     FFileInfo->raise();
-    // The probe runs ffmpeg and reads the file: off the GUI thread; only the newest one is shown.
-    const quint64 probe = ++FFileInfoProbe;
-    const QString ffmpeg = FAp.ffmpeg;
-    const QString mediaInfo = FAp.MediaInfoDll;
-    QPointer<TFormFileInfo> window = FFileInfo;
-    runOffGuiThread<TVideoFileInfo>(
-        this, [file, ffmpeg, mediaInfo] { return GetVideoFileInfo(file, ffmpeg, mediaInfo); },
-        [this, probe, window](const TVideoFileInfo& info) {
-            if (window && probe == FFileInfoProbe)
-                window->UpdateList(info, 1, 1);
-        });
+    // The window probes the file off the GUI thread, beside its other reads.
+    FFileInfo->ShowFile(file);
 }
 
 void TFormMain::showToolsInfo() {
