@@ -756,28 +756,9 @@ void TFormFileInfo::startDetails(const QString& fileName) {
     const auto hook = FPartReadHook;
     // The MediaInfo library and ffprobe read the file side by side; each page is filled when
     // its part is back, so the slower part alone sets when the window is complete.
-    const QString dll = FAp.MediaInfoDll;
-    const bool dark = FAp.DarkStyle;
-    runOffGuiThread<TMediaInfoPart>(
-        this,
-        [fileName, dll, dark, hook]() {
-            TMediaInfoPart part;
-            const TMediaInfo mi(dll, fileName, false);
-            part.Valid = mi.Valid();
-            if (mi.Valid()) {
-                part.Text = compactMediaInfoText(mi.FullTextReport());
-                part.Json = mi.FullJsonReport();
-                part.Html = mi.AsHtml(dark);
-            }
-            if (hook)
-                hook(TDetailPart::MediaInfo, fileName);
-            return part;
-        },
-        [this, generation](const TMediaInfoPart& part) {
-            if (FDetailsGeneration == generation)
-                applyMediaInfo(part);
-        });
+    // ffprobe first: its run is the longer one.
     const QString ffprobe = FAp.ffprobe;
+    const bool dark = FAp.DarkStyle;
     runOffGuiThread<TProbePart>(
         this,
         [fileName, ffprobe, dark, hook]() {
@@ -798,6 +779,26 @@ void TFormFileInfo::startDetails(const QString& fileName) {
         [this, generation](const TProbePart& part) {
             if (FDetailsGeneration == generation)
                 applyProbe(part);
+        });
+    const QString dll = FAp.MediaInfoDll;
+    runOffGuiThread<TMediaInfoPart>(
+        this,
+        [fileName, dll, dark, hook]() {
+            TMediaInfoPart part;
+            const TMediaInfo mi(dll, fileName, false);
+            part.Valid = mi.Valid();
+            if (mi.Valid()) {
+                part.Text = compactMediaInfoText(mi.FullTextReport());
+                part.Json = mi.FullJsonReport();
+                part.Html = mi.AsHtml(dark);
+            }
+            if (hook)
+                hook(TDetailPart::MediaInfo, fileName);
+            return part;
+        },
+        [this, generation](const TMediaInfoPart& part) {
+            if (FDetailsGeneration == generation)
+                applyMediaInfo(part);
         });
 }
 
