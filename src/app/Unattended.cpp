@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <csignal>
 #include <unistd.h>
 
@@ -48,6 +49,26 @@ QString exportFile(const QStringList& args) {
         }
     }
     return file;
+}
+
+// Why the list stayed empty: arguments that were all ignored, list files that added nothing.
+QString noRowsReason(qsizetype ignoredArgs, const QList<TListFileRead>& lists) {
+    QStringList unusable;
+    for (const TListFileRead& list : lists)
+        if (list.Added == 0)
+            unusable << u'"' + list.ListFile + u'"';
+    QStringList reasons;
+    if (ignoredArgs > 0)
+        reasons << QStringLiteral("every file given was ignored");
+    if (unusable.size() == 1)
+        reasons << QStringLiteral("the list file ") + unusable.constFirst() +
+                       QStringLiteral(" has no usable entries");
+    else if (unusable.size() > 1)
+        reasons << QStringLiteral("the list files ") + unusable.join(QStringLiteral(", ")) +
+                       QStringLiteral(" have no usable entries");
+    if (reasons.isEmpty())
+        return QStringLiteral("no file was given");
+    return reasons.join(QStringLiteral("; "));
 }
 
 } // namespace
@@ -91,9 +112,13 @@ int RunUnattended(const QStringList& args) {
     TSettingsState& state = session.state();
     TFileListModel& list = session.fileList();
     const TCommandLineReport& read = session.commandLineReport();
-    for (const auto& [arg, why] : read.Ignored)
-        err << IgnoredArgumentText(arg, why) << '\n';
-    const qsizetype ignored = read.Ignored.size();
+    for (const TIgnoredInput& input : read.Ignored)
+        err << IgnoredArgumentText(input.Arg, input.Why, input.ListFile) << '\n';
+    for (const TListFileRead& listRead : read.ListFiles)
+        if (!listRead.Error.isEmpty())
+            err << "Could not read list file \"" << listRead.ListFile << "\": " << listRead.Error << '\n';
+    const auto ignored = std::count_if(read.Ignored.cbegin(), read.Ignored.cend(),
+                                       [](const TIgnoredInput& input) { return input.ListFile.isEmpty(); });
     const QStringList& missingProfiles = read.MissingProfiles;
     err.flush();
     if (!missingProfiles.isEmpty()) {
@@ -170,10 +195,8 @@ int RunUnattended(const QStringList& args) {
     }
     if (result.bNothingChecked) {
         // Say why nothing happened; the lines above name the arguments that were left out.
-        if (list.rowCount() == 0 && ignored > 0)
-            err << "Nothing to convert: every file given was ignored.\n";
-        else if (list.rowCount() == 0)
-            err << "Nothing to convert: no file was given.\n";
+        if (list.rowCount() == 0)
+            err << "Nothing to convert: " << noRowsReason(ignored, read.ListFiles) << ".\n";
         else
             err << "Nothing to convert: none of the " << list.rowCount() << " rows of the list is checked.\n";
     }

@@ -5,6 +5,7 @@
 #include "base/filelist/RunParamsParser.h"
 #include "base/state/SettingsState.h"
 
+#include "RunUnprivileged.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -270,22 +271,71 @@ private slots:
         touch(FRoot + u"/v/a.mp4"_s);
         touch(FRoot + u"/v/tape.dv"_s);
         touch(FRoot + u"/v/notes.txt"_s);
+        // A list file with an entry of each kind, the listed ones among them added no row.
+        const QString lst =
+            touch(FRoot + u"/mixed.lst"_s, "v/gone.mp4\r\n\r\nv/notes.txt\r\nv\r\nv/a.mp4\r\nv/tape.dv\r\n");
+        const QString empty = touch(FRoot + u"/empty.lst"_s, "\r\n  \r\n");
         TAppParams ap;
         TSettingsState state;
         TFileListModel list;
         QStringList lines;
+        QList<TListFileRead> reads;
+        TRunParamsReport report;
+        report.Ignored = [&](const QString& arg, TIgnoredArgument why, const QString& listFile) {
+            lines << IgnoredArgumentText(arg, why, listFile);
+        };
+        report.ListFileRead = [&](const TListFileRead& read) { reads << read; };
         ParseRunParams({u"v"_s, u"v/*.mp4"_s, u"v/missing.mkv"_s, u"v/notes.txt"_s, u"-html"_s, u"-html=0"_s,
-                        u"-autoconvert"_s, u"-outdri=x"_s, u"v/tape.dv"_s, u"v/a.mp4"_s, u"v/a.mp4"_s},
-                       ap, state, list, {}, [&](const QString& arg, TIgnoredArgument why) {
-                           lines << IgnoredArgumentText(arg, why);
-                       });
+                        u"-autoconvert"_s, u"-outdri=x"_s, u"v/tape.dv"_s, u"v/a.mp4"_s, u"v/a.mp4"_s,
+                        u"mixed.lst"_s, empty},
+                       ap, state, list, {}, report);
+        const QString in = u"\" in list file \""_s + lst + u"\": "_s;
         QCOMPARE(lines, (QStringList{u"Ignored \"v\": a folder, not a file"_s,
                                      u"Ignored \"v/*.mp4\": no such file"_s,
                                      u"Ignored \"v/missing.mkv\": no such file"_s,
                                      u"Ignored \"v/notes.txt\": not a supported media file type"_s,
-                                     u"Ignored \"-outdri=x\": unknown option"_s}));
+                                     u"Ignored \"-outdri=x\": unknown option"_s,
+                                     u"Ignored \"v/gone.mp4"_s + in + u"no such file"_s,
+                                     u"Ignored \"v/notes.txt"_s + in + u"not a supported media file type"_s,
+                                     u"Ignored \"v"_s + in + u"a folder, not a file"_s}));
         QCOMPARE(list.rowCount(), 2);
         QCOMPARE(list.row(0).FileName, u"tape.dv"_s);
+        // Files already listed are no fault of the list; both lists added nothing.
+        QCOMPARE(reads.size(), 2);
+        QCOMPARE(reads.at(0).ListFile, lst);
+        QCOMPARE(reads.at(0).Added, 0);
+        QVERIFY(reads.at(0).Error.isEmpty());
+        QCOMPARE(reads.at(1).ListFile, empty);
+        QCOMPARE(reads.at(1).Added, 0);
+    }
+
+    void listFileReadReport() {
+        touch(FRoot + u"/v/a.mp4"_s);
+        touch(FRoot + u"/v/b.mkv"_s);
+        const QString lst =
+            touch(FRoot + u"/two.lst"_s, (FRoot + u"/v/a.mp4\n"_s + FRoot + u"/v/b.mkv\n"_s).toUtf8());
+        const QString locked = touch(FRoot + u"/locked.lst"_s, "x.mp4\n");
+        const auto open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                          QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                          QFileDevice::ExeOther;
+        QVERIFY(QFile::setPermissions(FRoot, open));
+        QVERIFY(QFile::setPermissions(locked, QFileDevice::WriteOwner));
+        // Root reads every file, so the list is read as an unprivileged user.
+        const int result = TestSupport::runUnprivileged([&] {
+            TAppParams ap;
+            TSettingsState state;
+            TFileListModel list;
+            QList<TListFileRead> reads;
+            TRunParamsReport report;
+            report.ListFileRead = [&](const TListFileRead& read) { reads << read; };
+            ParseRunParams({lst, locked}, ap, state, list, {}, report);
+            if (reads.size() != 2 || reads.at(0).ListFile != lst || reads.at(1).ListFile != locked)
+                return 1;
+            if (reads.at(0).Added != 2 || !reads.at(0).Error.isEmpty())
+                return 2;
+            return reads.at(1).Added == 0 && !reads.at(1).Error.isEmpty() ? 0 : 3;
+        });
+        QCOMPARE(result, 0);
     }
 
 private:

@@ -7,6 +7,7 @@
 #include "base/style/ColorMath.h"
 #include "base/style/StyleNames.h"
 #include "gui/convert/ConvertController.h"
+#include "gui/style/StyleColors.h"
 #include "gui/style/StyleEngine.h"
 #include "gui/style/StyleManager.h"
 #include "gui/style/VisualStyles.h"
@@ -106,6 +107,31 @@ struct TStyledWindow {
 class TestStyles : public QObject {
     Q_OBJECT
 private slots:
+    // Runs first, before any style started: a bar made then (a conversion window of a run that
+    // shows no main window) paints its designed bands, border and background, not black.
+    void barBeforeTheStylesStart() {
+        QVERIFY(!StylesStarted());
+        TLevelProgressBar bar;
+        bar.setTextVisible(false);
+        bar.resize(120, 16);
+        bar.setRange(0, 100);
+        bar.setValue(100);
+        const TLevelBarColors designed = TLevelBarColors::designed();
+        QCOMPARE(bar.barColors(), designed);
+        QVERIFY(designed.Background != QColor(Qt::black) && designed.Band[0] != QColor(Qt::black));
+        const QImage image = bar.grab().toImage();
+        QVERIFY2(near(image.pixelColor(0, 8), designed.Border, 0),
+                 qPrintable(colorText(image.pixelColor(0, 8))));
+        // The first band lies in the first third, the last in the last third.
+        QVERIFY2(near(image.pixelColor(20, 2), designed.Band[0], 12),
+                 qPrintable(colorText(image.pixelColor(20, 2))));
+        QVERIFY2(near(image.pixelColor(100, 2), designed.Band[2], 12),
+                 qPrintable(colorText(image.pixelColor(100, 2))));
+        bar.setValue(0);
+        const QImage empty = bar.grab().toImage();
+        QVERIFY(near(empty.pixelColor(60, 8), designed.Background, 0));
+    }
+
     void shippedStylesLoad() {
         TStyledWindow w;
         w.window->initStyles(false, false);

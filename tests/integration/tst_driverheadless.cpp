@@ -73,6 +73,8 @@ private slots:
     void resultLineEscapesPaths();
     void outFileIsFolder_data();
     void outFileIsFolder();
+    void listFileEntriesIgnoredAreNamed();
+    void listFileWithoutUsableEntries();
 
 private:
     RunOutput run(const QStringList& args, const std::function<void(QProcess&)>& whileRunning = {},
@@ -799,6 +801,65 @@ void TestDriverHeadless::outFileIsFolder() {
                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{QStringLiteral("result")});
     QVERIFY(QDir(folder).isEmpty());
+}
+
+void TestDriverHeadless::listFileEntriesIgnoredAreNamed() {
+    const QString good = clip(QStringLiteral("good.mp4"));
+    QVERIFY(QDir().mkpath(FWork + QStringLiteral("/folder")));
+    QFile notes(FWork + QStringLiteral("/notes.txt"));
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.close();
+    const QString lst = FWork + QStringLiteral("/files.lst");
+    {
+        QFile f(lst);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        // Entries taken from the working folder; the good clip twice (no fault of the list).
+        f.write("missing.mp4\r\nnotes.txt\r\n\r\nfolder\r\ngood.mp4\r\n./good.mp4\r\n");
+    }
+    const QString outDir = FWork + QStringLiteral("/out");
+    const RunOutput r = run({QStringLiteral("-outdir=") + outDir, QStringLiteral("files.lst")});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    const QString in = QStringLiteral("\" in list file \"") + lst + QStringLiteral("\": ");
+    QVERIFY2(r.err.contains(QStringLiteral("Ignored \"missing.mp4") + in + QStringLiteral("no such file\n")),
+             qPrintable(r.err));
+    QVERIFY2(r.err.contains(QStringLiteral("Ignored \"notes.txt") + in +
+                            QStringLiteral("not a supported media file type\n")),
+             qPrintable(r.err));
+    QVERIFY2(
+        r.err.contains(QStringLiteral("Ignored \"folder") + in + QStringLiteral("a folder, not a file\n")),
+        qPrintable(r.err));
+    QCOMPARE(r.err.count(QStringLiteral("Ignored ")), 3);
+    QCOMPARE(r.rows,
+             QStringList{QStringLiteral("Done\t") + good + u'\t' + outDir + QStringLiteral("/good.mp4")});
+}
+
+void TestDriverHeadless::listFileWithoutUsableEntries() {
+    const QString lst = FWork + QStringLiteral("/empty.lst");
+    {
+        QFile f(lst);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("\r\n   \r\n");
+        f.write((FWork + QStringLiteral("/gone.mkv\r\n")).toUtf8());
+    }
+    RunOutput r = run({lst});
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY(r.rows.isEmpty());
+    QVERIFY2(r.err.contains(QStringLiteral("Ignored \"") + FWork +
+                            QStringLiteral("/gone.mkv\" in list file \"") + lst +
+                            QStringLiteral("\": no such file\n")),
+             qPrintable(r.err));
+    QVERIFY2(r.err.contains(QStringLiteral("Nothing to convert: the list file \"") + lst +
+                            QStringLiteral("\" has no usable entries.\n")),
+             qPrintable(r.err));
+    QVERIFY2(!r.err.contains(QStringLiteral("no file was given")), qPrintable(r.err));
+
+    // Besides an ignored argument, both reasons are given.
+    r = run({lst, FWork + QStringLiteral("/also-gone.mp4")});
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY2(
+        r.err.contains(QStringLiteral("Nothing to convert: every file given was ignored; the list file \"") +
+                       lst + QStringLiteral("\" has no usable entries.\n")),
+        qPrintable(r.err));
 }
 
 QTEST_GUILESS_MAIN(TestDriverHeadless)

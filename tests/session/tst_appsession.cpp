@@ -74,8 +74,10 @@ private slots:
         hooks.CommandLineRead = [&] {
             steps << u"after: "_s + QString::number(session.fileList().rowCount());
         };
+        const QString lst = home(u"files.lst"_s);
+        writeText(lst, home(u"gone.mkv"_s) + u"\r\n"_s);
         session.start(hooks, {u"-autoconvert"_s, u"-html"_s, u"-profile=NoSuchProfile"_s, u"-bogus"_s,
-                              u"-export="_s + home(u"out.sh"_s), home(u"missing.mp4"_s), clip});
+                              u"-export="_s + home(u"out.sh"_s), home(u"missing.mp4"_s), lst, clip});
         const TAppParams& ap = session.params();
         QVERIFY(ap.RunParams.bAutoConvert);
         QCOMPARE(ap.RunParams.ExportFile, home(u"out.sh"_s));
@@ -84,11 +86,19 @@ private slots:
         QCOMPARE(steps, QStringList{u"after: 1"_s});
         const TCommandLineReport& report = session.commandLineReport();
         QCOMPARE(report.MissingProfiles, QStringList{u"NoSuchProfile"_s});
-        QCOMPARE(report.Ignored.size(), 2);
-        QCOMPARE(report.Ignored.at(0).first, u"-bogus"_s);
-        QCOMPARE(report.Ignored.at(0).second, TIgnoredArgument::UnknownOption);
-        QCOMPARE(report.Ignored.at(1).first, home(u"missing.mp4"_s));
-        QCOMPARE(report.Ignored.at(1).second, TIgnoredArgument::Missing);
+        QCOMPARE(report.Ignored.size(), 3);
+        QCOMPARE(report.Ignored.at(0).Arg, u"-bogus"_s);
+        QCOMPARE(report.Ignored.at(0).Why, TIgnoredArgument::UnknownOption);
+        QVERIFY(report.Ignored.at(0).ListFile.isEmpty());
+        QCOMPARE(report.Ignored.at(1).Arg, home(u"missing.mp4"_s));
+        QCOMPARE(report.Ignored.at(1).Why, TIgnoredArgument::Missing);
+        // An entry of a list file is told about like an argument, naming its list.
+        QCOMPARE(report.Ignored.at(2).Arg, home(u"gone.mkv"_s));
+        QCOMPARE(report.Ignored.at(2).Why, TIgnoredArgument::Missing);
+        QCOMPARE(report.Ignored.at(2).ListFile, lst);
+        QCOMPARE(report.ListFiles.size(), 1);
+        QCOMPARE(report.ListFiles.at(0).ListFile, lst);
+        QCOMPARE(report.ListFiles.at(0).Added, 0);
     }
 
     // The user's value lists, tool keys and language reach the state of the run.

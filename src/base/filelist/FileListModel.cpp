@@ -208,12 +208,12 @@ QString TFileListModel::dropFiles(const QStringList& paths, bool dragAcceptDirec
     return initialFolder;
 }
 
-bool TFileListModel::LoadFileList(const QString& listFile, QString* error) {
+bool TFileListModel::LoadFileList(const QString& listFile, QString* error, QStringList* notAdded) {
     FStop = false;
-    return readFileList(listFile, error);
+    return readFileList(listFile, error, notAdded);
 }
 
-bool TFileListModel::readFileList(const QString& listFile, QString* error) {
+bool TFileListModel::readFileList(const QString& listFile, QString* error, QStringList* notAdded) {
     QFile file(listFile);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
@@ -250,7 +250,8 @@ bool TFileListModel::readFileList(const QString& listFile, QString* error) {
             folder.chop(1);
         if (!folder.isEmpty() || rooted)
             folder += u'/';
-        AddToList(folder + name, true);
+        if (!AddToList(folder + name, true) && notAdded)
+            *notAdded << folder + name;
     }
     return true;
 }

@@ -65,7 +65,8 @@ public:
 
     // --- list files
     // Adds the files named in a list file. Returns false with `error` set when it cannot be read.
-    bool LoadFileList(const QString& listFile, QString* error = nullptr);
+    // `notAdded`, when set, gets the path of every entry that added no row, in list order.
+    bool LoadFileList(const QString& listFile, QString* error = nullptr, QStringList* notAdded = nullptr);
     // Writes every row's full path, one per line with CR LF, atomically.
     TWriteResult saveFileList(const QString& listFile) const;
     QByteArray fileListText() const;
@@ -111,7 +112,7 @@ signals:
 private:
     // The adding loops without clearing the stop flag, so a drop of several paths ends at once.
     int addFolderFiles(const QString& folder);
-    bool readFileList(const QString& listFile, QString* error);
+    bool readFileList(const QString& listFile, QString* error, QStringList* notAdded = nullptr);
     void indexAdd(const TFileListRow& row);
     void indexRemove(const TFileListRow& row);
     void removeRange(int first, int last);

@@ -175,7 +175,7 @@ void ParseRunParams(const QStringList& args, TAppParams& ap, const TRunParamsAct
     }
 }
 
-QString IgnoredArgumentText(const QString& arg, TIgnoredArgument reason) {
+QString IgnoredArgumentText(const QString& arg, TIgnoredArgument reason, const QString& listFile) {
     QString why;
     switch (reason) {
     case TIgnoredArgument::UnsupportedType:
@@ -191,23 +191,52 @@ QString IgnoredArgumentText(const QString& arg, TIgnoredArgument reason) {
         why = u"unknown option"_s;
         break;
     }
+    if (!listFile.isEmpty())
+        return u"Ignored \""_s + arg + u"\" in list file \""_s + listFile + u"\": "_s + why;
     return u"Ignored \""_s + arg + u"\": "_s + why;
 }
 
+std::optional<TIgnoredArgument> IgnoredPathReason(const QString& path) {
+    if (path.contains(QChar::ReplacementCharacter))
+        return std::nullopt;
+    const QFileInfo info(path);
+    if (info.isDir())
+        return TIgnoredArgument::Folder;
+    if (!info.isFile())
+        return TIgnoredArgument::Missing;
+    if (!IsSupportedMediaFile(path))
+        return TIgnoredArgument::UnsupportedType;
+    return std::nullopt;
+}
+
 void ParseRunParams(const QStringList& args, TAppParams& ap, TSettingsState& state, TFileListModel& list,
-                    const std::function<void(const QString&)>& loadProfile,
-                    const std::function<void(const QString&, TIgnoredArgument)>& ignored,
-                    const std::function<void(const QString&)>& profileMissing) {
+                    const std::function<void(const QString&)>& loadProfile, const TRunParamsReport& report) {
     // The command line's overrides reach the windows as one change.
     const TSettingsState::TBulkChange bulk(state);
     TRunParamsActions a;
-    a.ProfileMissing = profileMissing;
+    a.ProfileMissing = report.ProfileMissing;
     a.SetDefaultEncoderSettings = [&] { SetDefaultParams(state); };
     a.LoadProfile = loadProfile;
     a.SetSaveHtml = [&](bool checked) { state.setChecked(ControlNames::chSaveHtml, checked); };
-    a.LoadFileList = [&](const QString& f) { list.LoadFileList(f); };
+    a.LoadFileList = [&](const QString& f) {
+        TListFileRead read;
+        read.ListFile = f;
+        const int before = list.rowCount();
+        QStringList notAdded;
+        list.LoadFileList(f, &read.Error, &notAdded);
+        read.Added = list.rowCount() - before;
+        // Entries are told about like arguments, each naming its list file.
+        if (report.Ignored) {
+            for (const QString& entry : std::as_const(notAdded))
+                if (const std::optional<TIgnoredArgument> why = IgnoredPathReason(entry))
+                    report.Ignored(entry, *why, f);
+        }
+        if (report.ListFileRead)
+            report.ListFileRead(read);
+    };
     a.AddFile = [&](const QString& f) { list.AddToList(f, true); };
-    a.Ignored = ignored;
+    if (report.Ignored)
+        a.Ignored = [&](const QString& arg, TIgnoredArgument why) { report.Ignored(arg, why, QString()); };
     ParseRunParams(args, ap, a);
 }
 
@@ -220,7 +249,7 @@ QString RunParamsUsage(const QString& programName) {
     return u"Usage: "_s + programName + uR"( [options] [files or .lst file lists]
 
 Files are added to the file list; folders, missing files and files of other types are
-ignored with a line on standard error.
+ignored with a line on standard error (entries of a .lst list too, naming the list).
 
 Options (letter case does not matter; values with blanks go in quotes):
   -autoconvert            start converting at once (unattended run)

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 struct TAppParams;
 class TFileListModel;
@@ -17,8 +18,20 @@ enum class TIgnoredArgument {
     UnknownOption,   // starts with "-" and is no switch of this program nor a file
 };
 
-// The line that tells the user about one ignored argument.
-QString IgnoredArgumentText(const QString& arg, TIgnoredArgument reason);
+// The line that tells the user about one ignored argument, or, with `listFile`, about one
+// entry of that list file.
+QString IgnoredArgumentText(const QString& arg, TIgnoredArgument reason, const QString& listFile = {});
+
+// Why a path of a list file or the command line added no row; nothing for a supported file
+// (already listed) and for a name the system cannot represent (the list reports those).
+std::optional<TIgnoredArgument> IgnoredPathReason(const QString& path);
+
+// What loading one list file of the command line came to.
+struct TListFileRead {
+    QString ListFile; // absolute
+    int Added = 0;    // rows it added
+    QString Error;    // why it could not be read; empty when it was
+};
 
 // What the command line asks of the rest of the program. Called in argument order, so a later
 // argument acts after an earlier one; an unset hook ignores its request.
@@ -40,12 +53,18 @@ struct TRunParamsActions {
 // working folder here, because FFmpeg runs in another one.
 void ParseRunParams(const QStringList& args, TAppParams& ap, const TRunParamsActions& actions);
 
+// What the command line left out, told as it is read (every hook may be unset).
+struct TRunParamsReport {
+    // An argument that adds nothing, or (with a list file) an entry of that list file.
+    std::function<void(const QString& arg, TIgnoredArgument reason, const QString& listFile)> Ignored;
+    std::function<void(const QString& name)> ProfileMissing; // "-profile=" names no file
+    std::function<void(const TListFileRead& read)> ListFileRead;
+};
+
 // The same acting on a settings state and a file list; profiles are loaded by `loadProfile`.
-// `ignored` (when set) hears of every argument that adds nothing.
 void ParseRunParams(const QStringList& args, TAppParams& ap, TSettingsState& state, TFileListModel& list,
                     const std::function<void(const QString&)>& loadProfile,
-                    const std::function<void(const QString&, TIgnoredArgument)>& ignored = {},
-                    const std::function<void(const QString&)>& profileMissing = {});
+                    const TRunParamsReport& report = {});
 
 // The usage text printed for --help.
 QString RunParamsUsage(const QString& programName);

@@ -101,13 +101,15 @@ void TAppSession::initLanguage() {
 
 void TAppSession::readCommandLine(const QStringList& args) {
     FCommandLine = {};
+    TRunParamsReport report;
+    report.Ignored = [this](const QString& arg, TIgnoredArgument why, const QString& listFile) {
+        FCommandLine.Ignored.append({arg, why, listFile});
+    };
+    report.ProfileMissing = [this](const QString& name) { FCommandLine.MissingProfiles << name; };
+    report.ListFileRead = [this](const TListFileRead& read) { FCommandLine.ListFiles << read; };
     ParseRunParams(
         args, FParams, FState, FFileList,
-        [this](const QString& profile) { LoadProfile(FState, profile, &FStrings); },
-        [this](const QString& arg, TIgnoredArgument why) {
-            FCommandLine.Ignored.append({arg, why});
-        },
-        [this](const QString& name) { FCommandLine.MissingProfiles << name; });
+        [this](const QString& profile) { LoadProfile(FState, profile, &FStrings); }, report);
 }
 
 void TAppSession::refreshBuildEnvironment() {

@@ -32,10 +32,18 @@ struct TSessionHooks {
     TScreenSize Screen;                    // the primary screen; none without windows
 };
 
+// One argument, or one entry of a list file, that added nothing.
+struct TIgnoredInput {
+    QString Arg;
+    TIgnoredArgument Why = TIgnoredArgument::Missing;
+    QString ListFile; // the list file that named it; empty for an argument
+};
+
 // What reading the program's own command line left out.
 struct TCommandLineReport {
-    QList<std::pair<QString, TIgnoredArgument>> Ignored; // arguments that added nothing, and why
-    QStringList MissingProfiles;                         // "-profile=" names that name no file
+    QList<TIgnoredInput> Ignored; // in the order they were read
+    QStringList MissingProfiles;  // "-profile=" names that name no file
+    QList<TListFileRead> ListFiles;
 };
 
 // What the close order is to do.

@@ -10,6 +10,7 @@
 #include "gui/widgets/CollapsiblePanel.h"
 #include "gui/widgets/FileListGrid.h"
 #include "gui/widgets/GridFooter.h"
+#include "gui/widgets/LevelProgressBar.h"
 #include "gui/widgets/ListColors.h"
 #include "gui/widgets/SettingsPanel.h"
 #include "gui/windows/FormCmdLine.h"
@@ -105,20 +106,22 @@ TStyleManager& TFormMain::styleManager() {
         table.captureDefault(TStyleColor::LinkDisabled, pal.color(QPalette::Disabled, QPalette::WindowText));
         table.captureDefault(TStyleColor::LinkVisited, pal.color(QPalette::LinkVisited));
         table.captureDefault(TStyleColor::LinkVisitedHot, pal.color(QPalette::LinkVisited));
-        table.captureDefault(TStyleColor::ProgressBackground, QColor(230, 230, 230));
-        table.captureDefault(TStyleColor::ProgressBorder, QColor(188, 188, 188));
-        table.captureDefault(TStyleColor::ProgressBand1, QColor(6, 176, 37));
-        table.captureDefault(TStyleColor::ProgressBand1End, QColor(4, 150, 30));
-        table.captureDefault(TStyleColor::ProgressBand2, QColor(60, 150, 220));
-        table.captureDefault(TStyleColor::ProgressBand2End, QColor(40, 120, 190));
-        table.captureDefault(TStyleColor::ProgressBand3, QColor(230, 160, 40));
-        table.captureDefault(TStyleColor::ProgressBand3End, QColor(200, 130, 20));
+        const TLevelBarColors bar = TLevelBarColors::designed();
+        table.captureDefault(TStyleColor::ProgressBackground, bar.Background);
+        table.captureDefault(TStyleColor::ProgressBorder, bar.Border);
+        table.captureDefault(TStyleColor::ProgressBand1, bar.Band[0]);
+        table.captureDefault(TStyleColor::ProgressBand1End, bar.BandEnd[0]);
+        table.captureDefault(TStyleColor::ProgressBand2, bar.Band[1]);
+        table.captureDefault(TStyleColor::ProgressBand2End, bar.BandEnd[1]);
+        table.captureDefault(TStyleColor::ProgressBand3, bar.Band[2]);
+        table.captureDefault(TStyleColor::ProgressBand3End, bar.BandEnd[2]);
         connect(FStyleManager, &TStyleManager::styleChanged, this, [this](const QString& name) {
             SetStyleColors(name);
             // Every other open window takes the style too.
             const TActiveStyle style = FStyleManager->activeStyle();
             for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (w == this || w == FOptions || !w->isWindow())
+                // Pop-ups (menus, list drop-downs) hold none of the parts below.
+                if (w == this || w == FOptions || !w->isWindow() || w->windowType() == Qt::Popup)
                     continue;
                 ApplyStyleToWindow(*w, style);
                 // The windows' own light and dark colours.
