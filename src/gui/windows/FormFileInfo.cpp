@@ -19,6 +19,7 @@
 #include "gui/windows/HexView.h"
 #include "gui/windows/JsonHighlighter.h"
 #include "gui/windows/KindRowDelegate.h"
+#include "gui/windows/OffGuiThread.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -46,7 +47,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextBrowser>
-#include <QThread>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
@@ -225,17 +225,6 @@ QList<QTreeWidgetItem*> probeTreeItems(const TFFProbe& probe, bool dark) {
         }
     }
     return roots;
-}
-
-// Runs `work` on a thread of its own and hands its result to `done` on the GUI thread, unless
-// `receiver` has gone by then.
-template <typename T, typename Work, typename Done>
-void runOffGuiThread(QObject* receiver, Work work, Done done) {
-    auto result = std::make_shared<T>();
-    QThread* thread = QThread::create([result, work] { *result = work(); });
-    QObject::connect(thread, &QThread::finished, receiver, [result, done] { done(*result); });
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread->start();
 }
 
 // Removes the first run of five blanks in every line (the library pads its captions).
