@@ -16,7 +16,6 @@
 #include <QFileInfo>
 #include <QLabel>
 
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
