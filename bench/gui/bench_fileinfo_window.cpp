@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -77,85 +78,127 @@ int main(int argc, char** argv) {
     if (!run(ap.ffmpeg, args))
         return 1;
 
-    const TVideoFileInfo info = GetVideoFileInfo(file, ap.ffmpeg, ap.MediaInfoDll);
     TFormFileInfo window(ap, TAppStrings::english());
     window.setToolsInfoProvider([] { return QString(); });
-    TFigure probeWall, probeCpu, open, mediaInfo, ffprobePage, checksums, ready, readyCpu, read;
+    TFigure probeWall, probeCpu, read, open, mediaInfo, ffprobePage, checksums, ready, readyCpu, fromName,
+        fromNameCpu;
+    int videoStreams = 0, audioStreams = 0;
     const int rounds = 7;
     for (int round = 0; round < rounds; ++round) {
+        // A new copy each round: nothing the window read in an earlier round counts for it.
+        const QString copy = dir.filePath(QStringLiteral("twenty-%1.mkv").arg(round));
+        const QString copy2 = dir.filePath(QStringLiteral("twenty-%1b.mkv").arg(round));
+        if (!QFile::copy(file, copy) || !QFile::copy(file, copy2))
+            return 1;
         QElapsedTimer timer;
         double cpu0 = cpuMs(RUSAGE_CHILDREN);
         timer.start();
         run(ap.ffprobe, {QStringLiteral("-hide_banner"), QStringLiteral("-show_format"),
                          QStringLiteral("-show_streams"), QStringLiteral("-show_chapters"),
-                         QStringLiteral("-print_format"), QStringLiteral("ini"), QStringLiteral("-i"), file});
+                         QStringLiteral("-print_format"), QStringLiteral("ini"), QStringLiteral("-i"), copy});
         probeWall.add(double(timer.nsecsElapsed()) / 1e6);
         probeCpu.add(cpuMs(RUSAGE_CHILDREN) - cpu0);
 
-        // The record the main window hands over, read off the GUI thread before the window is filled.
+        // The record as the list or an earlier probe would hand it over.
         timer.restart();
-        const TVideoFileInfo again = GetVideoFileInfo(file, ap.ffmpeg, ap.MediaInfoDll);
+        const TVideoFileInfo info = GetVideoFileInfo(copy, ap.ffmpeg, ap.MediaInfoDll);
         read.add(double(timer.nsecsElapsed()) / 1e6);
-        if (again.NumberOfAudioStreams != info.NumberOfAudioStreams)
-            return 1;
+        videoStreams = info.NumberOfVideoStreams;
+        audioStreams = info.NumberOfAudioStreams;
 
+        // 1. From the record: UpdateList until every page is filled.
         window.hide();
-        QEventLoop loop;
         double miAt = 0, probeAt = 0, sumsAt = 0;
-        bool detailsDone = false, sumsDone = false;
-        const auto stopWhenReady = [&] {
-            if (detailsDone && sumsDone)
-                loop.quit();
-        };
-        QList<QMetaObject::Connection> links;
-        links << QObject::connect(&window, &TFormFileInfo::mediaInfoReady, &loop,
-                                  [&] { miAt = double(timer.nsecsElapsed()) / 1e6; });
-        links << QObject::connect(&window, &TFormFileInfo::probeReady, &loop,
-                                  [&] { probeAt = double(timer.nsecsElapsed()) / 1e6; });
-        links << QObject::connect(&window, &TFormFileInfo::detailsReady, &loop, [&] {
-            detailsDone = true;
-            stopWhenReady();
-        });
-        links << QObject::connect(&window, &TFormFileInfo::checksumsReady, &loop, [&] {
-            sumsAt = double(timer.nsecsElapsed()) / 1e6;
-            sumsDone = true;
-            stopWhenReady();
-        });
-        cpu0 = allCpuMs();
-        timer.restart();
-        window.UpdateList(info, 1, 1);
-        window.show();
-        window.repaint();
-        open.add(double(timer.nsecsElapsed()) / 1e6);
-        loop.exec();
-        ready.add(double(timer.nsecsElapsed()) / 1e6);
-        readyCpu.add(allCpuMs() - cpu0);
+        {
+            QEventLoop loop;
+            bool details = false, sums = false;
+            const auto check = [&] {
+                if (details && sums)
+                    loop.quit();
+            };
+            QList<QMetaObject::Connection> links;
+            links << QObject::connect(&window, &TFormFileInfo::mediaInfoReady, &loop,
+                                      [&] { miAt = double(timer.nsecsElapsed()) / 1e6; });
+            links << QObject::connect(&window, &TFormFileInfo::probeReady, &loop,
+                                      [&] { probeAt = double(timer.nsecsElapsed()) / 1e6; });
+            links << QObject::connect(&window, &TFormFileInfo::detailsReady, &loop, [&] {
+                details = true;
+                check();
+            });
+            links << QObject::connect(&window, &TFormFileInfo::checksumsReady, &loop, [&] {
+                sumsAt = double(timer.nsecsElapsed()) / 1e6;
+                sums = true;
+                check();
+            });
+            cpu0 = allCpuMs();
+            timer.restart();
+            window.UpdateList(info, 1, 1);
+            window.show();
+            window.repaint();
+            open.add(double(timer.nsecsElapsed()) / 1e6);
+            loop.exec();
+            ready.add(double(timer.nsecsElapsed()) / 1e6);
+            readyCpu.add(allCpuMs() - cpu0);
+            for (const auto& link : links)
+                QObject::disconnect(link);
+        }
         mediaInfo.add(miAt);
         ffprobePage.add(probeAt);
         checksums.add(sumsAt);
-        for (const auto& link : links)
-            QObject::disconnect(link);
+
+        // 2. From the file name alone, as the main window asks: the record is probed beside the
+        // other reads.
+        {
+            QEventLoop loop;
+            bool details = false, sums = false;
+            const auto check = [&] {
+                if (details && sums && window.shownFile() == copy2)
+                    loop.quit();
+            };
+            QList<QMetaObject::Connection> links;
+            links << QObject::connect(&window, &TFormFileInfo::detailsReady, &loop, [&] {
+                details = true;
+                check();
+            });
+            links << QObject::connect(&window, &TFormFileInfo::checksumsReady, &loop, [&] {
+                sums = true;
+                check();
+            });
+            links << QObject::connect(&window, &TFormFileInfo::basicInfoShown, &loop, check);
+            cpu0 = allCpuMs();
+            timer.restart();
+            window.ShowFile(copy2);
+            window.repaint();
+            loop.exec();
+            fromName.add(double(timer.nsecsElapsed()) / 1e6);
+            fromNameCpu.add(allCpuMs() - cpu0);
+            for (const auto& link : links)
+                QObject::disconnect(link);
+        }
     }
-    std::printf("streams: %d video + %d audio; %d rounds, best (median)\n", int(info.NumberOfVideoStreams),
-                int(info.NumberOfAudioStreams), rounds);
+    std::printf("streams: %d video + %d audio; %d rounds, best (median)\n", videoStreams, audioStreams,
+                rounds);
     std::printf("one ffprobe run:                    %6.1f ms (%6.1f)   CPU %6.1f ms (%6.1f)\n",
                 probeWall.best(), probeWall.median(), probeCpu.best(), probeCpu.median());
-    std::printf("window open (filled, painted):      %6.1f ms (%6.1f)\n", open.best(), open.median());
+    std::printf("from the record (UpdateList):\n");
+    std::printf("  window open (filled, painted):    %6.1f ms (%6.1f)\n", open.best(), open.median());
     std::printf("  MediaInfo page filled at:         %6.1f ms (%6.1f)\n", mediaInfo.best(),
                 mediaInfo.median());
     std::printf("  ffprobe page filled at:           %6.1f ms (%6.1f)\n", ffprobePage.best(),
                 ffprobePage.median());
     std::printf("  checksums shown at:               %6.1f ms (%6.1f)\n", checksums.best(),
                 checksums.median());
-    std::printf("window ready (every page filled):   %6.1f ms (%6.1f)   CPU %6.1f ms (%6.1f)\n", ready.best(),
+    std::printf("  every page filled at:             %6.1f ms (%6.1f)   CPU %6.1f ms (%6.1f)\n", ready.best(),
                 ready.median(), readyCpu.best(), readyCpu.median());
+    std::printf("from the file name (ShowFile: record probed beside the other reads):\n");
+    std::printf("  every page filled at:             %6.1f ms (%6.1f)   CPU %6.1f ms (%6.1f)\n",
+                fromName.best(), fromName.median(), fromNameCpu.best(), fromNameCpu.median());
+    std::printf("  (the record alone, ffmpeg -i and MediaInfo: %.1f ms (%.1f))\n", read.best(),
+                read.median());
     std::printf("ratio open / ffprobe:               %6.2f  (goal < 1.00)\n", open.best() / probeWall.best());
-    std::printf("ratio ready / ffprobe:              %6.2f  (median %.2f; CPU %.2f)\n",
-                ready.best() / probeWall.best(), ready.median() / probeWall.median(),
-                readyCpu.median() / probeCpu.median());
-    std::printf("probe of the file (ffmpeg -i and MediaInfo, before the window is filled): %.1f ms\n",
-                read.best());
-    std::printf("ratio (probe + ready) / ffprobe:    %6.2f\n",
-                (read.best() + ready.best()) / probeWall.best());
+    std::printf("ratio ready from record / ffprobe:  %6.2f  (median %.2f)\n", ready.best() / probeWall.best(),
+                ready.median() / probeWall.median());
+    std::printf("ratio ready from name / ffprobe:    %6.2f  (median %.2f)\n",
+                fromName.best() / probeWall.best(), fromName.median() / probeWall.median());
     return 0;
 }

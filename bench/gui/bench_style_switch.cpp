@@ -1,7 +1,13 @@
 // Switches the visual style back and forth with 2 000 rows in the file list and the secondary
 // windows open (offscreen), and prints the time of one switch (including the repaint it causes)
 // against a plain repaint of the same windows in the same run, both as CPU time of the GUI
-// thread (what the switch costs, whatever else the machine runs). Goal: within 3x.
+// thread (what the switch costs, whatever else the machine runs) and as wall time. Goal: within
+// 3x.
+//
+// The widgets painted in each step are counted and printed: a window's plain repaint skips the
+// children whose pixels its backing store still holds, while the repaint after a switch draws
+// every widget in its new colours (and each first paint in new colours misses the style's
+// pixmap cache), so the two steps differ in work as well as in time.
 #include "ThreadCpuTime.h"
 #include "base/core/AppParams.h"
 #include "base/core/AppStrings.h"
@@ -19,11 +25,13 @@
 #include "gui/windows/FormToolsInfo.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLayout>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -35,6 +43,20 @@ void repaintAll(const QList<QWidget*>& windows) {
         w->repaint();
     QApplication::processEvents();
 }
+
+// Counts the paint events widgets receive while switched on.
+class TPaintCounter : public QObject {
+public:
+    bool On = false;
+    qint64 Count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (On && event->type() == QEvent::Paint)
+            ++Count;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -48,7 +70,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QTextStream out(stdout);
     const int rows = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
-    const int rounds = 20;
+    const int rounds = 40;
 
     QTemporaryDir dir;
     TAppParams ap;
@@ -94,23 +116,41 @@ int main(int argc, char* argv[]) {
     styles.ChangeStyle(u"Windows"_s);
     repaintAll(windows);
 
-    std::vector<double> repaint, sw;
+    TPaintCounter painted;
+    app.installEventFilter(&painted);
+    std::vector<double> repaint, sw, change, repaintWall, swWall;
+    qint64 plainPaints = 0, switchPaints = 0;
+    QElapsedTimer wall;
     for (int r = 0; r < rounds; ++r) {
+        painted.On = true;
+        wall.start();
         qint64 start = threadCpuUs();
         repaintAll(windows);
         repaint.push_back((threadCpuUs() - start) / 1e3);
+        repaintWall.push_back(wall.nsecsElapsed() / 1e6);
+        plainPaints += std::exchange(painted.Count, 0);
+        wall.start();
         start = threadCpuUs();
         styles.ChangeStyle(cycle[r % cycle.size()]);
+        change.push_back((threadCpuUs() - start) / 1e3);
         repaintAll(windows);
         sw.push_back((threadCpuUs() - start) / 1e3);
+        swWall.push_back(wall.nsecsElapsed() / 1e6);
+        switchPaints += std::exchange(painted.Count, 0);
+        painted.On = false;
     }
     styles.ChangeStyle(u"Windows"_s);
     const double base = median(repaint);
     const double switching = median(sw);
     out << "rows: " << rows << ", windows: " << windows.size() << "\n";
+    out << "widgets painted per step: plain repaint " << plainPaints / rounds << ", switch "
+        << switchPaints / rounds << "\n";
     out << "GUI thread CPU time\n";
     out << "plain repaint (median of " << rounds << "): " << base << " ms\n";
     out << "style switch + repaint (median of " << rounds << "): " << switching << " ms\n";
+    out << "  of which the switch before the repaint: " << median(change) << " ms\n";
     out << "ratio: " << switching / base << "x (goal: within 3x)\n";
+    out << "wall time: plain repaint " << median(repaintWall) << " ms, switch + repaint " << median(swWall)
+        << " ms, ratio " << median(swWall) / median(repaintWall) << "x\n";
     return 0;
 }

@@ -45,6 +45,9 @@ private slots:
     void partsArriveInAnyOrder_data();
     void partsArriveInAnyOrder();
     void partsOfAnEarlierFileAreDropped();
+    void showFileReadsBesideTheProbe();
+    void sameFileKeepsItsPages();
+    void changedFileIsReadAgain();
     void checksumsAndCopy();
     void hexViewReadsOnlyTheShownPart();
     void reportHeadings();
@@ -295,6 +298,98 @@ void TestFormFileInfo::partsOfAnEarlierFileAreDropped() {
     QVERIFY(!probe.contains(FMp4));
     QCOMPARE(window.findChild<QTreeWidget*>(u"ngFFprobe"_qs)->topLevelItemCount(), 3);
     QVERIFY(!window.isReading() || QSignalSpy(&window, &TFormFileInfo::checksumsReady).wait(30000));
+}
+
+void TestFormFileInfo::showFileReadsBesideTheProbe() {
+    TFormFileInfo reference(FAp, TAppStrings::english());
+    fill(reference, FMkv);
+    TFormFileInfo window(FAp, TAppStrings::english());
+    window.show();
+    QSignalSpy details(&window, &TFormFileInfo::detailsReady);
+    QSignalSpy sums(&window, &TFormFileInfo::checksumsReady);
+    window.ShowFile(FMkv);
+    // The detail parts are under way before the record is back.
+    QVERIFY(window.isReading());
+    QVERIFY(window.shownFile().isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(window.shownFile(), FMkv, 30000);
+    QVERIFY(details.size() > 0 || details.wait(30000));
+    QVERIFY(sums.size() > 0 || sums.wait(30000));
+    QCOMPARE(details.size(), 1);
+    QCOMPARE(pages(window), pages(reference));
+    QCOMPARE(value(window, "lblNumberOfAudioStreams"), value(reference, "lblNumberOfAudioStreams"));
+    QCOMPARE(value(window, "lblVideoCodec"), value(reference, "lblVideoCodec"));
+    QCOMPARE(value(window, "lblMD5"), value(reference, "lblMD5"));
+    QVERIFY(!value(window, "lblMD5").isEmpty());
+    QCOMPARE(window.GetInfoAsText(), reference.GetInfoAsText());
+
+    // Another file: nothing of the first one stands while it is read.
+    details.clear();
+    window.ShowFile(FMp4);
+    QVERIFY(window.shownFile().isEmpty());
+    QCOMPARE(window.findChild<QComboBox*>(u"cbAudioStreamNo"_qs)->count(), 0);
+    QVERIFY(window.findChild<QPlainTextEdit*>(u"meFFprobe"_qs)->toPlainText().isEmpty());
+    QVERIFY(value(window, "lblMD5").isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(window.shownFile(), FMp4, 30000);
+    QVERIFY(details.size() > 0 || details.wait(30000));
+    QCOMPARE(window.findChild<QComboBox*>(u"cbAudioStreamNo"_qs)->count(), 2);
+    QVERIFY(window.findChild<QPlainTextEdit*>(u"meFFprobe"_qs)->toPlainText().contains(u"STREAMS (3) "_qs));
+}
+
+void TestFormFileInfo::sameFileKeepsItsPages() {
+    // Another stream, or the same file shown again, keeps what was read of the unchanged file.
+    TFormFileInfo window(FAp, TAppStrings::english());
+    std::atomic<int> reads{0};
+    window.setPartReadHook([&reads](TFormFileInfo::TDetailPart, const QString&) { ++reads; });
+    fill(window, FMp4);
+    QCOMPARE(reads.load(), 2);
+    const QStringList before = pages(window);
+    const QString md5 = value(window, "lblMD5");
+    QSignalSpy details(&window, &TFormFileInfo::detailsReady);
+    QSignalSpy sums(&window, &TFormFileInfo::checksumsReady);
+    window.findChild<QComboBox*>(u"cbAudioStreamNo"_qs)->setCurrentIndex(1);
+    QCOMPARE(value(window, "lblSamplingRate"), u"48 000 Hz"_qs);
+    QVERIFY(details.wait(30000));
+    QVERIFY(sums.size() > 0 || sums.wait(30000));
+    window.ShowFile(FMp4);
+    QCOMPARE(window.findChild<QComboBox*>(u"cbAudioStreamNo"_qs)->currentIndex(), 0);
+    QCOMPARE(value(window, "lblSamplingRate"), u"44 100 Hz"_qs);
+    QVERIFY(details.wait(30000));
+    QCOMPARE(reads.load(), 2);
+    QCOMPARE(pages(window), before);
+    QCOMPARE(value(window, "lblMD5"), md5);
+    // A new colour scheme reads the pages again, in its colours.
+    FAp.DarkStyle = true;
+    window.SetStyleColors(u"Carbon"_qs);
+    fill(window, FMp4);
+    FAp.DarkStyle = false;
+    QCOMPARE(reads.load(), 4);
+    QCOMPARE(window.findChild<QTreeWidget*>(u"ngFFprobe"_qs)
+                 ->topLevelItem(0)
+                 ->data(0, TKindRowDelegate::KindColorRole)
+                 .value<QColor>(),
+             QColor(u"#49432C"_qs));
+}
+
+void TestFormFileInfo::changedFileIsReadAgain() {
+    const QString file = FDir.filePath(u"changing.media"_qs);
+    QFile::remove(file);
+    QVERIFY(QFile::copy(FMp4, file));
+    TFormFileInfo window(FAp, TAppStrings::english());
+    fill(window, file);
+    QVERIFY(
+        window.findChild<QPlainTextEdit*>(u"meFFprobe"_qs)->toPlainText().contains(u"format_name=mov"_qs));
+    // Now another clip under the same name: choosing a stream probes it again, off this thread.
+    QVERIFY(QFile::remove(file));
+    QVERIFY(QFile::copy(FMkv, file));
+    QSignalSpy details(&window, &TFormFileInfo::detailsReady);
+    window.findChild<QComboBox*>(u"cbAudioStreamNo"_qs)->setCurrentIndex(1);
+    QVERIFY(details.wait(30000));
+    QVERIFY(window.findChild<QPlainTextEdit*>(u"meFFprobe"_qs)
+                ->toPlainText()
+                .contains(u"format_name=matroska"_qs));
+    QCOMPARE(window.findChild<QTreeWidget*>(u"ngFFprobe"_qs)->topLevelItemCount(), 3);
+    QCOMPARE(window.findChild<QComboBox*>(u"cbAudioStreamNo"_qs)->count(), 1);
+    QVERIFY(window.GetInfoAsText().contains(u"matroska"_qs));
 }
 
 void TestFormFileInfo::checksumsAndCopy() {

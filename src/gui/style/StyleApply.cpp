@@ -2,6 +2,7 @@
 
 #include "base/style/ColorMath.h"
 #include "base/style/StyleNames.h"
+#include "gui/style/GridLook.h"
 #include "gui/style/StyleColors.h"
 #include "gui/widgets/CollapsiblePanel.h"
 #include "gui/widgets/FileListGrid.h"
@@ -229,15 +230,20 @@ void ApplyGridColors(QTableView& grid, const TStyleColorSet& set, bool windowsSt
         fileGrid->setStyleColors(set, windowsStyle);
         return;
     }
-    const auto c = [&set](C e) { return css(set.color(e)); };
-    setOwnSheet(grid,
-                u"QTableView { background: %1; alternate-background-color: %1; gridline-color: %2; color: %3;"
-                " selection-background-color: %4; selection-color: %5; border: 1px solid %6; }"
-                "QTableView QHeaderView::section { background: %7; color: %8; border: none;"
-                " border-right: 1px solid %6; border-bottom: 1px solid %6; padding: 0 4px; }"
-                "QTableView QTableCornerButton::section { background: %7; border: 1px solid %6; }"_s.arg(
-                    c(C::GridCell), c(C::GridLines), c(C::GridText), c(C::GridSelection),
-                    c(C::GridSelectedText), c(C::GridHeaderLines), c(C::GridHeader), c(C::GridHeaderText)));
+    TGridLook look;
+    look.Background = set.color(C::GridCell);
+    look.Lines = set.color(C::GridLines);
+    look.Text = set.color(C::GridText);
+    look.Selection = set.color(C::GridSelection);
+    look.SelectedText = set.color(C::GridSelectedText);
+    look.Header = set.color(C::GridHeader);
+    look.HeaderText = set.color(C::GridHeaderText);
+    look.HeaderLines = set.color(C::GridHeaderLines);
+    look.Indicator = look.Header;
+    look.IndicatorLines = look.HeaderLines;
+    look.IndicatorHot = look.Header;
+    look.Frame = look.HeaderLines;
+    TGridLookPainter::of(grid).setLook(look);
 }
 
 TPanelColors PanelColorsOf(const TStyleColorSet& set, bool bordered) {

@@ -22,6 +22,11 @@ TActiveStyle CurrentStyle() {
     return systemLook;
 }
 
+bool StylesStarted() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && app->property(kProperty).canConvert<TActiveStyle>();
+}
+
 QColor StyleColor(TStyleColor entry) {
     return CurrentStyle().Colors.color(entry);
 }

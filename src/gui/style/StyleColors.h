@@ -19,6 +19,9 @@ Q_DECLARE_METATYPE(TActiveStyle)
 
 // The active style; before any style was applied, the system look with the default set.
 TActiveStyle CurrentStyle();
+// Whether a style was applied yet (before that, CurrentStyle is the bare default set, without
+// the colours the windows capture from their designed controls).
+bool StylesStarted();
 // One colour of the active style's set.
 QColor StyleColor(TStyleColor entry);
 void SetCurrentStyle(const TActiveStyle& style);

@@ -151,14 +151,30 @@ void TStyleEngine::applySkin(const QString& sheet) {
     // The sheet dresses the window chrome only: the palette colours every other control, and a
     // sheet over the whole application would re-polish every widget of every window on each
     // switch (seconds with the settings panel and the secondary windows open).
-    for (QWidget* w : QApplication::allWidgets())
-        if (isSkinTarget(w))
+    if (!FSearched) {
+        // Once: the widgets made before any was dressed; later ones are dressed as they are
+        // polished and so are known.
+        FSearched = true;
+        for (QWidget* w : QApplication::allWidgets())
+            if (isSkinTarget(w))
+                dress(*w, sheet);
+        return;
+    }
+    FDressed.removeAll(nullptr);
+    const QList<QPointer<QWidget>> dressed = FDressed;
+    for (const QPointer<QWidget>& w : dressed)
+        if (w)
             dress(*w, sheet);
 }
 
 void TStyleEngine::dress(QWidget& widget, const QString& sheet) {
     constexpr const char* kSheet = "vidarroSkinSheet";
     constexpr const char* kHooked = "vidarroSkinHooked";
+    constexpr const char* kKnown = "vidarroSkinKnown";
+    if (!widget.property(kKnown).toBool()) {
+        widget.setProperty(kKnown, true);
+        FDressed << &widget;
+    }
     auto* menu = qobject_cast<QMenu*>(&widget);
     if (menu && !menu->isVisible()) {
         // A closed menu takes the skin as it opens, before it measures its items: most menus

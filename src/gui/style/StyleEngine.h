@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPalette>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -52,15 +53,18 @@ public:
 
     // The skin: the active style's sheet on the menu bars, menus, toolbars and status bars.
     QString activeSheet() const { return styleSheetOf(FActive); }
-    static void applySkin(const QString& sheet);
+    void applySkin(const QString& sheet);
     // A widget the skin dresses: a menu bar, menu, toolbar or status bar.
     static bool isSkinTarget(const QWidget* widget);
-    // Gives one such widget the sheet; a closed menu gets it when it next opens.
-    static void dress(QWidget& widget, const QString& sheet);
+    // Gives one such widget the sheet; a closed menu gets it when it next opens. The widget is
+    // remembered, so later switches dress it without searching every widget again.
+    void dress(QWidget& widget, const QString& sheet);
 
 private:
     QString FNativeStyle;
     QPalette FDesktopPalette;
     QList<TStyleFile> FStyles;
     QString FActive;
+    QList<QPointer<QWidget>> FDressed;
+    bool FSearched = false;
 };

@@ -44,13 +44,16 @@ void TStyleManager::ChangeStyle(const QString& name) {
     FAp.StyleName = name;
     FStyles->SetStyle(name);
     publish();
+    // The layouts the new sizes ask for settle now: a window repainted before they did would be
+    // drawn again once its parts moved.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 bool TStyleManager::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Polish && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
         if (TStyleEngine::isSkinTarget(widget))
-            TStyleEngine::dress(*widget, FEngine.activeSheet());
+            FEngine.dress(*widget, FEngine.activeSheet());
     }
     return QObject::eventFilter(watched, event);
 }

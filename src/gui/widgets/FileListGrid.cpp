@@ -3,6 +3,7 @@
 #include "base/filelist/FileListColumns.h"
 
 #include "base/style/ColorMath.h"
+#include "gui/style/GridLook.h"
 
 #include <QHeaderView>
 #include <QPainter>
@@ -68,10 +69,6 @@ private:
     TFileListGrid& FGrid;
 };
 
-QString css(const QColor& c) {
-    return c.name(QColor::HexRgb);
-}
-
 } // namespace
 
 TFileListGrid::TFileListGrid(QWidget* parent) : QTableView(parent) {
@@ -136,20 +133,21 @@ void TFileListGrid::dataChanged(const QModelIndex& topLeft, const QModelIndex& b
 void TFileListGrid::setStyleColors(const TStyleColorSet& colors, bool windowsStyle) {
     FColors = colors;
     FWindowsStyle = windowsStyle;
-    const auto c = [&colors](C e) { return css(colors.color(e)); };
     // The header, corner and indicator column follow the set in every look, so a return to the
     // system look brings back the designed colours.
-    setStyleSheet(u"TFileListGrid { background: %1; gridline-color: %2; color: %3; }"
-                  "TFileListGrid QHeaderView { background: %1; }"
-                  "TFileListGrid QHeaderView::section:horizontal { background: %4; color: %5; padding: 0 4px;"
-                  " border: none; border-right: 1px solid %6; border-bottom: 1px solid %6; }"
-                  "TFileListGrid QHeaderView::section:vertical { background: %7; color: %5; border: none;"
-                  " border-right: 1px solid %8; border-bottom: 1px solid %8; }"
-                  "TFileListGrid QHeaderView::section:vertical:hover { background: %9; }"
-                  "TFileListGrid QTableCornerButton::section { background: %4; border: 1px solid %6; }"_s.arg(
-                      c(C::GridBackground), c(C::GridLines), c(C::GridText), c(C::GridHeader),
-                      c(C::GridHeaderText), c(C::GridHeaderLines), c(C::Indicator), c(C::IndicatorLines),
-                      c(C::IndicatorHot)));
+    TGridLook look;
+    look.Background = colors.color(C::GridBackground);
+    look.Lines = colors.color(C::GridLines);
+    look.Text = colors.color(C::GridText);
+    look.Selection = colors.color(C::GridSelection);
+    look.SelectedText = colors.color(C::GridSelectedText);
+    look.Header = colors.color(C::GridHeader);
+    look.HeaderText = colors.color(C::GridHeaderText);
+    look.HeaderLines = colors.color(C::GridHeaderLines);
+    look.Indicator = colors.color(C::Indicator);
+    look.IndicatorLines = colors.color(C::IndicatorLines);
+    look.IndicatorHot = colors.color(C::IndicatorHot);
+    TGridLookPainter::of(*this).setLook(look);
     viewport()->update();
 }
 

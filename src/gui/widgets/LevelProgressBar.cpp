@@ -24,6 +24,16 @@ TLevelBarColors TLevelBarColors::of(const TStyleColorSet& set) {
     return c;
 }
 
+TLevelBarColors TLevelBarColors::designed() {
+    TLevelBarColors c;
+    c.Background = QColor(230, 230, 230);
+    c.Border = QColor(188, 188, 188);
+    c.Text = QColor(0, 0, 0);
+    c.Band = {QColor(6, 176, 37), QColor(60, 150, 220), QColor(230, 160, 40)};
+    c.BandEnd = {QColor(4, 150, 30), QColor(40, 120, 190), QColor(200, 130, 20)};
+    return c;
+}
+
 TLevelProgressBar::TLevelProgressBar(QWidget* parent) : QProgressBar(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -42,7 +52,9 @@ void TLevelProgressBar::clearColorSet() {
 }
 
 TLevelBarColors TLevelProgressBar::barColors() const {
-    return FColors ? *FColors : TLevelBarColors::of(CurrentStyle().Colors);
+    if (FColors)
+        return *FColors;
+    return StylesStarted() ? TLevelBarColors::of(CurrentStyle().Colors) : TLevelBarColors::designed();
 }
 
 int TLevelProgressBar::bandOf(int value) const {

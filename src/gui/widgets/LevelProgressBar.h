@@ -18,12 +18,15 @@ struct TLevelBarColors {
     std::array<QColor, 3> BandEnd;
 
     static TLevelBarColors of(const TStyleColorSet& set);
+    // The colours the bar is designed in: the system look's, and the bar's until the styles start.
+    static TLevelBarColors designed();
     bool operator==(const TLevelBarColors&) const = default;
 };
 
 // A progress bar drawn by the program: its filled part runs through three level bands (the first
 // third of the range, the second, the last), each a vertical gradient. Until it is given a colour
-// set it paints in the active style's, so a style switch reaches it at the next repaint.
+// set it paints in the active style's, so a style switch reaches it at the next repaint; before
+// any style was applied, in its designed colours.
 class TLevelProgressBar : public QProgressBar {
     Q_OBJECT
 public:

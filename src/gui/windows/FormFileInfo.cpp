@@ -19,6 +19,7 @@
 #include "gui/windows/HexView.h"
 #include "gui/windows/JsonHighlighter.h"
 #include "gui/windows/KindRowDelegate.h"
+#include "gui/windows/OffGuiThread.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -46,7 +47,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextBrowser>
-#include <QThread>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
@@ -225,17 +225,6 @@ QList<QTreeWidgetItem*> probeTreeItems(const TFFProbe& probe, bool dark) {
         }
     }
     return roots;
-}
-
-// Runs `work` on a thread of its own and hands its result to `done` on the GUI thread, unless
-// `receiver` has gone by then.
-template <typename T, typename Work, typename Done>
-void runOffGuiThread(QObject* receiver, Work work, Done done) {
-    auto result = std::make_shared<T>();
-    QThread* thread = QThread::create([result, work] { *result = work(); });
-    QObject::connect(thread, &QThread::finished, receiver, [result, done] { done(*result); });
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread->start();
 }
 
 // Removes the first run of five blanks in every line (the library pads its captions).
@@ -522,22 +511,127 @@ void TFormFileInfo::SetStyleColors(const QString& styleName) {
 }
 
 void TFormFileInfo::ClearAll() {
+    clearBasicPage();
+    clearDetailPages();
+    SetLang();
+}
+
+void TFormFileInfo::clearBasicPage() {
     FFileLink->clear();
     FDirLink->clear();
+    FFileLink->setProperty("path", QString());
+    FDirLink->setProperty("path", QString());
+    FFilling = true;
+    FAudioNo->clear();
+    FVideoNo->clear();
+    FFilling = false;
     for (const QList<QLabel*>* list : {&FGeneralValues, &FVideoValues, &FAudioValues})
         for (QLabel* l : *list)
             l->clear();
+    FDataStreams->setRowCount(0);
+}
+
+// The pages read off the GUI thread; parts still being read are dropped when they come back.
+void TFormFileInfo::clearDetailPages() {
+    ++FDetailsGeneration;
+    FDetailsStamp = {};
+    FMediaInfoPending = FProbePending = false;
+    FMediaInfoShown = false;
+    FChecksumJob.cancel();
     for (QLabel* l : {FCrc, FMd5, FSha256})
         l->clear();
     FChecksumProgress->hide();
-    FDataStreams->setRowCount(0);
     FMediaInfoText->clear();
     FMediaInfoHtml->clear();
     FMediaInfoJson->clear();
     FProbeText->clear();
     FProbeTree->clear();
     FHex->clear();
-    SetLang();
+}
+
+TFormFileInfo::TFileStamp TFormFileInfo::stampOf(const QString& fileName) {
+    const QFileInfo file(fileName);
+    if (fileName.isEmpty() || !file.isFile())
+        return {};
+    return {file.absoluteFilePath(), file.size(), file.lastModified()};
+}
+
+// The detail pages, the checksums and the hexadecimal view of the file `stamp` names.
+void TFormFileInfo::startReading(const TFileStamp& stamp) {
+    clearDetailPages();
+    FDetailsStamp = stamp;
+    FDetailsDark = FAp.DarkStyle;
+    startDetails(stamp.Path);
+    for (QLabel* l : {FCrc, FMd5, FSha256})
+        l->setEnabled(stamp.isValid());
+    if (stamp.isValid()) {
+        FChecksumProgress->setValue(0);
+        FChecksumProgress->show();
+        FChecksumJob.start(stamp.Path);
+    }
+    FHex->setFileName(stamp.Path);
+    FFileContent->setText(FStrings.FileInfo.lblFileContent + u' ' +
+                          SizeToStr(FHex->fileSize(), QStringLiteral(" bytes")));
+}
+
+bool TFormFileInfo::detailsReadFor(const TFileStamp& stamp) const {
+    return stamp.isValid() && stamp == FDetailsStamp && FDetailsDark == FAp.DarkStyle;
+}
+
+// Pages kept from an earlier fill: their signals follow as if they had just been read.
+void TFormFileInfo::announceKeptDetails() {
+    const quint64 generation = FDetailsGeneration;
+    const bool details = !FMediaInfoPending && !FProbePending;
+    const bool sums = !FChecksumJob.isRunning();
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation, details, sums]() {
+            if (generation != FDetailsGeneration)
+                return;
+            if (details)
+                emit detailsReady();
+            if (sums)
+                emit checksumsReady();
+        },
+        Qt::QueuedConnection);
+}
+
+std::shared_ptr<const TVideoFileInfo> TFormFileInfo::currentRecord() const {
+    if (!FRecord || !FRecordStamp.isValid() || !(stampOf(FRecordStamp.Path) == FRecordStamp))
+        return nullptr;
+    return FRecord;
+}
+
+void TFormFileInfo::ShowFile(const QString& fileName) {
+    const TFileStamp stamp = stampOf(fileName);
+    if (const auto record = currentRecord(); record && stamp.isValid() && stamp == FRecordStamp) {
+        UpdateList(*record, 1, 1);
+        return;
+    }
+    // The detail parts need no record: they start now, beside the record's probe.
+    if (!detailsReadFor(stamp)) {
+        // Nothing of the file shown before stands while the new one is read.
+        FRecord.reset();
+        FRecordStamp = {};
+        clearBasicPage();
+        startReading(stamp);
+    } else {
+        announceKeptDetails();
+    }
+    probeRecord(fileName, 1, 1);
+}
+
+// The record of `fileName` probed off the GUI thread; only the newest probe fills the window.
+void TFormFileInfo::probeRecord(const QString& fileName, int audioStreamNo, int videoStreamNo) {
+    const quint64 probe = ++FRecordProbe;
+    const QString ffmpeg = FAp.ffmpeg;
+    const QString mediaInfo = FAp.MediaInfoDll;
+    runOffGuiThread<TVideoFileInfo>(
+        this, [fileName, ffmpeg, mediaInfo] { return GetVideoFileInfo(fileName, ffmpeg, mediaInfo); },
+        [this, probe, audioStreamNo, videoStreamNo](const TVideoFileInfo& info) {
+            if (probe == FRecordProbe)
+                fill(info, audioStreamNo, videoStreamNo, false);
+        });
 }
 
 void TFormFileInfo::setMediaInfoView(const QString& name) {
@@ -555,30 +649,32 @@ void TFormFileInfo::setMediaInfoView(const QString& name) {
 }
 
 void TFormFileInfo::UpdateList(const TVideoFileInfo& info, int audioStreamNo, int videoStreamNo) {
+    fill(info, audioStreamNo, videoStreamNo, true);
+}
+
+void TFormFileInfo::fill(const TVideoFileInfo& info, int audioStreamNo, int videoStreamNo,
+                         bool announceKept) {
     FMediaInfoText->setUpdatesEnabled(false);
-    FProbeTree->setUpdatesEnabled(false);
-    ClearAll();
+    ++FRecordProbe; // a record being probed for an earlier request no longer fills the window
+    const QFileInfo file(info.FileName);
+    const TFileStamp stamp = stampOf(info.FileName);
+    clearBasicPage();
+    // The slow parts first, so that they run while this thread fills the rest; the ones read
+    // for the same unchanged file stay.
+    if (!detailsReadFor(stamp))
+        startReading(stamp);
+    else if (announceKept)
+        announceKeptDetails();
+    SetLang();
     FFileName = info.FileName;
     FFileSize = info.FileSize;
+    FRecord = std::make_shared<const TVideoFileInfo>(info);
+    FRecordStamp = stamp;
     updateCaption();
-    const QFileInfo file(FFileName);
-    const bool exists = file.isFile();
-    // The slow parts first, so that they run while this thread fills the rest.
-    startDetails(exists ? file.absoluteFilePath() : QString());
-    // Checksums of any size, off this thread.
-    for (QLabel* l : {FCrc, FMd5, FSha256})
-        l->setEnabled(exists);
-    if (exists) {
-        FChecksumProgress->setValue(0);
-        FChecksumProgress->show();
-        FChecksumJob.start(file.absoluteFilePath());
-    } else {
-        FChecksumJob.cancel();
-    }
 
     // The record's own MediaInfo text stands until the full reports arrive.
-    FMediaInfoTextFallback = info.MediaInfoFull_Text.trimmed();
-    FMediaInfoText->setPlainText(FMediaInfoTextFallback);
+    if (!FMediaInfoShown)
+        FMediaInfoText->setPlainText(info.MediaInfoFull_Text.trimmed());
 
     FFilling = true;
     const auto fillNumbers = [](QComboBox* box, int count, int chosen) {
@@ -587,8 +683,6 @@ void TFormFileInfo::UpdateList(const TVideoFileInfo& info, int audioStreamNo, in
         box->setCurrentIndex(chosen < 1 || chosen > count ? 0 : chosen - 1);
         box->setEnabled(count > 1);
     };
-    FAudioNo->clear();
-    FVideoNo->clear();
     fillNumbers(FAudioNo, info.NumberOfAudioStreams, audioStreamNo);
     fillNumbers(FVideoNo, info.NumberOfVideoStreams, videoStreamNo);
     FFilling = false;
@@ -639,12 +733,8 @@ void TFormFileInfo::UpdateList(const TVideoFileInfo& info, int audioStreamNo, in
     }
     FDataStreams->resizeColumnToContents(0);
 
-    FHex->setFileName(exists ? file.absoluteFilePath() : QString());
-    FFileContent->setText(FStrings.FileInfo.lblFileContent + u' ' +
-                          SizeToStr(FHex->fileSize(), QStringLiteral(" bytes")));
-
     FMediaInfoText->setUpdatesEnabled(true);
-    FProbeTree->setUpdatesEnabled(true);
+    emit basicInfoShown();
 }
 
 void TFormFileInfo::startDetails(const QString& fileName) {
@@ -655,28 +745,9 @@ void TFormFileInfo::startDetails(const QString& fileName) {
     const auto hook = FPartReadHook;
     // The MediaInfo library and ffprobe read the file side by side; each page is filled when
     // its part is back, so the slower part alone sets when the window is complete.
-    const QString dll = FAp.MediaInfoDll;
-    const bool dark = FAp.DarkStyle;
-    runOffGuiThread<TMediaInfoPart>(
-        this,
-        [fileName, dll, dark, hook]() {
-            TMediaInfoPart part;
-            const TMediaInfo mi(dll, fileName, false);
-            part.Valid = mi.Valid();
-            if (mi.Valid()) {
-                part.Text = compactMediaInfoText(mi.FullTextReport());
-                part.Json = mi.FullJsonReport();
-                part.Html = mi.AsHtml(dark);
-            }
-            if (hook)
-                hook(TDetailPart::MediaInfo, fileName);
-            return part;
-        },
-        [this, generation](const TMediaInfoPart& part) {
-            if (FDetailsGeneration == generation)
-                applyMediaInfo(part);
-        });
+    // ffprobe first: its run is the longer one.
     const QString ffprobe = FAp.ffprobe;
+    const bool dark = FAp.DarkStyle;
     runOffGuiThread<TProbePart>(
         this,
         [fileName, ffprobe, dark, hook]() {
@@ -698,11 +769,32 @@ void TFormFileInfo::startDetails(const QString& fileName) {
             if (FDetailsGeneration == generation)
                 applyProbe(part);
         });
+    const QString dll = FAp.MediaInfoDll;
+    runOffGuiThread<TMediaInfoPart>(
+        this,
+        [fileName, dll, dark, hook]() {
+            TMediaInfoPart part;
+            const TMediaInfo mi(dll, fileName, false);
+            part.Valid = mi.Valid();
+            if (mi.Valid()) {
+                part.Text = compactMediaInfoText(mi.FullTextReport());
+                part.Json = mi.FullJsonReport();
+                part.Html = mi.AsHtml(dark);
+            }
+            if (hook)
+                hook(TDetailPart::MediaInfo, fileName);
+            return part;
+        },
+        [this, generation](const TMediaInfoPart& part) {
+            if (FDetailsGeneration == generation)
+                applyMediaInfo(part);
+        });
 }
 
 void TFormFileInfo::applyMediaInfo(const TMediaInfoPart& part) {
     FMediaInfoPending = false;
     if (part.Valid) {
+        FMediaInfoShown = true;
         FMediaInfoText->setPlainText(part.Text);
         FMediaInfoJson->setPlainText(part.Json);
         FMediaInfoHtml->setHtml(part.Html);
@@ -736,7 +828,7 @@ void TFormFileInfo::partDone() {
 }
 
 void TFormFileInfo::onChecksums(const QString& fileName, const TFileChecksums& result) {
-    if (fileName != QFileInfo(FFileName).absoluteFilePath())
+    if (fileName != FDetailsStamp.Path)
         return;
     FChecksumProgress->hide();
     if (result.Valid) {
@@ -762,10 +854,13 @@ void TFormFileInfo::FillDetailList(const TFFProbe& probe) {
 void TFormFileInfo::onStreamChosen() {
     if (FFilling || FFileName.isEmpty())
         return;
-    const TVideoFileInfo info = GetVideoFileInfo(shownFile(), FAp.ffmpeg, FAp.MediaInfoDll);
     const int audio = FAudioNo->currentIndex() + 1;
     const int video = FVideoNo->currentIndex() + 1;
-    UpdateList(info, audio, video);
+    // The file as shown while it is unchanged; probed again (off this thread) when it changed.
+    if (const auto record = currentRecord())
+        UpdateList(*record, audio, video);
+    else
+        probeRecord(shownFile(), audio, video);
 }
 
 QString TFormFileInfo::shownFile() const {
@@ -778,7 +873,8 @@ QString TFormFileInfo::proposedReportName() const {
 
 QString TFormFileInfo::GetInfoAsText() {
     const QString path = shownFile();
-    const TVideoFileInfo info = GetVideoFileInfo(path, FAp.ffmpeg, FAp.MediaInfoDll);
+    const auto record = currentRecord();
+    const TVideoFileInfo info = record ? *record : GetVideoFileInfo(path, FAp.ffmpeg, FAp.MediaInfoDll);
     const QString S(71, u'-');
     const auto cap = [this](const QString& k) { return FCaptions.value(k)->text(); };
     QStringList lines;

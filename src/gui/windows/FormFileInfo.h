@@ -5,11 +5,13 @@
 #include "base/media/VideoFileInfo.h"
 #include "base/state/FileInfoSettings.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -45,8 +47,12 @@ public:
     TFormFileInfo(TAppParams& ap, const TAppStrings& strings, QWidget* parent = nullptr);
     ~TFormFileInfo() override;
 
-    // Fills the window from `info`; stream numbers are 1-based (below 1 means the first).
+    // Fills the window from `info`; stream numbers are 1-based (below 1 means the first). The
+    // detail pages and checksums already read, or being read, for the same unchanged file stay.
     void UpdateList(const TVideoFileInfo& info, int audioStreamNo, int videoStreamNo);
+    // Shows `fileName` with streams 1 and 1: its record is probed while the detail pages and the
+    // checksums are read beside it; the record shown stands for the same unchanged file.
+    void ShowFile(const QString& fileName);
     // The plain-text report of the file shown (probed again).
     QString GetInfoAsText();
     void FillDetailList(const TFFProbe& probe);
@@ -75,6 +81,7 @@ public:
     }
 
 signals:
+    void basicInfoShown(); // UpdateList has filled the basic page
     void mediaInfoReady(); // the MediaInfo page is filled
     void probeReady();     // the ffprobe page is filled
     void detailsReady();   // both of them are filled
@@ -88,6 +95,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A file as it was when it was read: a changed size or time means a new read.
+    struct TFileStamp {
+        QString Path;
+        qint64 Size = -1;
+        QDateTime Modified;
+        bool isValid() const { return !Path.isEmpty(); }
+        bool operator==(const TFileStamp&) const = default;
+    };
+    static TFileStamp stampOf(const QString& fileName);
     struct TMediaInfoPart;
     struct TProbePart;
     class TProbeItems;
@@ -96,6 +112,17 @@ private:
     void setMediaInfoView(const QString& name);
     void onStreamChosen();
     void startDetails(const QString& fileName);
+    void startReading(const TFileStamp& stamp);
+    // The detail pages and checksums are (being) read for `stamp` in the colours now in use.
+    bool detailsReadFor(const TFileStamp& stamp) const;
+    void announceKeptDetails();
+    void clearBasicPage();
+    void clearDetailPages();
+    // The record of the file shown while the file is unchanged, else null.
+    std::shared_ptr<const TVideoFileInfo> currentRecord() const;
+    void probeRecord(const QString& fileName, int audioStreamNo, int videoStreamNo);
+    // UpdateList; with `announceKept` the signals of pages kept from before follow again.
+    void fill(const TVideoFileInfo& info, int audioStreamNo, int videoStreamNo, bool announceKept);
     void applyMediaInfo(const TMediaInfoPart& part);
     void applyProbe(const TProbePart& part);
     void partDone();
@@ -112,12 +139,17 @@ private:
     bool FFilling = false;
     bool FDark = false;
     quint64 FDetailsGeneration = 0;
+    TFileStamp FDetailsStamp; // the file the detail pages and checksums are read for
+    bool FDetailsDark = false;
+    std::shared_ptr<const TVideoFileInfo> FRecord;
+    TFileStamp FRecordStamp;
+    quint64 FRecordProbe = 0;
+    bool FMediaInfoShown = false; // the MediaInfo reports fill the text view
     bool FMediaInfoPending = false;
     bool FProbePending = false;
     std::function<void(TDetailPart, const QString&)> FPartReadHook;
     QString FFileName;
     qint64 FFileSize = 0;
-    QString FMediaInfoTextFallback;
 
     QHash<QString, QLabel*> FCaptions; // by string key, e.g. "FileInfo.lblFileSize"
     QLabel* FFileLink = nullptr;

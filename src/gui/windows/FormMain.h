@@ -273,7 +273,6 @@ private:
     TFormToolsInfo* FToolsInfo = nullptr;
     TFormAbout* FAbout = nullptr;
     TFormCheckUpdate* FCheckUpdate = nullptr;
-    quint64 FFileInfoProbe = 0;      // the newest probe for the file information window
     TUpdateSettings FUpdateSettings; // the update check window reads it
     TMainSettings FMainSettings;
     TMainSettingsRead FSettingsRead = TMainSettingsRead::Missing;

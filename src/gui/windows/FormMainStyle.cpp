@@ -3,6 +3,7 @@
 #include "base/core/AppParams.h"
 #include "base/style/ColorMath.h"
 #include "base/style/DarkMode.h"
+#include "base/style/PanelColors.h"
 #include "base/style/StyleNames.h"
 #include "gui/style/StyleApply.h"
 #include "gui/style/StyleManager.h"
@@ -10,6 +11,8 @@
 #include "gui/widgets/CollapsiblePanel.h"
 #include "gui/widgets/FileListGrid.h"
 #include "gui/widgets/GridFooter.h"
+#include "gui/widgets/HeaderPanel.h"
+#include "gui/widgets/LevelProgressBar.h"
 #include "gui/widgets/ListColors.h"
 #include "gui/widgets/SettingsPanel.h"
 #include "gui/windows/FormCmdLine.h"
@@ -21,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
@@ -67,6 +71,7 @@ TListColorSet listColorsOf(const TActiveStyle& style, const QPalette& palette) {
     set.Highlight = palette.color(QPalette::Highlight);
     set.HighlightText = palette.color(QPalette::HighlightedText);
     set.WindowText = palette.color(QPalette::WindowText);
+    set.Lines = ColumnListLines(style.Colors, style.Name, set.Highlight);
     return set;
 }
 
@@ -105,20 +110,22 @@ TStyleManager& TFormMain::styleManager() {
         table.captureDefault(TStyleColor::LinkDisabled, pal.color(QPalette::Disabled, QPalette::WindowText));
         table.captureDefault(TStyleColor::LinkVisited, pal.color(QPalette::LinkVisited));
         table.captureDefault(TStyleColor::LinkVisitedHot, pal.color(QPalette::LinkVisited));
-        table.captureDefault(TStyleColor::ProgressBackground, QColor(230, 230, 230));
-        table.captureDefault(TStyleColor::ProgressBorder, QColor(188, 188, 188));
-        table.captureDefault(TStyleColor::ProgressBand1, QColor(6, 176, 37));
-        table.captureDefault(TStyleColor::ProgressBand1End, QColor(4, 150, 30));
-        table.captureDefault(TStyleColor::ProgressBand2, QColor(60, 150, 220));
-        table.captureDefault(TStyleColor::ProgressBand2End, QColor(40, 120, 190));
-        table.captureDefault(TStyleColor::ProgressBand3, QColor(230, 160, 40));
-        table.captureDefault(TStyleColor::ProgressBand3End, QColor(200, 130, 20));
+        const TLevelBarColors bar = TLevelBarColors::designed();
+        table.captureDefault(TStyleColor::ProgressBackground, bar.Background);
+        table.captureDefault(TStyleColor::ProgressBorder, bar.Border);
+        table.captureDefault(TStyleColor::ProgressBand1, bar.Band[0]);
+        table.captureDefault(TStyleColor::ProgressBand1End, bar.BandEnd[0]);
+        table.captureDefault(TStyleColor::ProgressBand2, bar.Band[1]);
+        table.captureDefault(TStyleColor::ProgressBand2End, bar.BandEnd[1]);
+        table.captureDefault(TStyleColor::ProgressBand3, bar.Band[2]);
+        table.captureDefault(TStyleColor::ProgressBand3End, bar.BandEnd[2]);
         connect(FStyleManager, &TStyleManager::styleChanged, this, [this](const QString& name) {
             SetStyleColors(name);
             // Every other open window takes the style too.
             const TActiveStyle style = FStyleManager->activeStyle();
             for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (w == this || w == FOptions || !w->isWindow())
+                // Pop-ups (menus, list drop-downs) hold none of the parts below.
+                if (w == this || w == FOptions || !w->isWindow() || w->windowType() == Qt::Popup)
                     continue;
                 ApplyStyleToWindow(*w, style);
                 // The windows' own light and dark colours.
@@ -201,6 +208,23 @@ void TFormMain::SetStyleColors(const QString& styleName) {
         ApplyTrackBarColors(*slider, set);
     for (TSettingsPanel* panel : findChildren<TSettingsPanel*>())
         panel->setListColors(listColorsOf(style, QApplication::palette()));
+
+    // The audio encoders' header panels, the AAC encoder's inner panel and the note of the
+    // encoders without options.
+    const QPalette app = QApplication::palette();
+    const TAudioPanelColors audio =
+        AudioPanelColors(styleName, app.color(QPalette::Button), app.color(QPalette::Dark));
+    for (THeaderPanel* panel : findChildren<THeaderPanel*>()) {
+        const bool inner = panel->objectName() == u"pnAacEncoder"_s;
+        const QColor background = inner ? audio.AacEncoderBackground : audio.Background;
+        panel->setColors({background, background, audio.Border, {}});
+    }
+    if (auto* note = findChild<QLabel*>(u"lblAudioNone"_s)) {
+        QPalette pal = note->palette();
+        pal.setColor(QPalette::WindowText, audio.NoneText);
+        if (pal != note->palette())
+            note->setPalette(pal);
+    }
 
     // Carbon draws the settings panel's navigation bar as a menu bar.
     if (auto* navigation = findChild<QWidget*>(u"pnNavigation"_s))

@@ -4,38 +4,20 @@
 #include "base/core/AppStrings.h"
 #include "base/filelist/FileListModel.h"
 #include "base/media/ToolsInfo.h"
-#include "base/media/VideoProbe.h"
 #include "gui/widgets/FileListGrid.h"
 #include "gui/windows/FormAbout.h"
 #include "gui/windows/FormCheckUpdate.h"
 #include "gui/windows/FormFileInfo.h"
 #include "gui/windows/FormMain.h"
 #include "gui/windows/FormToolsInfo.h"
+#include "gui/windows/OffGuiThread.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QLabel>
-#include <QPointer>
-#include <QThread>
 
-#include <memory>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Runs `work` on a thread of its own and hands its result to `done` on the GUI thread, unless
-// `receiver` has gone by then.
-template <typename T, typename Work, typename Done>
-void runOffGuiThread(QObject* receiver, Work work, Done done) {
-    auto result = std::make_shared<T>();
-    QThread* thread = QThread::create([result, work] { *result = work(); });
-    QObject::connect(thread, &QThread::finished, receiver, [result, done] { done(*result); });
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread->start();
-}
-
-} // namespace
 
 void TFormMain::connectWindowCommands() {
     connect(FActions.value(u"actShowHideFileInfo"_s), &QAction::triggered, this,
@@ -91,17 +73,8 @@ void TFormMain::showFileInfo(int row) {
         reportMissingFile(row);
     FFileInfo->show();
     FFileInfo->raise();
-    // The probe runs ffmpeg and reads the file: off the GUI thread; only the newest one is shown.
-    const quint64 probe = ++FFileInfoProbe;
-    const QString ffmpeg = FAp.ffmpeg;
-    const QString mediaInfo = FAp.MediaInfoDll;
-    QPointer<TFormFileInfo> window = FFileInfo;
-    runOffGuiThread<TVideoFileInfo>(
-        this, [file, ffmpeg, mediaInfo] { return GetVideoFileInfo(file, ffmpeg, mediaInfo); },
-        [this, probe, window](const TVideoFileInfo& info) {
-            if (window && probe == FFileInfoProbe)
-                window->UpdateList(info, 1, 1);
-        });
+    // The window probes the file off the GUI thread, beside its other reads.
+    FFileInfo->ShowFile(file);
 }
 
 void TFormMain::showToolsInfo() {
