@@ -2,11 +2,13 @@
 // window one after the other and saves a picture of the window and, if asked, of a list's open
 // popup, and of every other window the commands opened as <out.png>.<window name>.png (run under
 // Xvfb by hand; not a test):
-//   mainwindow_shot <out.png> [act=<action name>]... [popup=<list name>] [file=<clip>]...
+//   mainwindow_shot <out.png> [act=<action name>]... [click=<button name>]... [popup=<list name>]
+//                   [file=<clip>]...
 #include "base/session/AppSession.h"
 #include "gui/MainWindowRun.h"
 #include "gui/windows/FormMain.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -28,15 +30,19 @@ int main(int argc, char** argv) {
     QStringList commands;
     QString popupName;
     for (const QString& arg : args.mid(2)) {
-        if (arg.startsWith(QStringLiteral("act=")))
-            commands << arg.mid(4);
+        if (arg.startsWith(QStringLiteral("act=")) || arg.startsWith(QStringLiteral("click=")))
+            commands << arg;
         else if (arg.startsWith(QStringLiteral("popup=")))
             popupName = arg.mid(6);
     }
     QTimer::singleShot(500, [&] {
         for (const QString& name : commands) {
-            if (QAction* a = window->action(name))
-                a->trigger();
+            if (name.startsWith(QStringLiteral("act="))) {
+                if (QAction* a = window->action(name.mid(4)))
+                    a->trigger();
+            } else if (auto* b = window->findChild<QAbstractButton*>(name.mid(6))) {
+                b->click();
+            }
             QApplication::processEvents();
         }
         if (!popupName.isEmpty())

@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <memory>
@@ -144,6 +145,44 @@ private slots:
         f.choose(u"English"_s);
         f.verifyShows(english);
         QCOMPARE(errors->windowTitle(), english.Errors.Caption + u" (2)"_s);
+    }
+
+    // At the window's default width the German toolbar keeps every button in view: the least
+    // needed buttons show their icons only, the others keep their texts; in English all do.
+    void toolbarFitsInEveryLanguage() {
+        TWindowFixture f;
+        f.window->resize(1045, 676);
+        QToolBar* bar = f.window->findChild<QToolBar*>(u"tbMain"_s);
+        QVERIFY(bar);
+        auto buttonOf = [bar](const QString& name) {
+            QAction* a = nullptr;
+            for (QAction* candidate : bar->actions())
+                if (candidate->objectName() == name)
+                    a = candidate;
+            return a ? qobject_cast<QToolButton*>(bar->widgetForAction(a)) : nullptr;
+        };
+        auto allInView = [bar] {
+            for (QAction* a : bar->actions()) {
+                QWidget* w = bar->widgetForAction(a);
+                if (a->isVisible() && (!w || !w->isVisible() || w->geometry().right() >= bar->width()))
+                    return false;
+            }
+            return true;
+        };
+        QToolButton* facebook = buttonOf(u"actGoToFacebook"_s);
+        QToolButton* convert = buttonOf(u"actConvert"_s);
+        QVERIFY(facebook && convert);
+        QTRY_VERIFY(allInView());
+        QCOMPARE(facebook->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+
+        f.choose(u"Deutsch"_s);
+        QTRY_COMPARE(facebook->toolButtonStyle(), Qt::ToolButtonIconOnly);
+        QTRY_VERIFY(allInView());
+        QCOMPARE(convert->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+
+        f.choose(u"English"_s);
+        QTRY_COMPARE(facebook->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+        QVERIFY(allInView());
     }
 
     // The event alone (as the session's start-up sends it) makes an open window read the table.

@@ -62,6 +62,7 @@ private slots:
     void openListTopLine();
     void columnCellBackgrounds();
     void columnCellsRendered();
+    void columnGridLines();
     void profileEntryLook();
 };
 
@@ -212,6 +213,48 @@ void TestListDelegates::columnCellsRendered() {
         QVERIFY2(near(image.pixelColor(95, 10), firstBg), qPrintable(show(image.pixelColor(95, 10))));
         QVERIFY2(near(image.pixelColor(195, 10), colors.ListBackground),
                  qPrintable(show(image.pixelColor(195, 10))));
+    }
+}
+
+// The lines of a multi-column list: between columns in the vertical colour, the selected item
+// framed in its own colour, the lines under the other columns' cells in the system look only.
+void TestListDelegates::columnGridLines() {
+    QStandardItemModel model(2, 2);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 2; ++c)
+            model.setItem(r, c, new QStandardItem(u"x"_s));
+    TColumnListDelegate delegate(false);
+    for (const TListColorSet& colors : {TListColorSet::light(), TListColorSet::dark()}) {
+        QVERIFY(colors.Lines.Vertical != colors.Lines.Selected);
+        delegate.setColors(colors);
+        QImage image(200, 40, QImage::Format_RGB32);
+        image.fill(Qt::magenta);
+        QPainter p(&image);
+        QStyleOptionViewItem option;
+        option.font = QApplication::font();
+        for (int r = 0; r < 2; ++r) {
+            for (int c = 0; c < 2; ++c) {
+                option.rect = QRect(c * 100, r * 20, 100, 20);
+                option.state = QStyle::State_Enabled;
+                if (r == 1)
+                    option.state |= QStyle::State_Selected;
+                delegate.paint(&p, option, model.index(r, c));
+            }
+        }
+        p.end();
+        // Item 0, not selected: the column line in the vertical colour.
+        QCOMPARE(image.pixelColor(99, 10), colors.Lines.Vertical);
+        QCOMPARE(TColumnListDelegate::verticalLine(colors, false), colors.Lines.Vertical);
+        // Under the second column's cell: the horizontal line only in the system look.
+        if (colors.WindowsStyle)
+            QCOMPARE(image.pixelColor(150, 19), colors.Lines.Horizontal);
+        else
+            QCOMPARE(image.pixelColor(150, 19), colors.ListBackground);
+        // Item 1, selected: framed on every side in the selected colour.
+        for (const QPoint& at : {QPoint(50, 20), QPoint(150, 20), QPoint(50, 39), QPoint(150, 39),
+                                 QPoint(0, 30), QPoint(99, 30), QPoint(199, 30)})
+            QVERIFY2(image.pixelColor(at) == colors.Lines.Selected,
+                     qPrintable(show(image.pixelColor(at)) + u" at %1,%2"_s.arg(at.x()).arg(at.y())));
     }
 }
 

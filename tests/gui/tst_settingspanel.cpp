@@ -9,6 +9,7 @@
 #include "gui/binding/SettingsBinder.h"
 #include "gui/widgets/CollapsiblePanel.h"
 #include "gui/widgets/ColumnComboBox.h"
+#include "gui/widgets/HeaderPanel.h"
 #include "gui/widgets/ProfileComboBox.h"
 #include "gui/widgets/ProfileListDelegate.h"
 #include "gui/widgets/SettingsPanel.h"
@@ -521,6 +522,27 @@ void TestSettingsPanel::audioPages() {
     QVERIFY(!shown("cbAacPreset"));
     QVERIFY(shown("cbAacFFmpegQuality"));
     QVERIFY(!shown("cbMp3Preset"));
+
+    // Each encoder's options stand in a header panel of their own, shown with its page; the
+    // AAC encoder's own options in an inner panel.
+    auto box = [&](const char* name) { return panel->findChild<THeaderPanel*>(QString::fromLatin1(name)); };
+    QVERIFY(box("pnEncoderMP3") && box("pnEncoderAAC") && box("pnAacEncoder") && box("pnEncoderNone"));
+    QCOMPARE(box("pnEncoderMP3")->title(), FStrings.Main.pnEncoderMP3);
+    QCOMPARE(box("pnEncoderAAC")->title(), FStrings.Main.pnEncoderAAC);
+    QVERIFY(box("pnEncoderMP3")->isAncestorOf(panel->control(u"cbMp3Preset"_s)));
+    QVERIFY(box("pnEncoderAAC")->isAncestorOf(panel->control(u"cbAacEncoder"_s)));
+    QVERIFY(box("pnAacEncoder")->isAncestorOf(panel->control(u"cbAacPreset"_s)));
+    QVERIFY(box("pnAacEncoder")->isAncestorOf(panel->control(u"cbAacFFmpegQuality"_s)));
+    QVERIFY(!box("pnAacEncoder")->isAncestorOf(panel->control(u"cbAacEncoder"_s)));
+    QVERIFY(box("pnEncoderNone")->isAncestorOf(panel->findChild<QLabel*>(u"lblAudioNone"_s)));
+    QVERIFY(!box("pnEncoderAAC")->isHidden());
+    QVERIFY(box("pnEncoderMP3")->isHidden() && box("pnEncoderNone")->isHidden());
+    codec->setCurrentIndex(2);
+    QVERIFY(!box("pnEncoderMP3")->isHidden());
+    QVERIFY(box("pnEncoderAAC")->isHidden() && box("pnEncoderNone")->isHidden());
+    codec->setCurrentIndex(0);
+    QVERIFY(!box("pnEncoderNone")->isHidden());
+    QVERIFY(box("pnEncoderAAC")->isHidden() && box("pnEncoderMP3")->isHidden());
 }
 
 void TestSettingsPanel::volumeAndTenthsLabels() {

@@ -5,6 +5,7 @@
 #include "base/state/MainSettings.h"
 #include "base/state/SettingsState.h"
 #include "base/style/ColorMath.h"
+#include "base/style/PanelColors.h"
 #include "base/style/StyleNames.h"
 #include "gui/convert/ConvertController.h"
 #include "gui/style/StyleColors.h"
@@ -12,8 +13,11 @@
 #include "gui/style/StyleManager.h"
 #include "gui/style/VisualStyles.h"
 #include "gui/widgets/CollapsiblePanel.h"
+#include "gui/widgets/ColumnComboBox.h"
+#include "gui/widgets/ColumnListDelegate.h"
 #include "gui/widgets/ComboBox.h"
 #include "gui/widgets/FileListGrid.h"
+#include "gui/widgets/HeaderPanel.h"
 #include "gui/widgets/LevelProgressBar.h"
 #include "gui/windows/FormMain.h"
 #include "gui/windows/FormProgress.h"
@@ -24,6 +28,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
@@ -172,6 +177,28 @@ private slots:
             for (TCollapsiblePanel* panel : w.window->findChildren<TCollapsiblePanel*>())
                 QCOMPARE(panel->panelColors().Header,
                          styles.colorTable().PickStyleColorSet(s.Name).color(TStyleColor::PanelHeader));
+            // The multi-column lists' lines follow the style's set and family.
+            const TColumnListLines lines =
+                ColumnListLines(styles.colorTable().PickStyleColorSet(s.Name), s.Name,
+                                QApplication::palette().color(QPalette::Highlight));
+            const QList<TColumnComboBox*> lists = w.window->findChildren<TColumnComboBox*>();
+            QVERIFY(lists.size() >= 15);
+            for (TColumnComboBox* list : lists)
+                QCOMPARE(list->columnDelegate()->colors().Lines, lines);
+            // The audio encoders' header panels and the AAC encoder's inner panel.
+            const QPalette pal = QApplication::palette();
+            const TAudioPanelColors audio =
+                AudioPanelColors(s.Name, pal.color(QPalette::Button), pal.color(QPalette::Dark));
+            for (const char* name : {"pnEncoderMP3", "pnEncoderAAC", "pnEncoderNone"}) {
+                const auto* box = w.window->findChild<THeaderPanel*>(QLatin1StringView(name));
+                QVERIFY(box);
+                QCOMPARE(box->colors(),
+                         (THeaderPanel::TColors{audio.Background, audio.Background, audio.Border, {}}));
+            }
+            QCOMPARE(w.window->findChild<THeaderPanel*>(u"pnAacEncoder"_s)->colors().Background,
+                     audio.AacEncoderBackground);
+            QCOMPARE(w.window->findChild<QLabel*>(u"lblAudioNone"_s)->palette().color(QPalette::WindowText),
+                     audio.NoneText);
 
             styles.ChangeStyle(u"Windows"_s);
             QCOMPARE(w.window->grid()->styleColors(), designed);

@@ -44,6 +44,10 @@ QColor TColumnListDelegate::cellLine(const TListColorSet& colors, int column, bo
     return line;
 }
 
+QColor TColumnListDelegate::verticalLine(const TListColorSet& colors, bool selected) {
+    return selected ? colors.Lines.Selected : colors.Lines.Vertical;
+}
+
 void TColumnListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                 const QModelIndex& index) const {
     const bool selected = option.state & QStyle::State_Selected;
@@ -52,14 +56,24 @@ void TColumnListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     const QColor bg = cellBackground(FColors, index.column(), selected, enabled, FGpuShift, category);
     painter->save();
     painter->fillRect(option.rect, bg);
-    const QColor line = cellLine(FColors, index.column(), selected, enabled, FGpuShift, category);
+    // The line under the cell: the first column's own, the others' in the system look only.
+    QColor line = cellLine(FColors, index.column(), selected, enabled, FGpuShift, category);
+    if (index.column() != 0)
+        line = FColors.Lines.Horizontal;
     if (line.isValid()) {
         painter->setPen(line);
         painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
     }
-    painter->setPen(
-        DarkenColor(FColors.DarkStyle ? PaleColor(FColors.ListBackground, 10) : GreyColor(240), 5));
+    painter->setPen(verticalLine(FColors, selected));
     painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
+    if (selected) {
+        // The selected item is framed in its line colour.
+        const QRect r = option.rect;
+        painter->drawLine(r.topLeft(), r.topRight());
+        painter->drawLine(r.bottomLeft(), r.bottomRight());
+        if (index.column() == 0)
+            painter->drawLine(r.topLeft(), r.bottomLeft());
+    }
     QColor fg = selected ? FColors.HighlightText : FColors.ListText;
     if (index.data(UnavailableRole).toBool() || !enabled)
         fg = FColors.DarkStyle ? GreyColor(120) : GreyColor(150);

@@ -31,6 +31,9 @@ public:
     static QColor cellLine(const TListColorSet& colors, int column, bool selected, bool enabled,
                            bool gpuShift, int category);
 
+    // Colour of the line on a cell's right: the selected item's lines follow the style.
+    static QColor verticalLine(const TListColorSet& colors, bool selected);
+
 private:
     TListColorSet FColors = TListColorSet::light();
     bool FGpuShift = false;

@@ -12,6 +12,7 @@ TListColorSet TListColorSet::light() {
     set.Highlight = QColor(0, 120, 215);
     set.HighlightText = Qt::white;
     set.WindowText = Qt::black;
+    set.Lines = ColumnListLines(TStyleColorTable().defaultSet(), u"Windows"_s, set.Highlight);
     return set;
 }
 
@@ -25,5 +26,7 @@ TListColorSet TListColorSet::dark() {
     set.Highlight = QColor(38, 95, 120);
     set.HighlightText = Qt::white;
     set.WindowText = GreyColor(220);
+    set.Lines =
+        ColumnListLines(TStyleColorTable().PickStyleColorSet(u"Carbon"_s), u"Carbon"_s, set.Highlight);
     return set;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/style/ColorMath.h"
+#include "base/style/PanelColors.h"
 
 #include <QColor>
 #include <QString>
@@ -16,6 +17,7 @@ struct TListColorSet {
     QColor Highlight;         // system highlight
     QColor HighlightText;     // system highlight text
     QColor WindowText;        // system window text (profile list of the light styles)
+    TColumnListLines Lines;   // the multi-column lists' grid lines
 
     static TListColorSet light();
     static TListColorSet dark();

@@ -15,6 +15,7 @@
 #include "gui/widgets/ColumnComboBox.h"
 #include "gui/widgets/ColumnListDelegate.h"
 #include "gui/widgets/ControlFactory.h"
+#include "gui/widgets/HeaderPanel.h"
 #include "gui/widgets/ProfileComboBox.h"
 #include "gui/widgets/ProfileListDelegate.h"
 #include "gui/widgets/ResolutionListDelegate.h"
@@ -173,6 +174,8 @@ void TSettingsPanel::retranslate() {
             panel->setTitle(t);
         else if (auto* group = qobject_cast<QGroupBox*>(w))
             group->setTitle(t);
+        else if (auto* header = qobject_cast<THeaderPanel*>(w))
+            header->setTitle(t);
         else if (auto* label = qobject_cast<QLabel*>(w))
             label->setText(t);
         else if (auto* button = qobject_cast<QAbstractButton*>(w))
@@ -389,6 +392,48 @@ void TSettingsPanel::buildControls(TCollapsiblePanel* panel) {
     QWidget* parent = panel->content();
     QHBoxLayout* rowBox = nullptr;
     int row = 0;
+    // The audio encoders' options stand in header panels of their own: MP3, AAC (its encoder's
+    // options in an inner panel) and the note for the encoders without options.
+    struct TSection {
+        QGridLayout* grid;
+        QWidget* parent;
+        int row;
+    };
+    QHash<QString, TSection> sections;
+    QString section;
+    const auto enterSection = [&](const QString& key) {
+        if (key == section)
+            return;
+        sections[section] = {grid, parent, row};
+        if (!sections.contains(key)) {
+            // A new header panel below the rows of the panel (or section) that holds it.
+            const QString holder = key == u"AACENC"_s ? u"AAC"_s : QString();
+            if (key == u"AACENC"_s && !sections.contains(holder))
+                qFatal("the AAC encoder options come after the AAC rows");
+            TSection& outer = sections[holder];
+            const QString title = key == u"MP3"_s   ? u"Main.pnEncoderMP3"_s
+                                  : key == u"AAC"_s ? u"Main.pnEncoderAAC"_s
+                                                    : QString();
+            auto* box = new THeaderPanel(title.isEmpty() ? QString() : FStrings.text(title), outer.parent);
+            box->setObjectName(key == u"MP3"_s    ? u"pnEncoderMP3"_s
+                               : key == u"AAC"_s  ? u"pnEncoderAAC"_s
+                               : key == u"NONE"_s ? u"pnEncoderNone"_s
+                                                  : u"pnAacEncoder"_s);
+            if (!title.isEmpty())
+                setTextKey(box, title);
+            outer.grid->addWidget(box, outer.row++, 0, 1, 2);
+            if (key != u"AACENC"_s)
+                FPageWidgets[key] << box;
+            sections[key] = {box->contentGrid(), box, 0};
+        }
+        const TSection& next = sections[key];
+        grid = next.grid;
+        parent = next.parent;
+        row = next.row;
+        section = key;
+        rowBox = nullptr;
+    };
+    const bool audio = panel->objectName() == u"fpAudio"_s;
     auto newRow = [&](const QString& labelKey, const QString& owner, const QString& page) {
         rowBox = new QHBoxLayout;
         rowBox->setSpacing(4);
@@ -423,6 +468,8 @@ void TSettingsPanel::buildControls(TCollapsiblePanel* panel) {
             continue;
         const TControlLayoutHint* hint = FindControlLayoutHint(name);
         const QString page = hint ? L1(hint->page) : QString();
+        if (audio)
+            enterSection(page == u"LIBFDK"_s || page == u"FFMPEG"_s ? u"AACENC"_s : page);
         // The control's own text first, else the label its hint names.
         QString label;
         if (def->kind != TControlKind::ckCheck && FStrings.contains(u"Main."_s + name))
@@ -511,7 +558,9 @@ void TSettingsPanel::buildControls(TCollapsiblePanel* panel) {
             grid->addWidget(note, row++, 0, 1, 2);
         }
     }
-    if (panel->objectName() == u"fpAudio"_s) {
+    if (audio) {
+        enterSection({});
+        enterSection(u"NONE"_s);
         auto* note = new QLabel(text("Main.lblAudioNone"), parent);
         setTextKey(note, u"Main.lblAudioNone"_s);
         note->setObjectName(u"lblAudioNone"_s);

@@ -13,6 +13,7 @@
 #include "gui/widgets/FileListGrid.h"
 #include "gui/widgets/GridFooter.h"
 #include "gui/widgets/SettingsPanel.h"
+#include "gui/widgets/ToolbarFit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -412,6 +413,13 @@ void TFormMain::createToolbars() {
     onTop->setAutoRaise(true);
     onTop->setDefaultAction(FActions.value(u"actStayOnTop"_s));
     FMainToolbar->addWidget(onTop);
+    // Long translations on a narrow window: the least needed texts give way first.
+    QList<QAction*> iconOnlyFirst;
+    for (const char* name : {"actGoToFacebook", "actGoToHomePage", "actShowOptions", "actShowHideFileInfo",
+                             "actPreview_Encoding", "actPreview_Filters", "actAddFolder", "actRemoveChecked",
+                             "actConvert", "actAddFiles"})
+        iconOnlyFirst << FActions.value(QLatin1StringView(name));
+    new TToolbarFit(*FMainToolbar, iconOnlyFirst);
 }
 
 void TFormMain::createCentralArea() {

@@ -3,6 +3,7 @@
 #include "base/core/AppParams.h"
 #include "base/style/ColorMath.h"
 #include "base/style/DarkMode.h"
+#include "base/style/PanelColors.h"
 #include "base/style/StyleNames.h"
 #include "gui/style/StyleApply.h"
 #include "gui/style/StyleManager.h"
@@ -10,6 +11,7 @@
 #include "gui/widgets/CollapsiblePanel.h"
 #include "gui/widgets/FileListGrid.h"
 #include "gui/widgets/GridFooter.h"
+#include "gui/widgets/HeaderPanel.h"
 #include "gui/widgets/LevelProgressBar.h"
 #include "gui/widgets/ListColors.h"
 #include "gui/widgets/SettingsPanel.h"
@@ -22,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
@@ -68,6 +71,7 @@ TListColorSet listColorsOf(const TActiveStyle& style, const QPalette& palette) {
     set.Highlight = palette.color(QPalette::Highlight);
     set.HighlightText = palette.color(QPalette::HighlightedText);
     set.WindowText = palette.color(QPalette::WindowText);
+    set.Lines = ColumnListLines(style.Colors, style.Name, set.Highlight);
     return set;
 }
 
@@ -204,6 +208,23 @@ void TFormMain::SetStyleColors(const QString& styleName) {
         ApplyTrackBarColors(*slider, set);
     for (TSettingsPanel* panel : findChildren<TSettingsPanel*>())
         panel->setListColors(listColorsOf(style, QApplication::palette()));
+
+    // The audio encoders' header panels, the AAC encoder's inner panel and the note of the
+    // encoders without options.
+    const QPalette app = QApplication::palette();
+    const TAudioPanelColors audio =
+        AudioPanelColors(styleName, app.color(QPalette::Button), app.color(QPalette::Dark));
+    for (THeaderPanel* panel : findChildren<THeaderPanel*>()) {
+        const bool inner = panel->objectName() == u"pnAacEncoder"_s;
+        const QColor background = inner ? audio.AacEncoderBackground : audio.Background;
+        panel->setColors({background, background, audio.Border, {}});
+    }
+    if (auto* note = findChild<QLabel*>(u"lblAudioNone"_s)) {
+        QPalette pal = note->palette();
+        pal.setColor(QPalette::WindowText, audio.NoneText);
+        if (pal != note->palette())
+            note->setPalette(pal);
+    }
 
     // Carbon draws the settings panel's navigation bar as a menu bar.
     if (auto* navigation = findChild<QWidget*>(u"pnNavigation"_s))
