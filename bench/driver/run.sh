@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Converts the same clips twice with the same settings: once by running the exported sh script
 # (FFmpeg alone), once by the unattended run of Vidarro. Two batches: 20 clips of 5 s and
-# 4 clips of 60 s (320x240). Each side runs twice and its faster run counts; prints wall and
-# CPU time (user + system of the program and its children) and both ratios per batch.
+# 4 clips of 60 s (320x240). The two sides take turns, three runs each, and each side's least
+# wall and least CPU time count: other work on the machine only ever adds time, so the least is
+# the closest to the side's own cost. Prints wall and CPU time (user + system of the program and
+# its children) and both ratios per batch.
 # Usage: bench/driver/run.sh [build dir]   (the vidarro target is built there)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -33,10 +35,10 @@ measure() {
     )
 }
 
-# The smaller of two "wall cpu" pairs, each value on its own.
+# The least of "wall cpu" pairs, each value on its own.
 best() {
-    awk -v a="$1" -v b="$2" 'BEGIN { split(a, x, " "); split(b, y, " ");
-        printf "%.3f %.3f\n", (x[1] < y[1] ? x[1] : y[1]), (x[2] < y[2] ? x[2] : y[2]) }'
+    printf '%s\n' "$@" | awk 'NR == 1 || $1 < w { w = $1 } NR == 1 || $2 < c { c = $2 }
+        END { printf "%.3f %.3f\n", w, c }'
 }
 
 batch() {
@@ -52,14 +54,14 @@ batch() {
     local clips=("$dir/clips"/clip*.mp4)
     "$vidarro" -autoconvert -nogui -outdir="$dir/out" -export="$dir/convert.sh" "${clips[@]}" 2>/dev/null
 
-    local s1 s2 v1 v2
-    s1=$(measure sh "$dir/convert.sh")
-    v1=$(measure "$vidarro" -autoconvert -nogui -outdir="$dir/out" -overwrite=overwrite "${clips[@]}")
-    s2=$(measure sh "$dir/convert.sh")
-    v2=$(measure "$vidarro" -autoconvert -nogui -outdir="$dir/out" -overwrite=overwrite "${clips[@]}")
+    local scripts=() runs=()
+    for _ in 1 2 3; do
+        scripts+=("$(measure sh "$dir/convert.sh")")
+        runs+=("$(measure "$vidarro" -autoconvert -nogui -outdir="$dir/out" -overwrite=overwrite "${clips[@]}")")
+    done
     local script run
-    script=$(best "$s1" "$s2")
-    run=$(best "$v1" "$v2")
+    script=$(best "${scripts[@]}")
+    run=$(best "${runs[@]}")
     awk -v name="$count x $seconds s" -v s="$script" -v v="$run" 'BEGIN {
         split(s, a, " "); split(v, b, " ")
         printf "%s: exported script %.2f s wall, %.2f s CPU; unattended run %.2f s wall, %.2f s CPU\n",

@@ -2,6 +2,9 @@
 // of one worker per processor, and compares each time with one `mediainfo` command-line run
 // over the same files. Wall time decides; the CPU time of each side is printed as well, since
 // it does not depend on what else the machine runs.
+//
+// bench_filelist_quick_analysis [count [workers]]: with `workers` only that pool runs (no
+// `mediainfo` run, no ratio), for profiling.
 #include "base/core/ToolLocators.h"
 #include "base/filelist/AnalysisPool.h"
 #include "base/filelist/ExtFileInfo.h"
@@ -42,6 +45,7 @@ double childrenCpuMs() {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
+    const int onlyWorkers = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : -1;
     QTemporaryDir tmp;
     const QString clips = tmp.filePath(u"clips"_s);
     QDir().mkpath(clips);
@@ -64,17 +68,6 @@ int main(int argc, char** argv) {
         QFile::copy(first, copy);
         files << copy;
     }
-
-    const QString mediainfo = QStandardPaths::findExecutable(u"mediainfo"_s);
-    QElapsedTimer t;
-    const double childCpu0 = childrenCpuMs();
-    t.start();
-    QProcess mi;
-    mi.start(mediainfo, files);
-    mi.waitForFinished(-1);
-    const qsizetype reportBytes = mi.readAllStandardOutput().size();
-    const double miMs = t.nsecsElapsed() / 1e6;
-    const double miCpuMs = childrenCpuMs() - childCpu0;
 
     // The same analysis on one worker (the list read one file after the other) and on the pool
     // of one worker per processor.
@@ -100,6 +93,26 @@ int main(int argc, char** argv) {
     };
     int rows = 0;
     int analysed = 0;
+    if (onlyWorkers >= 0) {
+        double cpuMs = 0;
+        const double ms = analyse(onlyWorkers, rows, analysed, cpuMs);
+        std::printf(
+            "add folder + quick analysis, %d workers: %d rows (%d with a duration) in %.1f ms, %.1f ms CPU\n",
+            onlyWorkers, rows, analysed, ms, cpuMs);
+        return 0;
+    }
+
+    const QString mediainfo = QStandardPaths::findExecutable(u"mediainfo"_s);
+    QElapsedTimer t;
+    const double childCpu0 = childrenCpuMs();
+    t.start();
+    QProcess mi;
+    mi.start(mediainfo, files);
+    mi.waitForFinished(-1);
+    const qsizetype reportBytes = mi.readAllStandardOutput().size();
+    const double miMs = t.nsecsElapsed() / 1e6;
+    const double miCpuMs = childrenCpuMs() - childCpu0;
+
     double serialCpuMs = 0;
     const double serialMs = analyse(1, rows, analysed, serialCpuMs);
     std::printf("mediainfo CLI: %d files in %.1f ms, %.1f ms CPU (%lld bytes of report)\n", int(files.size()),

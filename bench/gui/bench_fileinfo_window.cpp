@@ -196,9 +196,17 @@ int main(int argc, char** argv) {
     std::printf("  (the record alone, ffmpeg -i and MediaInfo: %.1f ms (%.1f))\n", read.best(),
                 read.median());
     std::printf("ratio open / ffprobe:               %6.2f  (goal < 1.00)\n", open.best() / probeWall.best());
-    std::printf("ratio ready from record / ffprobe:  %6.2f  (median %.2f)\n", ready.best() / probeWall.best(),
-                ready.median() / probeWall.median());
-    std::printf("ratio ready from name / ffprobe:    %6.2f  (median %.2f)\n",
-                fromName.best() / probeWall.best(), fromName.median() / probeWall.median());
+    // Each round's figure against that round's own ffprobe run, the median of the rounds: a
+    // load that comes and goes on the machine moves it less.
+    const auto paired = [&probeWall](const TFigure& figure) {
+        TFigure ratios;
+        for (size_t i = 0; i < figure.Values.size(); ++i)
+            ratios.add(figure.Values[i] / probeWall.Values[i]);
+        return ratios.median();
+    };
+    std::printf("ratio ready from record / ffprobe:  %6.2f  (median %.2f, paired %.2f)\n",
+                ready.best() / probeWall.best(), ready.median() / probeWall.median(), paired(ready));
+    std::printf("ratio ready from name / ffprobe:    %6.2f  (median %.2f, paired %.2f)\n",
+                fromName.best() / probeWall.best(), fromName.median() / probeWall.median(), paired(fromName));
     return 0;
 }

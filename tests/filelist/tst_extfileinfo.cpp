@@ -7,6 +7,7 @@
 #include "base/media/ProbeCache.h"
 #include "base/media/VideoFileInfo.h"
 
+#include "ReportClips.h"
 #include "TestMedia.h"
 
 #include <QDir>
@@ -378,6 +379,54 @@ private slots:
         QCOMPARE(again->FileSize, kept->FileSize + 1);
         probes.remove(copy);
         QVERIFY(!probes.find(copy));
+    }
+
+    void poolRowsEqualOneByOne() {
+        // Workers read with their own copies of the MediaInfo library: the columns are the same
+        // as those of the files read one after the other.
+        ReportClips::TClipSet clips;
+        QString error;
+        QVERIFY(QDir(FDir.path()).mkpath(u"set"_s));
+        QVERIFY2(ReportClips::makeAll(FDir.filePath(u"set"_s), clips, &error), qPrintable(error));
+        const QStringList files{clips.Mp4, clips.Mkv, clips.AudioOnly, clips.Damaged, FClip, FChaptered};
+        TExtInfoEnv env = FEnv;
+        env.Analysis = faQuick;
+        TFileListModel one;
+        TFileListModel pooled;
+        for (const QString& f : files) {
+            QVERIFY(one.AddToList(f));
+            QVERIFY(pooled.AddToList(f));
+        }
+        for (int i = 0; i < one.rowCount(); ++i)
+            UpdateRowExtFileInfo(one, i, env);
+        TAnalysisPool pool(pooled, env, 3);
+        pool.start(false);
+        pool.applyAll();
+        QCOMPARE(pooled.rowCount(), one.rowCount());
+        for (int i = 0; i < one.rowCount(); ++i) {
+            const TFileListRow& a = one.row(i);
+            const TFileListRow& b = pooled.row(i);
+            QCOMPARE(b.FullFileName, a.FullFileName);
+            QCOMPARE(b.StatusInt, 1);
+            QCOMPARE(b.Duration, a.Duration);
+            QCOMPARE(b.Size, a.Size);
+            QCOMPARE(b.Video, a.Video);
+            QCOMPARE(b.VideoCodecID, a.VideoCodecID);
+            QCOMPARE(b.VideoProfile, a.VideoProfile);
+            QCOMPARE(b.VideoDisplayAspect, a.VideoDisplayAspect);
+            QCOMPARE(b.VideoFPS, a.VideoFPS);
+            QCOMPARE(b.VideoBpp, a.VideoBpp);
+            QCOMPARE(b.VideoStreamSize, a.VideoStreamSize);
+            QCOMPARE(b.VideoScanType, a.VideoScanType);
+            QCOMPARE(b.Audio, a.Audio);
+            QCOMPARE(b.AudioCodecID, a.AudioCodecID);
+            QCOMPARE(b.AudioProfile, a.AudioProfile);
+            QCOMPARE(b.AudioSampling, a.AudioSampling);
+            QCOMPARE(b.AudioStreamSize, a.AudioStreamSize);
+        }
+        // Not all empty: the clips were really read.
+        QVERIFY(one.row(0).Duration > 0 && !one.row(0).Video.isEmpty() && !one.row(0).Audio.isEmpty());
+        QVERIFY(one.row(2).Video.isEmpty() && !one.row(2).Audio.isEmpty());
     }
 
     void poolStopsWithTheList() {

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <mutex>
+
 QSet<QString> ParseFFmpegEncoders(const QString& output) {
     QSet<QString> names;
     bool inList = false;
@@ -23,12 +25,18 @@ QSet<QString> ParseFFmpegEncoders(const QString& output) {
 }
 
 QSet<QString> GetFFmpegEncoders(const QString& ffmpegExe) {
+    // Asked from several threads (a run's start-up asks beside the analysis of its files); the
+    // lock guards the cache only, never a running query.
+    static std::mutex cacheMutex;
     static QHash<QString, QSet<QString>> cache;
     if (ffmpegExe.isEmpty())
         return {};
-    const auto it = cache.constFind(ffmpegExe);
-    if (it != cache.constEnd())
-        return it.value();
+    {
+        const std::lock_guard<std::mutex> lock(cacheMutex);
+        const auto it = cache.constFind(ffmpegExe);
+        if (it != cache.constEnd())
+            return it.value();
+    }
     QSet<QString> names;
     QStringList output;
     try {
@@ -41,7 +49,9 @@ QSet<QString> GetFFmpegEncoders(const QString& ffmpegExe) {
         // A program that cannot be started can encode nothing.
     }
     // A failed query is not cached, so a tool installed later is asked again.
-    if (!names.isEmpty())
+    if (!names.isEmpty()) {
+        const std::lock_guard<std::mutex> lock(cacheMutex);
         cache.insert(ffmpegExe, names);
+    }
     return names;
 }

@@ -2,6 +2,7 @@
 
 #include "base/core/Numbers.h"
 #include "base/filelist/FileListModel.h"
+#include "base/media/MediaInfoLibrary.h"
 #include "base/media/ProbeCache.h"
 
 #include <QThread>
@@ -15,7 +16,10 @@ using namespace Qt::StringLiterals;
 
 TAnalysisPool::TAnalysisPool(TFileListModel& list, TExtInfoEnv env, int workers)
     : FList(list), FEnv(std::move(env)) {
-    FThreads.setMaxThreadCount(workers > 0 ? workers : qMax(1, QThread::idealThreadCount()));
+    const int threads = workers > 0 ? workers : qMax(1, QThread::idealThreadCount());
+    FThreads.setMaxThreadCount(threads);
+    for (int i = threads - 1; i >= 0; --i)
+        FFreeSlots.push_back(i);
 }
 
 TAnalysisPool::~TAnalysisPool() {
@@ -58,17 +62,31 @@ void TAnalysisPool::start(bool force) {
         TJob* job = &FJobs[k];
         FThreads.start([this, job] {
             TFileAnalysisResult result;
+            const int slot = takeWorkerSlot();
             if (!FCancel)
-                result = AnalyseFile(job->Path, FEnv, [this] { return FCancel.load(); });
-            finishJob(*job, std::move(result));
+                result = AnalyseFile(
+                    job->Path, FEnv, [this] { return FCancel.load(); }, slot % MaxMediaInfoCopies);
+            finishJob(*job, std::move(result), slot);
         });
     }
 }
 
-void TAnalysisPool::finishJob(TJob& job, TFileAnalysisResult result) {
+int TAnalysisPool::takeWorkerSlot() {
+    const std::lock_guard<std::mutex> lock(FMutex);
+    // Never empty: no more jobs run at once than there are workers.
+    if (FFreeSlots.empty())
+        return 0;
+    const int slot = FFreeSlots.back();
+    FFreeSlots.pop_back();
+    return slot;
+}
+
+void TAnalysisPool::finishJob(TJob& job, TFileAnalysisResult result, int slot) {
     const std::lock_guard<std::mutex> lock(FMutex);
     job.Result = std::move(result);
     job.bDone = true;
+    if (slot >= 0)
+        FFreeSlots.push_back(slot);
     FDone.notify_all();
 }
 

@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <vector>
 
 class TFileListModel;
 
@@ -49,7 +50,8 @@ private:
     void cancel();
     // Analyses jobs [first, first + count) as a conversion run does: their FFmpeg probes share runs.
     void analyseTogether(std::size_t first, std::size_t count);
-    void finishJob(TJob& job, TFileAnalysisResult result);
+    void finishJob(TJob& job, TFileAnalysisResult result, int slot = -1);
+    int takeWorkerSlot();
 
     TFileListModel& FList;
     const TExtInfoEnv FEnv;
@@ -59,6 +61,9 @@ private:
     int FShift = 0;         // rows inserted by the jobs before FNext
     int FProgressTotal = 0;
     std::mutex FMutex;
+    // Worker numbers not in use: worker k reads with copy k of the MediaInfo library (modulo the
+    // copies there are, see MediaInfoApiCopy), so workers do not share the library's locks.
+    std::vector<int> FFreeSlots;
     std::condition_variable FDone;
     std::atomic<bool> FCancel{false};
 };

@@ -101,7 +101,7 @@ void FillRowMediaColumns(TFileListRow& r, const TVideoFileInfo& info, const TApp
 }
 
 TFileAnalysisResult AnalyseFile(const QString& path, const TExtInfoEnv& env,
-                                const std::function<bool()>& cancelled) {
+                                const std::function<bool()>& cancelled, int libraryCopy) {
     TFileAnalysisResult result;
     if (!QFileInfo(path).isFile())
         return result;
@@ -120,7 +120,7 @@ TFileAnalysisResult AnalyseFile(const QString& path, const TExtInfoEnv& env,
         auto quick = std::make_shared<TVideoFileInfo>();
         ClearVideoFileInfo(*quick);
         // The list shows columns only: the library's text report is not made.
-        FillFromMediaInfo(path, env.MediaInfoLibrary, *quick, false);
+        FillFromMediaInfo(path, env.MediaInfoLibrary, *quick, false, libraryCopy);
         if (env.Analysis == faFull && (quick->Duration == 0 || (quick->NumberOfVideoStreams > 0 &&
                                                                 (quick->VideoStreams[0].Bitrate < 1 ||
                                                                  quick->VideoStreams[0].FPS <= 0))))

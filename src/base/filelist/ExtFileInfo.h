@@ -40,8 +40,9 @@ struct TFileAnalysisResult {
 };
 
 // Analyses one file as the depth of `env` asks. `cancelled` ends its FFmpeg probe early.
+// `libraryCopy` is the copy of the MediaInfo library that reads it (see MediaInfoApiCopy).
 TFileAnalysisResult AnalyseFile(const QString& path, const TExtInfoEnv& env,
-                                const std::function<bool()>& cancelled = {});
+                                const std::function<bool()>& cancelled = {}, int libraryCopy = 0);
 
 // Puts the analysis of file row `row` into the list and, for a file with more than one chapter
 // while splitting is on, inserts its chapter rows below it. Returns the number of rows inserted.

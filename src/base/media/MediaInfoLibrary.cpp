@@ -2,8 +2,11 @@
 
 #include <QLibrary>
 
+#include <array>
 #include <mutex>
 #include <string>
+
+#include <dlfcn.h>
 
 namespace {
 
@@ -12,8 +15,54 @@ std::mutex gLoadMutex;
 QLibrary* gLibrary = nullptr;
 TMediaInfoApi* gApi = nullptr;
 
-template <typename Fn> void resolve(QLibrary& lib, const char* name, Fn& target) {
-    target = reinterpret_cast<Fn>(lib.resolve(name));
+// The file the library was loaded from: the copies load the same one.
+std::string gLibraryFile;
+struct TCopy {
+    bool bTried = false;
+    TMediaInfoApi* Api = nullptr;
+};
+std::array<TCopy, MaxMediaInfoCopies> gCopies;
+
+// Sanitizers see only the first namespace of the loader: a copy would run unchecked code with
+// its own allocator behind their back.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool CopiesAllowed = false;
+#else
+constexpr bool CopiesAllowed = true;
+#endif
+
+template <typename Fn, typename Lookup> void resolve(const Lookup& lookup, const char* name, Fn& target) {
+    target = reinterpret_cast<Fn>(lookup(name));
+}
+
+template <typename Lookup> void resolveAll(const Lookup& lookup, TMediaInfoApi& api) {
+    resolve(lookup, "MediaInfo_New", api.New);
+    resolve(lookup, "MediaInfo_Delete", api.Delete);
+    resolve(lookup, "MediaInfo_Open", api.Open);
+    resolve(lookup, "MediaInfo_Close", api.Close);
+    resolve(lookup, "MediaInfo_Inform", api.Inform);
+    resolve(lookup, "MediaInfo_GetI", api.GetI);
+    resolve(lookup, "MediaInfo_Get", api.Get);
+    resolve(lookup, "MediaInfo_Option", api.Option);
+    resolve(lookup, "MediaInfo_State_Get", api.State_Get);
+    resolve(lookup, "MediaInfo_Count_Get", api.Count_Get);
+}
+
+// Called with gLoadMutex held.
+TMediaInfoApi* loadCopy() {
+    if (!CopiesAllowed || gLibraryFile.empty())
+        return nullptr;
+    void* handle = dlmopen(LM_ID_NEWLM, gLibraryFile.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle)
+        return nullptr;
+    auto* api = new TMediaInfoApi;
+    resolveAll([handle](const char* name) { return dlsym(handle, name); }, *api);
+    if (!api->New || !api->Delete || !api->Open || !api->Close || !api->Get) {
+        // Kept loaded: its constructors ran, and unloading a namespace is not worth the risk.
+        delete api;
+        return nullptr;
+    }
+    return api;
 }
 
 std::wstring toWide(const QString& text) {
@@ -34,16 +83,10 @@ bool LoadMediaInfoLibrary(const QString& libraryPath) {
         return false;
     }
     auto* api = new TMediaInfoApi;
-    resolve(*lib, "MediaInfo_New", api->New);
-    resolve(*lib, "MediaInfo_Delete", api->Delete);
-    resolve(*lib, "MediaInfo_Open", api->Open);
-    resolve(*lib, "MediaInfo_Close", api->Close);
-    resolve(*lib, "MediaInfo_Inform", api->Inform);
-    resolve(*lib, "MediaInfo_GetI", api->GetI);
-    resolve(*lib, "MediaInfo_Get", api->Get);
-    resolve(*lib, "MediaInfo_Option", api->Option);
-    resolve(*lib, "MediaInfo_State_Get", api->State_Get);
-    resolve(*lib, "MediaInfo_Count_Get", api->Count_Get);
+    resolveAll([lib](const char* name) { return lib->resolve(name); }, *api);
+    Dl_info where = {};
+    if (api->New && dladdr(reinterpret_cast<void*>(api->New), &where) != 0 && where.dli_fname)
+        gLibraryFile = where.dli_fname;
     // The library object is kept on purpose: unloading would invalidate the entry points.
     gLibrary = lib;
     gApi = api;
@@ -53,6 +96,18 @@ bool LoadMediaInfoLibrary(const QString& libraryPath) {
 const TMediaInfoApi* MediaInfoApi() {
     std::lock_guard<std::mutex> lock(gLoadMutex);
     return gApi;
+}
+
+const TMediaInfoApi* MediaInfoApiCopy(int copy) {
+    std::lock_guard<std::mutex> lock(gLoadMutex);
+    if (!gApi || copy <= 0 || copy >= MaxMediaInfoCopies)
+        return gApi;
+    TCopy& c = gCopies[std::size_t(copy)];
+    if (!c.bTried) {
+        c.bTried = true;
+        c.Api = loadCopy();
+    }
+    return c.Api ? c.Api : gApi;
 }
 
 QString FromMediaInfoText(const wchar_t* text) {

@@ -51,6 +51,16 @@ bool LoadMediaInfoLibrary(const QString& libraryPath);
 // The bound entry points, or null before a successful LoadMediaInfoLibrary.
 const TMediaInfoApi* MediaInfoApi();
 
+// Copies of the loaded library that share nothing with it, for readers working in parallel:
+// the library guards its settings with one process-wide lock that it takes thousands of times
+// per file, so threads sharing one copy keep taking its cache line from each other.
+// Copy 0 is the library of MediaInfoApi(); copies 1 .. MaxMediaInfoCopies - 1 are loaded on
+// first use into their own namespace of the dynamic loader. Where a copy cannot be loaded (or
+// the build does not allow it) the library of MediaInfoApi() serves. Null before a successful
+// LoadMediaInfoLibrary.
+inline constexpr int MaxMediaInfoCopies = 4;
+const TMediaInfoApi* MediaInfoApiCopy(int copy);
+
 // One opened file in the library; closed and released on destruction.
 class TMediaInfoHandle {
 public:

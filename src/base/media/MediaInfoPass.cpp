@@ -246,7 +246,7 @@ void ApplyMediaInfoValues(const TMediaInfoValueGetter& get, TVideoFileInfo& info
 }
 
 void FillFromMediaInfo(const QString& fileName, const QString& mediaInfoLibrary, TVideoFileInfo& info,
-                       bool withTextReport) {
+                       bool withTextReport, int libraryCopy) {
     // A bare library name is left to the system loader; a path must exist.
     if (mediaInfoLibrary.isEmpty())
         return;
@@ -257,7 +257,8 @@ void FillFromMediaInfo(const QString& fileName, const QString& mediaInfoLibrary,
         return;
     if (!LoadMediaInfoLibrary(mediaInfoLibrary))
         return;
-    const TMediaInfoApi* api = MediaInfoApi();
+    // The text report sets options of the whole library: only the shared copy makes it.
+    const TMediaInfoApi* api = withTextReport ? MediaInfoApi() : MediaInfoApiCopy(libraryCopy);
     if (!api || !api->Inform || !api->Option)
         return;
     const TMediaInfoHandle mi(*api, fileName);

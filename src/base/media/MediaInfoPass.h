@@ -10,9 +10,10 @@
 // it holds. Does nothing (and says nothing) when the library cannot be loaded, the file is empty
 // or missing, or the library cannot open it. Without `withTextReport` the library's text report
 // (MediaInfoFull_Text, the costliest part by far) is left empty: the quick analysis of a list
-// shows columns only.
+// shows columns only. `libraryCopy` picks the copy of the library that reads (see
+// MediaInfoApiCopy): parallel readers each use their own.
 void FillFromMediaInfo(const QString& fileName, const QString& mediaInfoLibrary, TVideoFileInfo& info,
-                       bool withTextReport = true);
+                       bool withTextReport = true, int libraryCopy = 0);
 
 // The value of one parameter: stream kind (0 General .. 6 Menu), stream number, parameter name.
 using TMediaInfoValueGetter = std::function<QString(int streamKind, int streamNumber, const QString& name)>;

@@ -113,13 +113,22 @@ void TAppSession::readCommandLine(const QStringList& args) {
 }
 
 void TAppSession::refreshBuildEnvironment() {
+    if (FEncoders.valid())
+        FEncoders.wait(); // an earlier question must not land in the new environment
+    FEncoders = {};
     FEnvironment = DefaultBuildEnvironment();
     FEnvironment.FFmpegPath = GetFFmpegExe(FParams);
     FEnvironment.FFplayPath = GetFFplayExe(FParams);
     if (!FEnvironment.FFmpegPath.isEmpty())
-        FEnvironment.Encoders = GetFFmpegEncoders(FEnvironment.FFmpegPath);
+        FEncoders = std::async(std::launch::async, GetFFmpegEncoders, FEnvironment.FFmpegPath);
     if (!FStrings.Main.Auto.isEmpty())
         FEnvironment.AutoWord = FStrings.Main.Auto;
+}
+
+TBuildEnvironment& TAppSession::buildEnvironment() {
+    if (FEncoders.valid())
+        FEnvironment.Encoders = FEncoders.get();
+    return FEnvironment;
 }
 
 TSessionCloseResult TAppSession::close() {

@@ -17,6 +17,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <future>
 
 // The steps of the start-up that only the windows have. Each one that is set runs at its place
 // in the order; the unattended run sets none.
@@ -65,7 +66,8 @@ public:
     TSettingsState& state() { return FState; }
     TFileListModel& fileList() { return FFileList; }
     TEncodingParams& encodingParams() { return FEncodingParams; }
-    TBuildEnvironment& buildEnvironment() { return FEnvironment; }
+    // Waits for the encoder list of the located FFmpeg when it is still being asked for.
+    TBuildEnvironment& buildEnvironment();
     TMainSettings& mainSettings() { return FMainSettings; }
     const TLangIniList& languages() const { return FLanguages; }
     QList<TProfileInfo>& profiles() { return FProfiles; }
@@ -91,7 +93,9 @@ public:
     TSessionCloseResult close();
     bool closed() const { return FClosed; }
 
-    // The build environment for the tools as they are located now.
+    // The build environment for the tools as they are located now. The encoder list is asked
+    // of FFmpeg on another thread, so that the caller can go on (start the analysis of the files,
+    // say) while FFmpeg starts; buildEnvironment() waits for it.
     void refreshBuildEnvironment();
 
 private:
@@ -105,6 +109,7 @@ private:
     TFileListModel FFileList;
     TEncodingParams FEncodingParams;
     TBuildEnvironment FEnvironment;
+    std::future<QSet<QString>> FEncoders; // the encoder list while it is being asked for
     TMainSettings FMainSettings;
     TLangIniList FLanguages;
     QList<TProfileInfo> FProfiles;

@@ -19,6 +19,7 @@
 #include "gui/windows/HexView.h"
 #include "gui/windows/JsonHighlighter.h"
 #include "gui/windows/KindRowDelegate.h"
+#include "gui/windows/OffGuiThread.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -46,7 +47,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextBrowser>
-#include <QThread>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
@@ -225,17 +225,6 @@ QList<QTreeWidgetItem*> probeTreeItems(const TFFProbe& probe, bool dark) {
         }
     }
     return roots;
-}
-
-// Runs `work` on a thread of its own and hands its result to `done` on the GUI thread, unless
-// `receiver` has gone by then.
-template <typename T, typename Work, typename Done>
-void runOffGuiThread(QObject* receiver, Work work, Done done) {
-    auto result = std::make_shared<T>();
-    QThread* thread = QThread::create([result, work] { *result = work(); });
-    QObject::connect(thread, &QThread::finished, receiver, [result, done] { done(*result); });
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread->start();
 }
 
 // Removes the first run of five blanks in every line (the library pads its captions).
@@ -756,28 +745,9 @@ void TFormFileInfo::startDetails(const QString& fileName) {
     const auto hook = FPartReadHook;
     // The MediaInfo library and ffprobe read the file side by side; each page is filled when
     // its part is back, so the slower part alone sets when the window is complete.
-    const QString dll = FAp.MediaInfoDll;
-    const bool dark = FAp.DarkStyle;
-    runOffGuiThread<TMediaInfoPart>(
-        this,
-        [fileName, dll, dark, hook]() {
-            TMediaInfoPart part;
-            const TMediaInfo mi(dll, fileName, false);
-            part.Valid = mi.Valid();
-            if (mi.Valid()) {
-                part.Text = compactMediaInfoText(mi.FullTextReport());
-                part.Json = mi.FullJsonReport();
-                part.Html = mi.AsHtml(dark);
-            }
-            if (hook)
-                hook(TDetailPart::MediaInfo, fileName);
-            return part;
-        },
-        [this, generation](const TMediaInfoPart& part) {
-            if (FDetailsGeneration == generation)
-                applyMediaInfo(part);
-        });
+    // ffprobe first: its run is the longer one.
     const QString ffprobe = FAp.ffprobe;
+    const bool dark = FAp.DarkStyle;
     runOffGuiThread<TProbePart>(
         this,
         [fileName, ffprobe, dark, hook]() {
@@ -798,6 +768,26 @@ void TFormFileInfo::startDetails(const QString& fileName) {
         [this, generation](const TProbePart& part) {
             if (FDetailsGeneration == generation)
                 applyProbe(part);
+        });
+    const QString dll = FAp.MediaInfoDll;
+    runOffGuiThread<TMediaInfoPart>(
+        this,
+        [fileName, dll, dark, hook]() {
+            TMediaInfoPart part;
+            const TMediaInfo mi(dll, fileName, false);
+            part.Valid = mi.Valid();
+            if (mi.Valid()) {
+                part.Text = compactMediaInfoText(mi.FullTextReport());
+                part.Json = mi.FullJsonReport();
+                part.Html = mi.AsHtml(dark);
+            }
+            if (hook)
+                hook(TDetailPart::MediaInfo, fileName);
+            return part;
+        },
+        [this, generation](const TMediaInfoPart& part) {
+            if (FDetailsGeneration == generation)
+                applyMediaInfo(part);
         });
 }
 

@@ -53,7 +53,7 @@ public:
     // Shows `fileName` with streams 1 and 1: its record is probed while the detail pages and the
     // checksums are read beside it; the record shown stands for the same unchanged file.
     void ShowFile(const QString& fileName);
-    // The plain-text report of the file shown (probed again).
+    // The plain-text report of the file shown (probed again when it changed since it was shown).
     QString GetInfoAsText();
     void FillDetailList(const TFFProbe& probe);
     void ClearAll();

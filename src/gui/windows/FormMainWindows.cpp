@@ -10,30 +10,14 @@
 #include "gui/windows/FormFileInfo.h"
 #include "gui/windows/FormMain.h"
 #include "gui/windows/FormToolsInfo.h"
+#include "gui/windows/OffGuiThread.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QLabel>
-#include <QThread>
 
-#include <memory>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Runs `work` on a thread of its own and hands its result to `done` on the GUI thread, unless
-// `receiver` has gone by then.
-template <typename T, typename Work, typename Done>
-void runOffGuiThread(QObject* receiver, Work work, Done done) {
-    auto result = std::make_shared<T>();
-    QThread* thread = QThread::create([result, work] { *result = work(); });
-    QObject::connect(thread, &QThread::finished, receiver, [result, done] { done(*result); });
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread->start();
-}
-
-} // namespace
 
 void TFormMain::connectWindowCommands() {
     connect(FActions.value(u"actShowHideFileInfo"_s), &QAction::triggered, this,
