@@ -4,10 +4,12 @@
 // thread (what the switch costs, whatever else the machine runs) and as wall time. Goal: within
 // 3x.
 //
-// The widgets painted in each step are counted and printed: a window's plain repaint skips the
-// children whose pixels its backing store still holds, while the repaint after a switch draws
-// every widget in its new colours (and each first paint in new colours misses the style's
-// pixmap cache), so the two steps differ in work as well as in time.
+// Two baselines are measured, with the paint events and the widgets they reach counted: a
+// window's own repaint() skips the children whose pixels its backing store still holds (part of
+// the widgets), while the full repaint paints every visible widget of the same windows once.
+// The goal's figure is the ratio against the full repaint: the switch has to redraw all those
+// widgets, so that is the plain repaint of the same windows; the other ratio is printed so the
+// smaller baseline misleads nobody.
 #include "ThreadCpuTime.h"
 #include "base/core/AppParams.h"
 #include "base/core/AppStrings.h"
@@ -26,7 +28,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHash>
+#include <QImage>
 #include <QLayout>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -38,22 +43,51 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// What a window's own repaint() does: its backing store keeps the pixels of some children, so
+// only part of the widgets paint.
 void repaintAll(const QList<QWidget*>& windows) {
     for (QWidget* w : windows)
         w->repaint();
     QApplication::processEvents();
 }
 
-// Counts the paint events widgets receive while switched on.
+// Every visible widget of the windows painted exactly once, in the same style code, into an
+// image of each window's size (the offscreen backing store is such an image too). Marking every
+// widget dirty instead makes the backing store paint some windows twice, so that would not be
+// the same work either.
+class TFullRepaint {
+public:
+    void run(const QList<QWidget*>& windows) {
+        for (QWidget* w : windows) {
+            QImage& image = Images[w];
+            if (image.size() != w->size())
+                image = QImage(w->size(), QImage::Format_ARGB32_Premultiplied);
+            w->render(&image);
+        }
+    }
+
+private:
+    QHash<QWidget*, QImage> Images;
+};
+
+// Counts the paint events widgets receive while switched on, and how many widgets got them.
 class TPaintCounter : public QObject {
 public:
     bool On = false;
     qint64 Count = 0;
+    QSet<QObject*> Widgets;
+
+    qint64 takeCount() {
+        Widgets.clear();
+        return std::exchange(Count, 0);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (On && event->type() == QEvent::Paint)
+        if (On && event->type() == QEvent::Paint) {
             ++Count;
+            Widgets.insert(watched);
+        }
         return QObject::eventFilter(watched, event);
     }
 };
@@ -118,39 +152,50 @@ int main(int argc, char* argv[]) {
 
     TPaintCounter painted;
     app.installEventFilter(&painted);
-    std::vector<double> repaint, sw, change, repaintWall, swWall;
-    qint64 plainPaints = 0, switchPaints = 0;
+    // One timed step: GUI-thread CPU and wall time, paints and distinct widgets painted.
+    struct TStep {
+        std::vector<double> Cpu, Wall;
+        qint64 Paints = 0, Widgets = 0;
+    };
+    TStep partial, full, sw;
+    TFullRepaint fullRepaint;
+    std::vector<double> change;
     QElapsedTimer wall;
-    for (int r = 0; r < rounds; ++r) {
+    auto measure = [&](TStep& step, auto&& work) {
         painted.On = true;
         wall.start();
-        qint64 start = threadCpuUs();
-        repaintAll(windows);
-        repaint.push_back((threadCpuUs() - start) / 1e3);
-        repaintWall.push_back(wall.nsecsElapsed() / 1e6);
-        plainPaints += std::exchange(painted.Count, 0);
-        wall.start();
-        start = threadCpuUs();
-        styles.ChangeStyle(cycle[r % cycle.size()]);
-        change.push_back((threadCpuUs() - start) / 1e3);
-        repaintAll(windows);
-        sw.push_back((threadCpuUs() - start) / 1e3);
-        swWall.push_back(wall.nsecsElapsed() / 1e6);
-        switchPaints += std::exchange(painted.Count, 0);
+        const qint64 start = threadCpuUs();
+        work();
+        step.Cpu.push_back((threadCpuUs() - start) / 1e3);
+        step.Wall.push_back(wall.nsecsElapsed() / 1e6);
         painted.On = false;
+        step.Widgets += painted.Widgets.size();
+        step.Paints += painted.takeCount();
+    };
+    for (int r = 0; r < rounds; ++r) {
+        measure(partial, [&] { repaintAll(windows); });
+        measure(full, [&] { fullRepaint.run(windows); });
+        measure(sw, [&] {
+            const qint64 start = threadCpuUs();
+            styles.ChangeStyle(cycle[r % cycle.size()]);
+            change.push_back((threadCpuUs() - start) / 1e3);
+            repaintAll(windows);
+        });
     }
     styles.ChangeStyle(u"Windows"_s);
-    const double base = median(repaint);
-    const double switching = median(sw);
-    out << "rows: " << rows << ", windows: " << windows.size() << "\n";
-    out << "widgets painted per step: plain repaint " << plainPaints / rounds << ", switch "
-        << switchPaints / rounds << "\n";
-    out << "GUI thread CPU time\n";
-    out << "plain repaint (median of " << rounds << "): " << base << " ms\n";
-    out << "style switch + repaint (median of " << rounds << "): " << switching << " ms\n";
-    out << "  of which the switch before the repaint: " << median(change) << " ms\n";
-    out << "ratio: " << switching / base << "x (goal: within 3x)\n";
-    out << "wall time: plain repaint " << median(repaintWall) << " ms, switch + repaint " << median(swWall)
-        << " ms, ratio " << median(swWall) / median(repaintWall) << "x\n";
+    out << "rows: " << rows << ", windows: " << windows.size() << ", rounds: " << rounds << " (medians)\n";
+    auto line = [&](const char* name, const TStep& step) {
+        out << name << ": CPU " << median(step.Cpu) << " ms, wall " << median(step.Wall) << " ms, "
+            << step.Paints / rounds << " paints of " << step.Widgets / rounds << " widgets\n";
+    };
+    line("plain repaint (window repaint(), part of the widgets)", partial);
+    line("full repaint (every visible widget once, render())", full);
+    line("style switch + repaint", sw);
+    out << "  of which the switch before the repaint: CPU " << median(change) << " ms\n";
+    out << "ratio against the full repaint (the goal's figure, within 3x): CPU "
+        << median(sw.Cpu) / median(full.Cpu) << "x, wall " << median(sw.Wall) / median(full.Wall) << "x\n";
+    out << "ratio against the partial repaint (fewer widgets painted): CPU "
+        << median(sw.Cpu) / median(partial.Cpu) << "x, wall " << median(sw.Wall) / median(partial.Wall)
+        << "x\n";
     return 0;
 }
