@@ -9,7 +9,9 @@
 // the widgets), while the full repaint paints every visible widget of the same windows once.
 // The goal's figure is the ratio against the full repaint: the switch has to redraw all those
 // widgets, so that is the plain repaint of the same windows; the other ratio is printed so the
-// smaller baseline misleads nobody.
+// smaller baseline misleads nobody. The switch's own update flush (with or without the forced
+// repaint() here) paints the client area of the dialogs a second time, hence its paint count
+// above its widget count.
 #include "ThreadCpuTime.h"
 #include "base/core/AppParams.h"
 #include "base/core/AppStrings.h"
