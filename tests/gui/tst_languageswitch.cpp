@@ -172,8 +172,9 @@ private slots:
         QToolButton* facebook = buttonOf(u"actGoToFacebook"_s);
         QToolButton* convert = buttonOf(u"actConvert"_s);
         QVERIFY(facebook && convert);
+        // The fit follows the resize at the next turn of the event loop.
+        QTRY_COMPARE(facebook->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
         QTRY_VERIFY(allInView());
-        QCOMPARE(facebook->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
 
         f.choose(u"Deutsch"_s);
         QTRY_COMPARE(facebook->toolButtonStyle(), Qt::ToolButtonIconOnly);
@@ -182,7 +183,7 @@ private slots:
 
         f.choose(u"English"_s);
         QTRY_COMPARE(facebook->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
-        QVERIFY(allInView());
+        QTRY_VERIFY(allInView());
     }
 
     // The event alone (as the session's start-up sends it) makes an open window read the table.
