@@ -4,7 +4,11 @@
 # 4 clips of 60 s (320x240). The two sides take turns, three runs each, and each side's least
 # wall and least CPU time count: other work on the machine only ever adds time, so the least is
 # the closest to the side's own cost. Prints wall and CPU time (user + system of the program and
-# its children) and both ratios per batch.
+# its children) and both ratios per batch. On a shared machine the conversions' own CPU time
+# varies by several per cent from run to run, which hides the run's own cost; so one more turn
+# per side runs FFmpeg through a wrapper that logs each conversion's CPU time, and the last line
+# puts the CPU spent beside the conversions (the script's shell; the run's own work, its probes
+# and its encoder list) on the same conversions: (conversions + beside) / (conversions + beside).
 # Usage: bench/driver/run.sh [build dir]   (the vidarro target is built there)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -41,6 +45,33 @@ best() {
         END { printf "%.3f %.3f\n", w, c }'
 }
 
+# FFmpeg behind a wrapper that appends the CPU time of every conversion (a run beginning with
+# "-y") to $work/conversions.log.
+real_ffmpeg=$(command -v ffmpeg)
+wrapper="$work/ffmpeg"
+cat >"$wrapper" <<EOF
+#!/usr/bin/env bash
+"$real_ffmpeg" "\$@"
+rc=\$?
+if [ "\$1" = "-y" ]; then
+    # In this shell, not in a pipe's subshell, whose children are not FFmpeg.
+    times >"$work/times.\$\$"
+    awk 'NR == 2 { split(\$1, u, /[ms]/); split(\$2, s, /[ms]/); printf "%.3f\\n", u[1] * 60 + u[2] + s[1] * 60 + s[2] }' \\
+        "$work/times.\$\$" >>"$work/conversions.log"
+    rm -f "$work/times.\$\$"
+fi
+exit \$rc
+EOF
+chmod +x "$wrapper"
+
+# "total conversions" CPU of one command run with the wrapper.
+measure_beside() {
+    rm -f "$work/conversions.log"
+    local total
+    total=$(measure "$@" | awk '{ print $2 }')
+    awk -v t="$total" '{ c += $1 } END { printf "%.3f %.3f\n", t, c }' "$work/conversions.log"
+}
+
 batch() {
     local count=$1 seconds=$2
     local dir="$work/${count}x${seconds}"
@@ -67,6 +98,17 @@ batch() {
         printf "%s: exported script %.2f s wall, %.2f s CPU; unattended run %.2f s wall, %.2f s CPU\n",
             name, a[1], a[2], b[1], b[2]
         printf "%s: ratio (run / script) wall %.3f, CPU %.3f\n", name, b[1] / a[1], b[2] / a[2] }'
+
+    sed "s#^ffmpeg=.*#ffmpeg='$wrapper'#" "$dir/convert.sh" >"$dir/convert-logged.sh"
+    local logged_script logged_run
+    logged_script=$(measure_beside sh "$dir/convert-logged.sh")
+    logged_run=$(measure_beside "$vidarro" -autoconvert -nogui -ffmpeg="$wrapper" -outdir="$dir/out" \
+        -overwrite=overwrite "${clips[@]}")
+    awk -v name="$count x $seconds s" -v s="$logged_script" -v v="$logged_run" 'BEGIN {
+        split(s, a, " "); split(v, b, " ")
+        sb = a[1] - a[2]; vb = b[1] - b[2]
+        printf "%s: CPU beside the conversions: script %.3f s, run %.3f s; on equal conversions (%.2f s) CPU ratio %.3f\n",
+            name, sb, vb, a[2], (a[2] + vb) / (a[2] + sb) }'
 }
 
 batch 20 5
