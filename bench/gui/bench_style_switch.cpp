@@ -10,8 +10,8 @@
 // The goal's figure is the ratio against the full repaint: the switch has to redraw all those
 // widgets, so that is the plain repaint of the same windows; the other ratio is printed so the
 // smaller baseline misleads nobody. The switch's own update flush (with or without the forced
-// repaint() here) paints the client area of the dialogs a second time, hence its paint count
-// above its widget count.
+// repaint() here) paints some widgets twice, the dialog windows themselves among them, hence
+// its paint count above its widget count.
 #include "ThreadCpuTime.h"
 #include "base/core/AppParams.h"
 #include "base/core/AppStrings.h"
