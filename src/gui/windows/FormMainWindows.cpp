@@ -16,7 +16,6 @@
 #include <QFileInfo>
 #include <QLabel>
 
-
 using namespace Qt::StringLiterals;
 
 void TFormMain::connectWindowCommands() {
