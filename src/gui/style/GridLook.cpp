@@ -187,3 +187,19 @@ void TGridLookPainter::paintSection(QPainter& p, QHeaderView& header, int logica
     p.drawText(textRect, int(alignment),
                p.fontMetrics().elidedText(text, header.textElideMode(), textRect.width()));
 }
+
+TGridLook GridLookOf(const TStyleColorSet& set, TStyleColor cells) {
+    TGridLook look;
+    look.Background = set.color(cells);
+    look.Lines = set.color(TStyleColor::GridLines);
+    look.Text = set.color(TStyleColor::GridText);
+    look.Selection = set.color(TStyleColor::GridSelection);
+    look.SelectedText = set.color(TStyleColor::GridSelectedText);
+    look.Header = set.color(TStyleColor::GridHeader);
+    look.HeaderText = set.color(TStyleColor::GridHeaderText);
+    look.HeaderLines = set.color(TStyleColor::GridHeaderLines);
+    look.Indicator = look.Header;
+    look.IndicatorLines = look.HeaderLines;
+    look.IndicatorHot = look.Header;
+    return look;
+}

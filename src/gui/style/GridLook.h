@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/style/StyleColorSet.h"
+
 #include <QColor>
 #include <QObject>
 #include <QPointer>
@@ -25,6 +27,10 @@ struct TGridLook {
     QColor IndicatorHot;   // row header under the mouse
     QColor Frame;          // the grid's border; invalid: the style draws it
 };
+
+// The grid colours of `set` with `cells` as the cell background: the row header takes the column
+// header's colours and no frame is drawn.
+TGridLook GridLookOf(const TStyleColorSet& set, TStyleColor cells);
 
 // Draws a grid's headers, corner box and frame in a TGridLook and gives its palette the cell
 // colours: a palette and a few painted parts instead of a style sheet, which would re-polish

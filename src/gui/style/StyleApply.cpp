@@ -230,18 +230,7 @@ void ApplyGridColors(QTableView& grid, const TStyleColorSet& set, bool windowsSt
         fileGrid->setStyleColors(set, windowsStyle);
         return;
     }
-    TGridLook look;
-    look.Background = set.color(C::GridCell);
-    look.Lines = set.color(C::GridLines);
-    look.Text = set.color(C::GridText);
-    look.Selection = set.color(C::GridSelection);
-    look.SelectedText = set.color(C::GridSelectedText);
-    look.Header = set.color(C::GridHeader);
-    look.HeaderText = set.color(C::GridHeaderText);
-    look.HeaderLines = set.color(C::GridHeaderLines);
-    look.Indicator = look.Header;
-    look.IndicatorLines = look.HeaderLines;
-    look.IndicatorHot = look.Header;
+    TGridLook look = GridLookOf(set, C::GridCell);
     look.Frame = look.HeaderLines;
     TGridLookPainter::of(grid).setLook(look);
 }

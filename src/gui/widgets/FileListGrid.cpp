@@ -135,15 +135,7 @@ void TFileListGrid::setStyleColors(const TStyleColorSet& colors, bool windowsSty
     FWindowsStyle = windowsStyle;
     // The header, corner and indicator column follow the set in every look, so a return to the
     // system look brings back the designed colours.
-    TGridLook look;
-    look.Background = colors.color(C::GridBackground);
-    look.Lines = colors.color(C::GridLines);
-    look.Text = colors.color(C::GridText);
-    look.Selection = colors.color(C::GridSelection);
-    look.SelectedText = colors.color(C::GridSelectedText);
-    look.Header = colors.color(C::GridHeader);
-    look.HeaderText = colors.color(C::GridHeaderText);
-    look.HeaderLines = colors.color(C::GridHeaderLines);
+    TGridLook look = GridLookOf(colors, C::GridBackground);
     look.Indicator = colors.color(C::Indicator);
     look.IndicatorLines = colors.color(C::IndicatorLines);
     look.IndicatorHot = colors.color(C::IndicatorHot);

@@ -808,12 +808,7 @@ void TFormFileInfo::applyProbe(const TProbePart& part) {
     if (part.Probe) {
         FProbeText->setPlainText(part.Text);
         if (part.Dark == FDark && part.Items) {
-            // The rows were made on the reading thread; the tree takes them in one step.
-            FProbeTree->setUpdatesEnabled(false);
-            FProbeTree->clear();
-            FProbeTree->addTopLevelItems(part.Items->take());
-            FProbeTree->expandToDepth(0);
-            FProbeTree->setUpdatesEnabled(true);
+            setProbeTree(part.Items->take()); // rows made on the reading thread
         } else {
             FillDetailList(*part.Probe); // the scheme changed while ffprobe ran
         }
@@ -844,9 +839,14 @@ bool TFormFileInfo::isReading() const {
 }
 
 void TFormFileInfo::FillDetailList(const TFFProbe& probe) {
+    setProbeTree(probeTreeItems(probe, FDark));
+}
+
+// The tree takes its rows in one step.
+void TFormFileInfo::setProbeTree(const QList<QTreeWidgetItem*>& roots) {
     FProbeTree->setUpdatesEnabled(false);
     FProbeTree->clear();
-    FProbeTree->addTopLevelItems(probeTreeItems(probe, FDark));
+    FProbeTree->addTopLevelItems(roots);
     FProbeTree->expandToDepth(0);
     FProbeTree->setUpdatesEnabled(true);
 }

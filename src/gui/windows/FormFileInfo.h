@@ -126,6 +126,7 @@ private:
     void applyMediaInfo(const TMediaInfoPart& part);
     void applyProbe(const TProbePart& part);
     void partDone();
+    void setProbeTree(const QList<QTreeWidgetItem*>& roots);
     void onChecksums(const QString& fileName, const TFileChecksums& result);
     void copyReport();
     void saveReportAs();
