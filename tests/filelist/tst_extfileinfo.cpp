@@ -382,13 +382,39 @@ private slots:
     }
 
     void poolRowsEqualOneByOne() {
-        // Workers read with their own copies of the MediaInfo library: the columns are the same
-        // as those of the files read one after the other.
+        // Workers read with their own copies of the MediaInfo library, which leave out the
+        // human-readable texts: every cell the list shows is the same as for the files read one
+        // after the other by the shared library.
         ReportClips::TClipSet clips;
         QString error;
         QVERIFY(QDir(FDir.path()).mkpath(u"set"_s));
         QVERIFY2(ReportClips::makeAll(FDir.filePath(u"set"_s), clips, &error), qPrintable(error));
-        const QStringList files{clips.Mp4, clips.Mkv, clips.AudioOnly, clips.Damaged, FClip, FChaptered};
+        const QString lavfi = u"lavfi"_s;
+        const QString video = u"testsrc2=size=320x240:rate=25:duration=1"_s;
+        const QString audio = u"sine=duration=1"_s;
+        // Interlaced video (the scan type column), other containers and codecs, six channels.
+        const QList<QPair<QString, QStringList>> more{
+            {u"interlaced.ts"_s,
+             {u"-c:v"_s, u"mpeg2video"_s, u"-flags"_s, u"+ilme+ildct"_s, u"-top"_s, u"1"_s, u"-aspect"_s,
+              u"16:9"_s, u"-c:a"_s, u"mp2"_s}},
+            {u"camcorder.mkv"_s,
+             {u"-c:v"_s, u"libx264"_s, u"-flags"_s, u"+ilme+ildct"_s, u"-x264opts"_s, u"tff=1"_s, u"-c:a"_s,
+              u"ac3"_s, u"-ac"_s, u"6"_s}},
+            {u"old.avi"_s, {u"-c:v"_s, u"mpeg4"_s, u"-c:a"_s, u"libmp3lame"_s}},
+            {u"windows.wmv"_s, {u"-c:v"_s, u"wmv2"_s, u"-c:a"_s, u"wmav2"_s}},
+            {u"web.webm"_s,
+             {u"-c:v"_s, u"libvpx"_s, u"-deadline"_s, u"realtime"_s, u"-c:a"_s, u"libvorbis"_s}},
+        };
+        QStringList files{clips.Mp4, clips.Mkv, clips.AudioOnly, clips.Damaged, FClip, FChaptered};
+        for (const auto& [name, codecs] : more) {
+            const QString path = FDir.filePath(u"set/"_s + name);
+            QVERIFY2(TestMedia::runFFmpeg(
+                         QStringList{u"-f"_s, lavfi, u"-i"_s, video, u"-f"_s, lavfi, u"-i"_s, audio} +
+                             codecs + QStringList{path},
+                         &error),
+                     qPrintable(error));
+            files << path;
+        }
         TExtInfoEnv env = FEnv;
         env.Analysis = faQuick;
         TFileListModel one;
@@ -404,29 +430,24 @@ private slots:
         pool.applyAll();
         QCOMPARE(pooled.rowCount(), one.rowCount());
         for (int i = 0; i < one.rowCount(); ++i) {
-            const TFileListRow& a = one.row(i);
-            const TFileListRow& b = pooled.row(i);
-            QCOMPARE(b.FullFileName, a.FullFileName);
-            QCOMPARE(b.StatusInt, 1);
-            QCOMPARE(b.Duration, a.Duration);
-            QCOMPARE(b.Size, a.Size);
-            QCOMPARE(b.Video, a.Video);
-            QCOMPARE(b.VideoCodecID, a.VideoCodecID);
-            QCOMPARE(b.VideoProfile, a.VideoProfile);
-            QCOMPARE(b.VideoDisplayAspect, a.VideoDisplayAspect);
-            QCOMPARE(b.VideoFPS, a.VideoFPS);
-            QCOMPARE(b.VideoBpp, a.VideoBpp);
-            QCOMPARE(b.VideoStreamSize, a.VideoStreamSize);
-            QCOMPARE(b.VideoScanType, a.VideoScanType);
-            QCOMPARE(b.Audio, a.Audio);
-            QCOMPARE(b.AudioCodecID, a.AudioCodecID);
-            QCOMPARE(b.AudioProfile, a.AudioProfile);
-            QCOMPARE(b.AudioSampling, a.AudioSampling);
-            QCOMPARE(b.AudioStreamSize, a.AudioStreamSize);
+            QCOMPARE(pooled.row(i).StatusInt, 1);
+            for (int c = 0; c < FileListColumnCount; ++c) {
+                const auto column = TFileListColumn(c);
+                QVERIFY2(FileListCellText(pooled.row(i), column) == FileListCellText(one.row(i), column),
+                         qPrintable(u"%1, %2: \"%3\" instead of \"%4\""_s.arg(
+                             one.row(i).FileName, QString::fromLatin1(FileListColumnDef(column).Name),
+                             FileListCellText(pooled.row(i), column), FileListCellText(one.row(i), column))));
+            }
         }
-        // Not all empty: the clips were really read.
+        // Not all empty: the clips were really read, interlaced ones included.
         QVERIFY(one.row(0).Duration > 0 && !one.row(0).Video.isEmpty() && !one.row(0).Audio.isEmpty());
         QVERIFY(one.row(2).Video.isEmpty() && !one.row(2).Audio.isEmpty());
+        QStringList scanTypes;
+        for (int i = 0; i < one.rowCount(); ++i)
+            scanTypes << one.row(i).VideoScanType;
+        QVERIFY2(scanTypes.contains(u"interlaced"_s) && scanTypes.contains(u"mbaff"_s) &&
+                     scanTypes.contains(u"progressive"_s),
+                 qPrintable(scanTypes.join(u", "_s)));
     }
 
     void poolStopsWithTheList() {

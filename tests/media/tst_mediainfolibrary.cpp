@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -113,8 +114,26 @@ private slots:
         QVERIFY(shared.contains(u"0/0/Format"_s));
         QVERIFY(!shared.value(u"0/0/Format"_s).isEmpty());
         QCOMPARE(shared.value(key), expected);
-        for (int copy = 1; copy < MaxMediaInfoCopies; ++copy)
-            QCOMPARE(valuesAsked(*MediaInfoApiCopy(copy), file), shared);
+        // The copies leave out the human-readable texts of sizes, channels, scan types and
+        // library names; every other value is the same, and the plain scan type is the text.
+        static const QStringList leftOut{u"/StreamSize/String"_s, u"/Channel(s)/String"_s,
+                                         u"/ScanType/String"_s, u"/Encoded_Library/String"_s};
+        for (int copy = 1; copy < MaxMediaInfoCopies; ++copy) {
+            const QMap<QString, QString> copied = valuesAsked(*MediaInfoApiCopy(copy), file);
+            QCOMPARE(copied.keys(), shared.keys());
+            for (auto it = shared.cbegin(); it != shared.cend(); ++it) {
+                const QString& value = copied.value(it.key());
+                if (value == it.value())
+                    continue;
+                const bool text = std::any_of(leftOut.cbegin(), leftOut.cend(),
+                                              [&](const QString& end) { return it.key().endsWith(end); });
+                QVERIFY2(CopiesExpected && text && value.isEmpty(),
+                         qPrintable(it.key() + u": "_s + value + u" instead of "_s + it.value()));
+            }
+            const QString scanKey = u"1/0/ScanType"_s;
+            if (shared.contains(scanKey))
+                QCOMPARE(copied.value(scanKey), shared.value(scanKey + u"/String"_s));
+        }
 
         // The record of the pass is the same whichever copy reads.
         auto viaShared = std::make_unique<TVideoFileInfo>();

@@ -65,7 +65,7 @@ void TAnalysisPool::start(bool force) {
             const int slot = takeWorkerSlot();
             if (!FCancel)
                 result = AnalyseFile(
-                    job->Path, FEnv, [this] { return FCancel.load(); }, slot % MaxMediaInfoCopies);
+                    job->Path, FEnv, [this] { return FCancel.load(); }, 1 + slot % (MaxMediaInfoCopies - 1));
             finishJob(*job, std::move(result), slot);
         });
     }
@@ -76,8 +76,20 @@ int TAnalysisPool::takeWorkerSlot() {
     // Never empty: no more jobs run at once than there are workers.
     if (FFreeSlots.empty())
         return 0;
-    const int slot = FFreeSlots.back();
-    FFreeSlots.pop_back();
+    // A thread keeps the slot it had, so each copy of the library stays in one core's cache
+    // (passing copies between threads cost a fifth more CPU per file).
+    thread_local const TAnalysisPool* lastPool = nullptr;
+    thread_local int lastSlot = -1;
+    auto it = FFreeSlots.end() - 1;
+    if (lastPool == this) {
+        const auto own = std::find(FFreeSlots.begin(), FFreeSlots.end(), lastSlot);
+        if (own != FFreeSlots.end())
+            it = own;
+    }
+    const int slot = *it;
+    FFreeSlots.erase(it);
+    lastPool = this;
+    lastSlot = slot;
     return slot;
 }
 

@@ -61,8 +61,9 @@ private:
     int FShift = 0;         // rows inserted by the jobs before FNext
     int FProgressTotal = 0;
     std::mutex FMutex;
-    // Worker numbers not in use: worker k reads with copy k of the MediaInfo library (modulo the
-    // copies there are, see MediaInfoApiCopy), so workers do not share the library's locks.
+    // Worker numbers not in use: worker k reads with private copy k + 1 of the MediaInfo library
+    // (modulo the copies there are, see MediaInfoApiCopy), so workers do not share the library's
+    // locks, and even one worker reads without the texts the list does not show.
     std::vector<int> FFreeSlots;
     std::condition_variable FDone;
     std::atomic<bool> FCancel{false};

@@ -62,6 +62,9 @@ TMediaInfoApi* loadCopy() {
         delete api;
         return nullptr;
     }
+    // A setting of the whole library, so it stays in this copy.
+    if (api->Option)
+        api->Option(nullptr, L"ReadByHuman", L"0");
     return api;
 }
 

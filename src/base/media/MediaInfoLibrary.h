@@ -58,7 +58,10 @@ const TMediaInfoApi* MediaInfoApi();
 // first use into their own namespace of the dynamic loader. Where a copy cannot be loaded (or
 // the build does not allow it) the library of MediaInfoApi() serves. Null before a successful
 // LoadMediaInfoLibrary.
-inline constexpr int MaxMediaInfoCopies = 4;
+// The copies serve the list's columns and read without the human-readable texts (the library's
+// "ReadByHuman" setting off), which halves the time of an open: their "/String" values of
+// sizes, channel counts, scan types and library names are empty, every other value is the same.
+inline constexpr int MaxMediaInfoCopies = 5;
 const TMediaInfoApi* MediaInfoApiCopy(int copy);
 
 // One opened file in the library; closed and released on destruction.

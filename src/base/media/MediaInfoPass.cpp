@@ -92,7 +92,9 @@ void readVideo(const TMediaInfoValueGetter& get, int i, const TVideoFileInfo& in
     if (v.Bitrate > 0 && v.Width > 0 && v.Height > 0 && v.FPS > 0.0)
         v.BitsPerPixel = double(v.Bitrate) * 1000.0 / (double(v.Width) * double(v.Height) * v.FPS);
     TryDecimal(val("Bits-(Pixel*Frame)"), v.BitsPerPixel);
-    v.ScanType = val("ScanType/String");
+    // A copy of the library without its human-readable texts has the plain value only; in the
+    // library's English the two are the same.
+    v.ScanType = firstNonEmpty(val("ScanType/String"), val("ScanType"));
     readStreamSize(get, k, i, v);
     v.EncodedLibrary = firstNonEmpty(val("Encoded_Application"), val("Encoded_Library/String"));
 }
