@@ -1,0 +1,135 @@
+// The windows fit their texts in every shipped language: at the main window's default size the
+// settings column needs no horizontal scrolling, and no label, check box or button there shows
+// less than its whole text, whichever encoder panel and audio page is shown.
+#include "MainWindowObjects.h"
+#include "base/core/AppParams.h"
+#include "base/core/AppStrings.h"
+#include "base/state/ControlNames.h"
+#include "base/state/SettingsState.h"
+#include "gui/widgets/SettingsPanel.h"
+#include "gui/windows/FormMain.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString langDir() {
+    return qEnvironmentVariable("VIDARRO_SOURCE_DIR") + u"/share/vidarro/lang"_s;
+}
+
+// One main window at its default size in one language (an empty file name: the built-in English).
+struct TFitFixture : TMainWindowObjects {
+    explicit TFitFixture(const QString& langFile) {
+        ap.LangDir = langDir();
+        if (!langFile.isEmpty()) {
+            ap.LanguageIni = langFile;
+            loaded = strings.LoadFromFile(QDir(ap.LangDir).filePath(langFile));
+            state.applyStrings(strings);
+        }
+        window = std::make_unique<TFormMain>(ap, strings, state, list);
+        window->show();
+    }
+    bool loaded = true;
+};
+
+// The text of a label or button that shows less than all of it: "" when it fits. A text that
+// may take more lines fits when its longest word fits the width and its lines the height.
+QString cutText(const QWidget* w) {
+    QString text;
+    if (const auto* label = qobject_cast<const QLabel*>(w))
+        text = label->pixmap().isNull() ? label->text() : QString();
+    else if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+        text = button->text();
+    if (text.isEmpty())
+        return {};
+    const bool fits = w->hasHeightForWidth() ? w->minimumSizeHint().width() <= w->width() &&
+                                                   w->heightForWidth(w->width()) <= w->height()
+                                             : w->sizeHint().width() <= w->width();
+    return fits ? QString() : text;
+}
+
+// Every visible label and button below `root` that does not show its whole text, with its sizes.
+QStringList cutTexts(const QWidget* root) {
+    QStringList cut;
+    for (const QWidget* w : root->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(root))
+            continue;
+        if (const QString t = cutText(w); !t.isEmpty())
+            cut << u"%1 \"%2\" (needs %3, has %4)"_s.arg(w->objectName(), t)
+                       .arg(w->sizeHint().width())
+                       .arg(w->width());
+    }
+    return cut;
+}
+
+// The shipped languages: the built-in English and every language file.
+void addLanguageRows() {
+    QTest::addColumn<QString>("langFile");
+    QTest::newRow("built-in") << QString();
+    const QStringList files = QDir(langDir()).entryList({u"*.ini"_s}, QDir::Files, QDir::Name);
+    QVERIFY2(files.size() >= 5, qPrintable(langDir()));
+    for (const QString& file : files)
+        QTest::newRow(qPrintable(file)) << file;
+}
+
+} // namespace
+
+class TestWindowFit : public QObject {
+    Q_OBJECT
+private slots:
+    void settingsPanelFits_data() { addLanguageRows(); }
+    void settingsPanelFits() {
+        QFETCH(QString, langFile);
+        TFitFixture f(langFile);
+        QVERIFY(f.loaded);
+        TSettingsPanel* panel = f.window->settingsPanel();
+        auto* scroll = panel->findChild<QScrollArea*>(u"sbSettings"_s);
+        QVERIFY(scroll);
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        QCOMPARE(f.window->size(), QSize(1045, 676));
+        panel->setAllExpanded(true);
+        // Each shown state brings other rows: the five encoder panels, and the audio pages of
+        // MP3, AAC (each encoder's options) and the codecs without options.
+        struct TShown {
+            int videoEncoder;
+            int audioCodec;
+            int aacEncoder;
+        };
+        const TShown shown[] = {{0, 1, 0}, {1, 1, 1}, {2, 2, 0}, {3, 0, 0}, {4, 4, 0}};
+        for (const TShown& s : shown) {
+            const QString where =
+                u"encoder %1, audio %2/%3"_s.arg(s.videoEncoder).arg(s.audioCodec).arg(s.aacEncoder);
+            QVERIFY(f.state.setItemIndex(ControlNames::cbVideoEncoder, s.videoEncoder));
+            QVERIFY(f.state.setItemIndex(ControlNames::cbAudioCodec, s.audioCodec));
+            QVERIFY(f.state.setItemIndex(ControlNames::cbAacEncoder, s.aacEncoder));
+            panel->refreshFromState();
+            panel->setAllExpanded(true);
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QVERIFY2(!panel->videoEncoderPanel().isEmpty() || s.videoEncoder > 4, qPrintable(where));
+            // The column's width is the splitter's: 382 pixels at the default size.
+            QCOMPARE(panel->width(), TSettingsPanel::ExpandedWidth);
+            QWidget* column = scroll->widget();
+            QVERIFY2(column->minimumSizeHint().width() <= scroll->viewport()->width(),
+                     qPrintable(u"%1: the column needs %2 pixels, the viewport has %3"_s.arg(where)
+                                    .arg(column->minimumSizeHint().width())
+                                    .arg(scroll->viewport()->width())));
+            QVERIFY2(column->width() <= scroll->viewport()->width(), qPrintable(where));
+            QVERIFY2(!scroll->horizontalScrollBar()->isVisible(), qPrintable(where));
+            const QStringList cut = cutTexts(panel);
+            QVERIFY2(cut.isEmpty(), qPrintable(where + u": "_s + cut.join(u"; "_s)));
+        }
+    }
+};
+
+QTEST_MAIN(TestWindowFit)
+#include "tst_windowfit.moc"
