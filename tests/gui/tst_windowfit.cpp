@@ -6,6 +6,7 @@
 #include "base/core/AppStrings.h"
 #include "base/state/ControlNames.h"
 #include "base/state/SettingsState.h"
+#include "gui/widgets/CollapsiblePanel.h"
 #include "gui/widgets/SettingsPanel.h"
 #include "gui/windows/FormMain.h"
 
@@ -127,7 +128,68 @@ private slots:
             QVERIFY2(!scroll->horizontalScrollBar()->isVisible(), qPrintable(where));
             const QStringList cut = cutTexts(panel);
             QVERIFY2(cut.isEmpty(), qPrintable(where + u": "_s + cut.join(u"; "_s)));
+            // Each title bar shows its title whole and the summary right of it: whole where the
+            // room beside the title takes it, else shortened with the whole in the bar's hint.
+            for (const TCollapsiblePanel* p : panel->findChildren<TCollapsiblePanel*>()) {
+                if (!p->isVisibleTo(panel) || p->summary().isEmpty())
+                    continue;
+                const auto* summary = p->findChild<QLabel*>(p->objectName() + u"_Summary"_s);
+                const auto* bar = p->findChild<QAbstractButton*>(p->objectName() + u"_Title"_s);
+                QVERIFY(summary && bar);
+                const QString what = where + u": "_s + p->title() + u" | "_s + p->summary();
+                QVERIFY2(summary->geometry().left() > p->titleTextRight() &&
+                             summary->geometry().right() < p->width(),
+                         qPrintable(what));
+                const int room = bar->width() - TCollapsiblePanel::SummaryMargin - p->titleTextRight() -
+                                 TCollapsiblePanel::SummaryGap;
+                if (summary->fontMetrics().horizontalAdvance(p->summary()) <= room) {
+                    QVERIFY2(p->shownSummary() == p->summary(), qPrintable(what));
+                } else {
+                    QVERIFY2(p->shownSummary().contains(QChar(0x2026)), qPrintable(what));
+                    QCOMPARE(bar->toolTip(), p->summary());
+                }
+            }
         }
+    }
+
+    // A summary longer than the room beside the title (an output folder deep down) is shown
+    // shortened, whole in the bar's hint, and leaves the column its width.
+    void longSummaryKeepsTheColumnWidth() {
+        TFitFixture f({});
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        TSettingsPanel* panel = f.window->settingsPanel();
+        auto* scroll = panel->findChild<QScrollArea*>(u"sbSettings"_s);
+        TCollapsiblePanel* output = panel->panel(u"fpOutput"_s);
+        QVERIFY(scroll && output);
+        QString folder = u"/srv"_s;
+        for (int i = 0; i < 8; ++i)
+            folder += u"/a rather long folder name %1"_s.arg(i);
+        QVERIFY(f.state.setItemIndex(ControlNames::cbOutDirMode, 4));
+        f.state.setText(ControlNames::cbOutDir, folder);
+        panel->refreshFromState();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCOMPARE(output->summary(), folder);
+        const QString shown = output->shownSummary();
+        QVERIFY2(shown.contains(QChar(0x2026)) && shown.size() < folder.size(), qPrintable(shown));
+        QVERIFY(shown.startsWith(u"/srv/"_s));
+        QVERIFY(shown.endsWith(u"name 7"_s));
+        auto* bar = output->findChild<QAbstractButton*>(u"fpOutput_Title"_s);
+        QVERIFY(bar);
+        QCOMPARE(bar->toolTip(), folder);
+        QCOMPARE(panel->width(), TSettingsPanel::ExpandedWidth);
+        QVERIFY(scroll->widget()->minimumSizeHint().width() <= scroll->viewport()->width());
+        QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+        const auto* summary = output->findChild<QLabel*>(u"fpOutput_Summary"_s);
+        QVERIFY(summary->geometry().left() > output->titleTextRight());
+
+        // A wider column shows more of it; a short one again shows whole, without a hint.
+        f.window->splitter()->setSizes({500, 540});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QTRY_VERIFY(output->shownSummary().size() > shown.size());
+        f.state.setText(ControlNames::cbOutDir, u"/srv/out"_s);
+        panel->refreshFromState();
+        QCOMPARE(output->shownSummary(), u"/srv/out"_s);
+        QVERIFY(bar->toolTip().isEmpty());
     }
 };
 
