@@ -193,14 +193,14 @@ int ApplyFileAnalysis(TFileListModel& list, int rowIndex, const TFileAnalysisRes
     return at - rowIndex - 1;
 }
 
-void UpdateRowExtFileInfo(TFileListModel& list, int rowIndex, const TExtInfoEnv& env) {
+void UpdateRowExtFileInfo(TFileListModel& list, int rowIndex, const TExtInfoEnv& env, int libraryCopy) {
     if (!list.IsValidRowIndex(rowIndex))
         return;
     const QString path = list.row(rowIndex).FullFileName;
     // Chapter rows start with blanks, so no such file exists for them.
     if (!QFileInfo(path).isFile() || list.row(rowIndex).StatusInt == 1)
         return;
-    ApplyFileAnalysis(list, rowIndex, AnalyseFile(path, env), env);
+    ApplyFileAnalysis(list, rowIndex, AnalyseFile(path, env, {}, libraryCopy), env);
 }
 
 void UpdateRowsExtFileInfo(TFileListModel& list, bool force, const TExtInfoEnv& env) {

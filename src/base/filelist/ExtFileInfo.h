@@ -51,7 +51,8 @@ int ApplyFileAnalysis(TFileListModel& list, int row, const TFileAnalysisResult& 
 
 // Analyses one file row (once: rows already analysed and chapter rows are left alone) and, for a
 // file with more than one chapter while splitting is on, inserts its chapter rows below it.
-void UpdateRowExtFileInfo(TFileListModel& list, int row, const TExtInfoEnv& env);
+// `libraryCopy` as for AnalyseFile: readers on other threads each pass their own.
+void UpdateRowExtFileInfo(TFileListModel& list, int row, const TExtInfoEnv& env, int libraryCopy = 0);
 
 // Analyses every file row that still needs it, on as many threads as there are processors; the
 // results go into the list in list order on the calling thread. With `force` every file row that

@@ -29,7 +29,8 @@ TListAdder::TListAdder(TFileListModel& list, QObject* parent)
     qRegisterMetaType<QList<TFileListRow>>();
     for (int i = 0; i < kWorkers; ++i) {
         auto thread = std::make_unique<QThread>();
-        auto* worker = new TListAdderWorker(FGeneration);
+        // Copy 0 is the shared library the reports use; the workers read with private ones.
+        auto* worker = new TListAdderWorker(FGeneration, 1 + i);
         worker->moveToThread(thread.get());
         connect(thread.get(), &QThread::finished, worker, &QObject::deleteLater);
         connect(worker, &TListAdderWorker::pathsFound, this, &TListAdder::onPathsFound);

@@ -69,7 +69,7 @@ void TListAdderWorker::analyse(quint64 generation, int rowHint, const TFileListR
     TExtInfoEnv workerEnv = env;
     workerEnv.IconIndex = nullptr;
     workerEnv.onProgress = nullptr;
-    UpdateRowExtFileInfo(one, 0, workerEnv);
+    UpdateRowExtFileInfo(one, 0, workerEnv, FLibraryCopy);
     static const QMimeDatabase types;
     const QMimeType type = types.mimeTypeForFile(row.FullFileName, QMimeDatabase::MatchExtension);
     const QString fileType = type.name() + u'\t' + type.iconName() + u'\t' + type.genericIconName();

@@ -17,8 +17,10 @@ class TListAdderWorker : public QObject {
 public:
     enum class TScanKind { Folder, Drop, ListFile };
 
-    explicit TListAdderWorker(std::shared_ptr<std::atomic<quint64>> generation)
-        : FGeneration(std::move(generation)) {}
+    // `libraryCopy`: the copy of the MediaInfo library this worker reads with (see
+    // MediaInfoApiCopy); each worker has its own.
+    TListAdderWorker(std::shared_ptr<std::atomic<quint64>> generation, int libraryCopy)
+        : FGeneration(std::move(generation)), FLibraryCopy(libraryCopy) {}
 
     void scan(quint64 generation, TScanKind kind, const QStringList& paths, bool dragAcceptDirectories);
     void analyse(quint64 generation, int rowHint, const TFileListRow& row, const TExtInfoEnv& env);
@@ -34,4 +36,5 @@ signals:
 private:
     bool current(quint64 generation) const { return FGeneration->load() == generation; }
     std::shared_ptr<std::atomic<quint64>> FGeneration;
+    int FLibraryCopy;
 };
