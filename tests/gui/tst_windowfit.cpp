@@ -8,16 +8,21 @@
 #include "base/state/SettingsState.h"
 #include "gui/widgets/CollapsiblePanel.h"
 #include "gui/widgets/SettingsPanel.h"
+#include "gui/windows/FormListFileEdit.h"
 #include "gui/windows/FormMain.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -150,6 +155,52 @@ private slots:
                 }
             }
         }
+    }
+
+    // The directory list editor at its default size shows a button for each of its seven
+    // commands, whole and inside the window.
+    void listEditorShowsEveryCommand_data() { addLanguageRows(); }
+    void listEditorShowsEveryCommand() {
+        QFETCH(QString, langFile);
+        TAppStrings strings;
+        if (!langFile.isEmpty())
+            QVERIFY(strings.LoadFromFile(QDir(langDir()).filePath(langFile)));
+        QTemporaryDir data;
+        TFormListFileEdit editor(strings, data.path());
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QCOMPARE(editor.size(), QSize(640, 420));
+        const QStringList names = {u"actAddNewRow"_s,  u"actAddNewFolder"_s, u"actRemoveSelected"_s,
+                                   u"actLoadList"_s,   u"actSaveList"_s,     u"actSelectAll"_s,
+                                   u"actUnselectAll"_s};
+        for (const QString& name : names) {
+            QAction* action = editor.action(name);
+            QVERIFY2(action, qPrintable(name));
+            const QList<QObject*> shownBy = action->associatedObjects();
+            const auto it = std::find_if(shownBy.cbegin(), shownBy.cend(),
+                                         [](QObject* o) { return qobject_cast<QToolButton*>(o) != nullptr; });
+            QVERIFY2(it != shownBy.cend(), qPrintable(name));
+            auto* button = qobject_cast<QToolButton*>(*it);
+            QVERIFY2(button->isVisible(), qPrintable(name));
+            QCOMPARE(button->text(), action->iconText()); // as a tool bar shows it: no "..."
+            QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(action->text()));
+            const QRect inWindow(button->mapTo(&editor, QPoint(0, 0)), button->size());
+            QVERIFY2(editor.rect().contains(inWindow), qPrintable(action->text()));
+        }
+        // The buttons stand apart, above the grid.
+        const auto* grid = editor.findChild<QTableWidget*>();
+        QVERIFY(grid);
+        QList<QRect> taken;
+        for (const QToolButton* b : editor.findChildren<QToolButton*>()) {
+            if (!b->defaultAction() || !names.contains(b->defaultAction()->objectName()))
+                continue;
+            const QRect r(b->mapTo(&editor, QPoint(0, 0)), b->size());
+            QVERIFY(r.bottom() < grid->mapTo(&editor, QPoint(0, 0)).y());
+            for (const QRect& other : std::as_const(taken))
+                QVERIFY(!r.intersects(other));
+            taken << r;
+        }
+        QCOMPARE(taken.size(), names.size());
     }
 
     // A summary longer than the room beside the title (an output folder deep down) is shown
