@@ -31,22 +31,16 @@ QSize TWrapCheckBox::sizeForText(const QString& text) const {
     return style()->sizeFromContents(QStyle::CT_CheckBox, &opt, textSize, this);
 }
 
-int TWrapCheckBox::extraWidth() const {
-    return sizeForText(text()).width() -
-           style()->itemTextRect(fontMetrics(), QRect(), Qt::TextShowMnemonic, false, text()).width();
-}
-
 QString TWrapCheckBox::wrappedText(int width) const {
     const QString caption = text();
     if (caption.isEmpty() || width >= sizeHint().width())
         return caption;
-    const int room = width - extraWidth();
-    const QFontMetrics fm = fontMetrics();
+    // A line fits when the style's box around it fits the width.
     QStringList lines;
     QString line;
     for (const QString& word : caption.split(blanks(), Qt::SkipEmptyParts)) {
         const QString longer = line.isEmpty() ? word : line + u' ' + word;
-        if (line.isEmpty() || fm.horizontalAdvance(longer) <= room) {
+        if (line.isEmpty() || sizeForText(longer).width() <= width) {
             line = longer;
         } else {
             lines << line;
@@ -63,8 +57,8 @@ QSize TWrapCheckBox::minimumSizeHint() const {
         return one;
     int widest = 0;
     for (const QString& word : text().split(blanks(), Qt::SkipEmptyParts))
-        widest = std::max(widest, fontMetrics().horizontalAdvance(word));
-    return {std::min(one.width(), extraWidth() + widest), one.height()};
+        widest = std::max(widest, sizeForText(word).width());
+    return {std::min(one.width(), widest), one.height()};
 }
 
 bool TWrapCheckBox::hasHeightForWidth() const {

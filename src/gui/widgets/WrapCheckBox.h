@@ -23,6 +23,4 @@ protected:
 private:
     // The box's size around a caption of that text, as the style makes it.
     QSize sizeForText(const QString& text) const;
-    // What the indicator and the style's spacing take beside the caption.
-    int extraWidth() const;
 };

@@ -81,21 +81,22 @@ QSize TWrapRowLayout::sizeHint() const {
 }
 
 QSize TWrapRowLayout::minimumSize() const {
-    // The widest item, and the trailing group, which stays on one row.
+    // The widest item, and the trailing group, which stays on one row; the height of the rows
+    // follows the width given (heightForWidth).
     int widest = 0;
     int trailing = 0;
+    int tallest = 0;
     for (const TEntry& e : FEntries) {
         if (e.item->isEmpty())
             continue;
-        const int w = e.item->minimumSize().width();
+        tallest = std::max(tallest, e.item->minimumSize().height());
         if (e.trailing)
             trailing += (trailing > 0 ? spacing() : 0) + e.item->sizeHint().width();
         else
-            widest = std::max(widest, w);
+            widest = std::max(widest, e.item->minimumSize().width());
     }
     const QMargins m = contentsMargins();
-    const int width = std::max(widest, trailing) + m.left() + m.right();
-    return {width, heightForWidth(width)};
+    return {std::max(widest, trailing) + m.left() + m.right(), tallest + m.top() + m.bottom()};
 }
 
 void TWrapRowLayout::setGeometry(const QRect& rect) {
