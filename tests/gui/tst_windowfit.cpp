@@ -10,10 +10,12 @@
 #include "gui/widgets/SettingsPanel.h"
 #include "gui/windows/FormListFileEdit.h"
 #include "gui/windows/FormMain.h"
+#include "gui/windows/FormOptions.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QScrollArea>
@@ -77,6 +79,66 @@ QStringList cutTexts(const QWidget* root) {
     return cut;
 }
 
+// At the window's default size the settings column needs no horizontal scrolling and shows
+// every text whole, whichever encoder panel and audio page is shown.
+void verifyPanelFits(TFitFixture& f) {
+    TSettingsPanel* panel = f.window->settingsPanel();
+    auto* scroll = panel->findChild<QScrollArea*>(u"sbSettings"_s);
+    QVERIFY(scroll);
+    // Each shown state brings other rows: the five encoder panels, and the audio pages of MP3,
+    // AAC (each encoder's options) and the codecs without options.
+    struct TShown {
+        int videoEncoder;
+        int audioCodec;
+        int aacEncoder;
+    };
+    const TShown shown[] = {{0, 1, 0}, {1, 1, 1}, {2, 2, 0}, {3, 0, 0}, {4, 4, 0}};
+    for (const TShown& s : shown) {
+        const QString where =
+            u"encoder %1, audio %2/%3"_s.arg(s.videoEncoder).arg(s.audioCodec).arg(s.aacEncoder);
+        QVERIFY(f.state.setItemIndex(ControlNames::cbVideoEncoder, s.videoEncoder));
+        QVERIFY(f.state.setItemIndex(ControlNames::cbAudioCodec, s.audioCodec));
+        QVERIFY(f.state.setItemIndex(ControlNames::cbAacEncoder, s.aacEncoder));
+        panel->refreshFromState();
+        panel->setAllExpanded(true);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QVERIFY2(!panel->videoEncoderPanel().isEmpty(), qPrintable(where));
+        // The column's width is the splitter's: 382 pixels at the default size.
+        QCOMPARE(panel->width(), TSettingsPanel::ExpandedWidth);
+        QWidget* column = scroll->widget();
+        QVERIFY2(column->minimumSizeHint().width() <= scroll->viewport()->width(),
+                 qPrintable(u"%1: the column needs %2 pixels, the viewport has %3"_s.arg(where)
+                                .arg(column->minimumSizeHint().width())
+                                .arg(scroll->viewport()->width())));
+        QVERIFY2(column->width() <= scroll->viewport()->width(), qPrintable(where));
+        QVERIFY2(!scroll->horizontalScrollBar()->isVisible(), qPrintable(where));
+        const QStringList cut = cutTexts(panel);
+        QVERIFY2(cut.isEmpty(), qPrintable(where + u": "_s + cut.join(u"; "_s)));
+        // Each title bar shows its title whole and the summary right of it: whole where the room
+        // beside the title takes it, else shortened with the whole in the bar's hint.
+        for (const TCollapsiblePanel* p : panel->findChildren<TCollapsiblePanel*>()) {
+            if (!p->isVisibleTo(panel) || p->summary().isEmpty())
+                continue;
+            const auto* summary = p->findChild<QLabel*>(p->objectName() + u"_Summary"_s);
+            const auto* bar = p->findChild<QAbstractButton*>(p->objectName() + u"_Title"_s);
+            QVERIFY(summary && bar);
+            const QString what = where + u": "_s + p->title() + u" | "_s + p->summary();
+            QVERIFY2(summary->geometry().left() > p->titleTextRight() &&
+                         summary->geometry().right() < p->width(),
+                     qPrintable(what));
+            const int room = bar->width() - TCollapsiblePanel::SummaryMargin - p->titleTextRight() -
+                             TCollapsiblePanel::SummaryGap;
+            if (summary->fontMetrics().horizontalAdvance(p->summary()) <= room) {
+                QVERIFY2(p->shownSummary() == p->summary(), qPrintable(what));
+            } else {
+                QVERIFY2(p->shownSummary().contains(QChar(0x2026)), qPrintable(what));
+                QCOMPARE(bar->toolTip(), p->summary());
+            }
+        }
+    }
+}
+
 // The shipped languages: the built-in English and every language file.
 void addLanguageRows() {
     QTest::addColumn<QString>("langFile");
@@ -97,64 +159,28 @@ private slots:
         QFETCH(QString, langFile);
         TFitFixture f(langFile);
         QVERIFY(f.loaded);
-        TSettingsPanel* panel = f.window->settingsPanel();
-        auto* scroll = panel->findChild<QScrollArea*>(u"sbSettings"_s);
-        QVERIFY(scroll);
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
         QCOMPARE(f.window->size(), QSize(1045, 676));
-        panel->setAllExpanded(true);
-        // Each shown state brings other rows: the five encoder panels, and the audio pages of
-        // MP3, AAC (each encoder's options) and the codecs without options.
-        struct TShown {
-            int videoEncoder;
-            int audioCodec;
-            int aacEncoder;
-        };
-        const TShown shown[] = {{0, 1, 0}, {1, 1, 1}, {2, 2, 0}, {3, 0, 0}, {4, 4, 0}};
-        for (const TShown& s : shown) {
-            const QString where =
-                u"encoder %1, audio %2/%3"_s.arg(s.videoEncoder).arg(s.audioCodec).arg(s.aacEncoder);
-            QVERIFY(f.state.setItemIndex(ControlNames::cbVideoEncoder, s.videoEncoder));
-            QVERIFY(f.state.setItemIndex(ControlNames::cbAudioCodec, s.audioCodec));
-            QVERIFY(f.state.setItemIndex(ControlNames::cbAacEncoder, s.aacEncoder));
-            panel->refreshFromState();
-            panel->setAllExpanded(true);
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            QVERIFY2(!panel->videoEncoderPanel().isEmpty() || s.videoEncoder > 4, qPrintable(where));
-            // The column's width is the splitter's: 382 pixels at the default size.
-            QCOMPARE(panel->width(), TSettingsPanel::ExpandedWidth);
-            QWidget* column = scroll->widget();
-            QVERIFY2(column->minimumSizeHint().width() <= scroll->viewport()->width(),
-                     qPrintable(u"%1: the column needs %2 pixels, the viewport has %3"_s.arg(where)
-                                    .arg(column->minimumSizeHint().width())
-                                    .arg(scroll->viewport()->width())));
-            QVERIFY2(column->width() <= scroll->viewport()->width(), qPrintable(where));
-            QVERIFY2(!scroll->horizontalScrollBar()->isVisible(), qPrintable(where));
-            const QStringList cut = cutTexts(panel);
-            QVERIFY2(cut.isEmpty(), qPrintable(where + u": "_s + cut.join(u"; "_s)));
-            // Each title bar shows its title whole and the summary right of it: whole where the
-            // room beside the title takes it, else shortened with the whole in the bar's hint.
-            for (const TCollapsiblePanel* p : panel->findChildren<TCollapsiblePanel*>()) {
-                if (!p->isVisibleTo(panel) || p->summary().isEmpty())
-                    continue;
-                const auto* summary = p->findChild<QLabel*>(p->objectName() + u"_Summary"_s);
-                const auto* bar = p->findChild<QAbstractButton*>(p->objectName() + u"_Title"_s);
-                QVERIFY(summary && bar);
-                const QString what = where + u": "_s + p->title() + u" | "_s + p->summary();
-                QVERIFY2(summary->geometry().left() > p->titleTextRight() &&
-                             summary->geometry().right() < p->width(),
-                         qPrintable(what));
-                const int room = bar->width() - TCollapsiblePanel::SummaryMargin - p->titleTextRight() -
-                                 TCollapsiblePanel::SummaryGap;
-                if (summary->fontMetrics().horizontalAdvance(p->summary()) <= room) {
-                    QVERIFY2(p->shownSummary() == p->summary(), qPrintable(what));
-                } else {
-                    QVERIFY2(p->shownSummary().contains(QChar(0x2026)), qPrintable(what));
-                    QCOMPARE(bar->toolTip(), p->summary());
-                }
-            }
+        verifyPanelFits(f);
+    }
+
+    // Switched in the options window while the panel is open, German fits as it does from the
+    // start, and so does English again.
+    void fitsAfterSwitchingLanguage() {
+        TFitFixture f({});
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        f.window->showOptions();
+        QComboBox* languages = f.window->optionsWindow()->cbLanguage;
+        for (const QString& language : {u"Deutsch"_s, u"English"_s}) {
+            const int index = languages->findText(language);
+            QVERIFY2(index >= 0, qPrintable(language));
+            languages->setCurrentIndex(index);
+            QCOMPARE(f.window->settingsPanel()->panel(u"fpOutput"_s)->title(), f.strings.Main.cpOutput);
+            verifyPanelFits(f);
+            if (QTest::currentTestFailed())
+                return;
         }
+        QCOMPARE(f.ap.LanguageIni, u"English.ini"_s);
     }
 
     // The directory list editor at its default size shows a button for each of its seven
