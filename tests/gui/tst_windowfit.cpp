@@ -2,12 +2,16 @@
 // settings column needs no horizontal scrolling, and no label, check box or button there shows
 // less than its whole text, whichever encoder panel and audio page is shown.
 #include "MainWindowObjects.h"
+#include "TestMedia.h"
 #include "base/core/AppParams.h"
 #include "base/core/AppStrings.h"
+#include "base/core/ToolLocators.h"
+#include "base/media/VideoProbe.h"
 #include "base/state/ControlNames.h"
 #include "base/state/SettingsState.h"
 #include "gui/widgets/CollapsiblePanel.h"
 #include "gui/widgets/SettingsPanel.h"
+#include "gui/windows/FormFileInfo.h"
 #include "gui/windows/FormListFileEdit.h"
 #include "gui/windows/FormMain.h"
 #include "gui/windows/FormOptions.h"
@@ -18,6 +22,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
@@ -153,7 +158,22 @@ void addLanguageRows() {
 
 class TestWindowFit : public QObject {
     Q_OBJECT
+    QTemporaryDir FDir;
+    QString FLongValues;
+
 private slots:
+    void initTestCase() {
+        QVERIFY(FDir.isValid());
+        FLongValues = FDir.filePath(u"x265.mkv"_s);
+        QString error;
+        QVERIFY2(TestMedia::runFFmpeg(
+                     {u"-f"_s, u"lavfi"_s, u"-i"_s, u"testsrc2=size=160x120:rate=25:duration=1"_s, u"-f"_s,
+                      u"lavfi"_s, u"-i"_s, u"sine=frequency=440:duration=1"_s, u"-c:v"_s, u"libx265"_s,
+                      u"-x265-params"_s, u"log-level=error"_s, u"-c:a"_s, u"aac"_s, FLongValues},
+                     &error),
+                 qPrintable(error));
+    }
+
     void settingsPanelFits_data() { addLanguageRows(); }
     void settingsPanelFits() {
         QFETCH(QString, langFile);
@@ -227,6 +247,46 @@ private slots:
             taken << r;
         }
         QCOMPARE(taken.size(), names.size());
+    }
+
+    // With a file whose values are long (x265 names its build in the writing library) the file
+    // information window keeps to the screen's width: the values take further lines instead of
+    // widening it, and every caption and value shows whole.
+    void fileInfoKeepsToTheScreen_data() { addLanguageRows(); }
+    void fileInfoKeepsToTheScreen() {
+        QFETCH(QString, langFile);
+        TAppParams ap;
+        InitAppParams(ap, FDir.filePath(u"app"_s));
+        QVERIFY(!GetFFmpegExe(ap).isEmpty());
+        QVERIFY(!GetMediaInfoDll(ap).isEmpty());
+        TAppStrings strings;
+        if (!langFile.isEmpty())
+            QVERIFY(strings.LoadFromFile(QDir(langDir()).filePath(langFile)));
+        TFormFileInfo window(ap, strings);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const int screenWidth = window.screen()->availableGeometry().width();
+        window.UpdateList(GetVideoFileInfo(FLongValues, ap.ffmpeg, ap.MediaInfoDll), 1, 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const auto* library = window.findChild<QLabel*>(u"dlblVideoEncodedLibrary"_s);
+        QVERIFY(library);
+        QVERIFY2(library->text().startsWith(u"x265"_s), qPrintable(library->text()));
+        QWidget* basic = window.findChild<QWidget*>(u"tabBasicInfo"_s);
+        QVERIFY(basic && basic->isVisible());
+        // The window takes its new least width as the layout settles.
+        QTRY_VERIFY(window.width() >= window.minimumSizeHint().width());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        // The values do not set the window's least width (the captions do), and it is wider
+        // than the default only as far as the screen allows or the captions need.
+        QVERIFY2(window.minimumSizeHint().width() < window.sizeHint().width(),
+                 qPrintable(u"%1 %2"_s.arg(window.minimumSizeHint().width()).arg(window.sizeHint().width())));
+        QVERIFY2(window.width() <= std::max({900, screenWidth, window.minimumSizeHint().width()}),
+                 qPrintable(QString::number(window.width())));
+        const QStringList cut = cutTexts(basic);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u"; "_s)));
+        // The value too long for its column stands on more than one line.
+        if (library->sizeHint().width() > library->width())
+            QVERIFY(library->height() >= 2 * library->fontMetrics().lineSpacing());
     }
 
     // A summary longer than the room beside the title (an output folder deep down) is shown

@@ -7,7 +7,8 @@ TWrapLabel::TWrapLabel(const QString& text, QWidget* parent) : QLabel(text, pare
 }
 
 QSize TWrapLabel::sizeHint() const {
-    if (textFormat() == Qt::RichText || (textFormat() == Qt::AutoText && Qt::mightBeRichText(text())))
+    if (!wordWrap() || textFormat() == Qt::RichText ||
+        (textFormat() == Qt::AutoText && Qt::mightBeRichText(text())))
         return QLabel::sizeHint();
     const QMargins m = contentsMargins();
     const int extra = m.left() + m.right() + 2 * margin();
