@@ -434,19 +434,23 @@ void TSettingsPanel::buildControls(TCollapsiblePanel* panel) {
         rowBox = nullptr;
     };
     const bool audio = panel->objectName() == u"fpAudio"_s;
+    // The label of a control: a long one goes on to a second line rather than widening the
+    // column.
+    auto ownLabel = [&](const QString& labelKey, const QString& owner, const QString& page) {
+        auto* l = new TWrapLabel(ExpandAppEscapes(FStrings.text(labelKey)), parent);
+        setTextKey(l, labelKey);
+        l->setObjectName(u"lbl_"_s + owner);
+        FLabelOwner.insert(l, owner);
+        FPageWidgets[page] << l;
+        return l;
+    };
     auto newRow = [&](const QString& labelKey, const QString& owner, const QString& page) {
         rowBox = new QHBoxLayout;
         rowBox->setSpacing(4);
         if (labelKey.isEmpty()) {
             grid->addLayout(rowBox, row, 0, 1, 2);
         } else {
-            // A long label goes on to a second line rather than widening the column.
-            auto* l = new TWrapLabel(ExpandAppEscapes(FStrings.text(labelKey)), parent);
-            setTextKey(l, labelKey);
-            l->setObjectName(u"lbl_"_s + owner);
-            FLabelOwner.insert(l, owner);
-            FPageWidgets[page] << l;
-            grid->addWidget(l, row, 0);
+            grid->addWidget(ownLabel(labelKey, owner, page), row, 0);
             grid->addLayout(rowBox, row, 1);
         }
         ++row;
@@ -507,14 +511,8 @@ void TSettingsPanel::buildControls(TCollapsiblePanel* panel) {
             continue;
         }
         if (def->kind == TControlKind::ckMemo) {
-            if (!label.isEmpty()) {
-                auto* l = new TWrapLabel(ExpandAppEscapes(FStrings.text(label)), parent);
-                setTextKey(l, label);
-                l->setObjectName(u"lbl_"_s + name);
-                FLabelOwner.insert(l, name);
-                FPageWidgets[page] << l;
-                grid->addWidget(l, row++, 0, 1, 2);
-            }
+            if (!label.isEmpty())
+                grid->addWidget(ownLabel(label, name, page), row++, 0, 1, 2);
             grid->addWidget(widget, row++, 0, 1, 2);
             rowBox = nullptr;
             continue;
