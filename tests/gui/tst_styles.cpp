@@ -8,6 +8,7 @@
 #include "base/style/PanelColors.h"
 #include "base/style/StyleNames.h"
 #include "gui/convert/ConvertController.h"
+#include "gui/style/DarkIcon.h"
 #include "gui/style/StyleColors.h"
 #include "gui/style/StyleEngine.h"
 #include "gui/style/StyleManager.h"
@@ -24,6 +25,7 @@
 #include "gui/windows/ProgressColors.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -31,11 +33,14 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -384,6 +389,64 @@ private slots:
             QVERIFY2(lum < 0.35, qPrintable(QString::number(lum)));
         else
             QVERIFY2(lum > 0.6, qPrintable(QString::number(lum)));
+        w.styles().ChangeStyle(u"Windows"_s);
+    }
+
+    // The dark set's pixels: three quarters of the opacity; dark neutral outlines turn light,
+    // coloured and light parts keep their colour.
+    void darkIconPixel_data() {
+        QTest::addColumn<QRgb>("pixel");
+        QTest::addColumn<QRgb>("expected");
+        QTest::newRow("outline grey") << qRgba(0x4a, 0x4a, 0x4a, 255) << qRgba(0xb5, 0xb5, 0xb5, 190);
+        QTest::newRow("black, half covered") << qRgba(0, 0, 0, 128) << qRgba(255, 255, 255, 96);
+        QTest::newRow("near-neutral dark") << qRgba(60, 70, 80, 255) << qRgba(195, 185, 175, 190);
+        QTest::newRow("green tick") << qRgba(0x2e, 0x8b, 0x57, 255) << qRgba(0x2e, 0x8b, 0x57, 190);
+        QTest::newRow("dark blue") << qRgba(20, 40, 110, 255) << qRgba(20, 40, 110, 190);
+        QTest::newRow("mid grey") << qRgba(140, 140, 140, 255) << qRgba(140, 140, 140, 190);
+        QTest::newRow("white paper") << qRgba(255, 255, 255, 255) << qRgba(255, 255, 255, 190);
+        QTest::newRow("transparent") << qRgba(0, 0, 0, 0) << qRgba(255, 255, 255, 0);
+    }
+    void darkIconPixel() {
+        QFETCH(QRgb, pixel);
+        QFETCH(QRgb, expected);
+        QCOMPARE(DarkIconPixel(pixel), expected);
+    }
+
+    // In every dark style each toolbar and menu picture stands out from the window it sits on:
+    // outlines drawn for a light toolbar must not vanish on a dark one.
+    void darkStyleIconsReadable() {
+        TStyledWindow w;
+        w.window->initStyles(false, false);
+        for (const TVisualStyle& s : w.styles().visualStyles().styles()) {
+            if (!IsDarkStyle(s.Name))
+                continue;
+            w.styles().ChangeStyle(s.Name);
+            const QColor background = QApplication::palette().color(QPalette::Window);
+            int checked = 0;
+            for (QAction* action : w.window->findChildren<QAction*>()) {
+                if (action->icon().isNull())
+                    continue;
+                QImage shown(24, 24, QImage::Format_RGB32);
+                shown.fill(background);
+                {
+                    QPainter p(&shown);
+                    p.drawPixmap(0, 0, action->icon().pixmap(24, 24));
+                }
+                // How far the picture's most distinct pixel lies from the background.
+                double best = 0;
+                for (int y = 0; y < 24; ++y)
+                    for (int x = 0; x < 24; ++x) {
+                        const QColor c = shown.pixelColor(x, y);
+                        best = std::max(best,
+                                        std::hypot(c.red() - background.red(), c.green() - background.green(),
+                                                   c.blue() - background.blue()));
+                    }
+                QVERIFY2(best >= 45, qPrintable(s.Name + u": "_s + action->objectName() + u" "_s +
+                                                QString::number(best)));
+                ++checked;
+            }
+            QVERIFY(checked >= 20);
+        }
         w.styles().ChangeStyle(u"Windows"_s);
     }
 

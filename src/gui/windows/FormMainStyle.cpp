@@ -5,6 +5,7 @@
 #include "base/style/DarkMode.h"
 #include "base/style/PanelColors.h"
 #include "base/style/StyleNames.h"
+#include "gui/style/DarkIcon.h"
 #include "gui/style/StyleApply.h"
 #include "gui/style/StyleManager.h"
 #include "gui/style/VisualStyles.h"
@@ -23,11 +24,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QImage>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
@@ -38,27 +36,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The icon with every pixel's alpha reduced, as the dark styles show icons.
-QIcon darkIcon(const QIcon& icon) {
-    if (icon.isNull())
-        return icon;
-    QIcon dark;
-    QList<QSize> sizes = icon.availableSizes();
-    if (sizes.isEmpty())
-        sizes = {QSize(16, 16), QSize(24, 24), QSize(32, 32)};
-    for (const QSize& size : sizes) {
-        QImage image = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < image.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < image.width(); ++x)
-                line[x] =
-                    qRgba(qRed(line[x]), qGreen(line[x]), qBlue(line[x]), DarkIconAlpha(qAlpha(line[x])));
-        }
-        dark.addPixmap(QPixmap::fromImage(image));
-    }
-    return dark;
-}
 
 // The list colours of the settings panel's drop-down lists under a style.
 TListColorSet listColorsOf(const TActiveStyle& style, const QPalette& palette) {
@@ -172,7 +149,7 @@ void TFormMain::applyIconSet(bool dark) {
     for (QAction* action : std::as_const(FActions)) {
         if (!FLightIcons.contains(action)) {
             FLightIcons.insert(action, action->icon());
-            action->setProperty(kDarkIcon, QVariant::fromValue(darkIcon(action->icon())));
+            action->setProperty(kDarkIcon, QVariant::fromValue(DarkIcon(action->icon())));
         }
         action->setIcon(dark ? action->property(kDarkIcon).value<QIcon>() : FLightIcons.value(action));
     }
