@@ -20,6 +20,7 @@
 #include "gui/widgets/FileListGrid.h"
 #include "gui/widgets/HeaderPanel.h"
 #include "gui/widgets/LevelProgressBar.h"
+#include "gui/windows/FormAbout.h"
 #include "gui/windows/FormMain.h"
 #include "gui/windows/FormProgress.h"
 #include "gui/windows/ProgressColors.h"
@@ -448,6 +449,25 @@ private slots:
             QVERIFY(checked >= 20);
         }
         w.styles().ChangeStyle(u"Windows"_s);
+    }
+
+    // The about window opens in the active style's look and follows a later switch.
+    void aboutFollowsTheStyle() {
+        TStyledWindow w;
+        w.window->initStyles(false, false);
+        w.styles().ChangeStyle(u"Carbon"_s);
+        QAction* about = w.window->findChild<QAction*>(u"actAbout"_s);
+        QVERIFY(about);
+        about->trigger();
+        TFormAbout* form = nullptr;
+        QTRY_VERIFY((form = w.window->findChild<TFormAbout*>()) != nullptr);
+        QVERIFY(form->isDark());
+        w.styles().ChangeStyle(u"Luna"_s);
+        QVERIFY(!form->isDark());
+        w.styles().ChangeStyle(u"Charcoal Dark Slate"_s);
+        QVERIFY(form->isDark());
+        w.styles().ChangeStyle(u"Windows"_s);
+        QVERIFY(!form->isDark());
     }
 
     void storedNameAndCase() {

@@ -23,11 +23,16 @@ public:
     // The key of the main window's About action, which also closes this window.
     void setCloseShortcut(const QKeySequence& keys);
     QString html() const;
+    // The blocks' colours for a light or a dark style.
+    void setDark(bool dark);
+    bool isDark() const { return FDark; }
 
     // Fills the placeholders of `templ`: each without regard to case at its first occurrence,
     // "%APP_URL%" at every one.
     static QString FillTemplate(const QString& templ, const QHash<QString, QString>& values);
     static QString Template();
+    // The template with the blocks' colour tokens filled for a light or a dark style.
+    static QString Colorize(const QString& templ, bool dark);
 
 protected:
     // A new language of the string table: SetLang.
@@ -40,4 +45,5 @@ private:
     QString FTemplate;
     QTextBrowser* FHtt;
     QAction* FClose;
+    bool FDark = false;
 };

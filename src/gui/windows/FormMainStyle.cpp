@@ -16,6 +16,7 @@
 #include "gui/widgets/LevelProgressBar.h"
 #include "gui/widgets/ListColors.h"
 #include "gui/widgets/SettingsPanel.h"
+#include "gui/windows/FormAbout.h"
 #include "gui/windows/FormCmdLine.h"
 #include "gui/windows/FormFileInfo.h"
 #include "gui/windows/FormMain.h"
@@ -112,6 +113,8 @@ TStyleManager& TFormMain::styleManager() {
                     info->SetStyleColors(name);
                 else if (auto* cmdLine = qobject_cast<TFormCmdLine*>(w))
                     cmdLine->setDark(style.Dark);
+                else if (auto* about = qobject_cast<TFormAbout*>(w))
+                    about->setDark(style.Dark);
             }
         });
     }

@@ -116,6 +116,7 @@ void TFormMain::showAbout() {
                 return;
             FAbout = new TFormAbout(FStrings, v.FFmpeg, v.MediaInfo, this);
             FAbout->setCloseShortcut(about->shortcut());
+            FAbout->setDark(FAp.DarkStyle);
             keepOnTop(FAbout);
             FAbout->show();
             FAbout->raise();
