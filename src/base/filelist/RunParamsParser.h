@@ -16,6 +16,9 @@ enum class TIgnoredArgument {
     Missing,         // no such file
     Folder,          // a folder; its files are not added from the command line
     UnknownOption,   // starts with "-" and is no switch of this program nor a file
+    NotRegularFile,  // exists, but is a pipe, a device or the like
+    ToolMissing,     // "-ffmpeg=", "-ffplay=", "-mediainfo=" name no file: the usual one is used
+    ToolsDirMissing, // "-tools=" names no folder: the usual tools are used
 };
 
 // The line that tells the user about one ignored argument, or, with `listFile`, about one
