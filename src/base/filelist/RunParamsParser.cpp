@@ -39,6 +39,16 @@ bool oneOf(const QString& up, std::initializer_list<const char16_t*> switches) {
     return false;
 }
 
+constexpr std::initializer_list<const char16_t*> kHelpSwitches = {u"--HELP", u"-HELP", u"-H", u"-?"};
+constexpr std::initializer_list<const char16_t*> kVersionSwitches = {u"--VERSION", u"-VERSION"};
+
+bool anyOption(const QStringList& args, std::initializer_list<const char16_t*> switches) {
+    for (const QString& arg : args.first(RunParamsOptionsEnd(args)))
+        if (oneOf(arg.trimmed().toUpper(), switches))
+            return true;
+    return false;
+}
+
 } // namespace
 
 void ParseRunParams(const QStringList& args, TAppParams& ap, const TRunParamsActions& actions) {
@@ -152,9 +162,9 @@ void ParseRunParams(const QStringList& args, TAppParams& ap, const TRunParamsAct
             rp.bNoGui = true;
         } else if (up.startsWith(u"-EXPORT="_s)) {
             rp.ExportFile = absolute(value);
-        } else if (oneOf(up, {u"--HELP", u"-HELP", u"-H", u"-?"})) {
+        } else if (oneOf(up, kHelpSwitches)) {
             rp.bShowHelp = true;
-        } else if (oneOf(up, {u"--VERSION", u"-VERSION"})) {
+        } else if (oneOf(up, kVersionSwitches)) {
             rp.bShowVersion = true;
         } else {
             if (oneOf(up, {u"-HTML", u"-HTML=1", u"-HTML=TRUE"})) {
@@ -271,6 +281,14 @@ void ParseRunParams(const QStringList& args, TAppParams& ap, TSettingsState& sta
 qsizetype RunParamsOptionsEnd(const QStringList& args) {
     const qsizetype at = args.indexOf(u"--"_s);
     return at < 0 ? args.size() : at;
+}
+
+bool RunParamsAsksHelp(const QStringList& args) {
+    return anyOption(args, kHelpSwitches);
+}
+
+bool RunParamsAsksVersion(const QStringList& args) {
+    return anyOption(args, kVersionSwitches);
 }
 
 QString RunParamsUsage(const QString& programName) {

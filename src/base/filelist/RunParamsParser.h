@@ -74,3 +74,8 @@ QString RunParamsUsage(const QString& programName);
 
 // The number of arguments that are options: all of them, or those before "--".
 qsizetype RunParamsOptionsEnd(const QStringList& args);
+
+// The options that only print something, in any letter case, before "--": "--help", "-help",
+// "-h" or "-?" for the usage; "--version" or "-version" for the version.
+bool RunParamsAsksHelp(const QStringList& args);
+bool RunParamsAsksVersion(const QStringList& args);
