@@ -297,7 +297,8 @@ private slots:
                                      u"Ignored \"v/missing.mkv\": no such file"_s,
                                      u"Ignored \"v/notes.txt\": not a supported media file type"_s,
                                      u"Ignored \"-outdri=x\": unknown option"_s,
-                                     u"Ignored \"v/gone.mp4"_s + in + u"no such file"_s,
+                                     u"Ignored \"v/gone.mp4"_s + in +
+                                         u"no such file in the working folder \""_s + FRoot + u'"',
                                      u"Ignored \"v/notes.txt"_s + in + u"not a supported media file type"_s,
                                      u"Ignored \"v"_s + in + u"a folder, not a file"_s}));
         QCOMPARE(list.rowCount(), 2);

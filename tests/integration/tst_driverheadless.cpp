@@ -825,7 +825,10 @@ void TestDriverHeadless::listFileEntriesIgnoredAreNamed() {
     const RunOutput r = run({QStringLiteral("-outdir=") + outDir, QStringLiteral("files.lst")});
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     const QString in = QStringLiteral("\" in list file \"") + lst + QStringLiteral("\": ");
-    QVERIFY2(r.err.contains(QStringLiteral("Ignored \"missing.mp4") + in + QStringLiteral("no such file\n")),
+    // The working folder is named: the entry is not looked for beside its list.
+    QVERIFY2(r.err.contains(QStringLiteral("Ignored \"missing.mp4") + in +
+                            QStringLiteral("no such file in the working folder \"") + FWork +
+                            QStringLiteral("\"\n")),
              qPrintable(r.err));
     QVERIFY2(r.err.contains(QStringLiteral("Ignored \"notes.txt") + in +
                             QStringLiteral("not a supported media file type\n")),

@@ -231,8 +231,13 @@ QString IgnoredArgumentText(const QString& arg, TIgnoredArgument reason, const Q
         why = u"no such folder; the programs are looked for in the usual places"_s;
         break;
     }
-    if (!listFile.isEmpty())
+    if (!listFile.isEmpty()) {
+        // A relative entry is looked for from the working folder, not beside its list, which is
+        // where the user may well have looked.
+        if (reason == TIgnoredArgument::Missing && QFileInfo(arg).isRelative())
+            why += u" in the working folder \""_s + QDir::currentPath() + u'"';
         return u"Ignored \""_s + arg + u"\" in list file \""_s + listFile + u"\": "_s + why;
+    }
     return u"Ignored \""_s + arg + u"\": "_s + why;
 }
 

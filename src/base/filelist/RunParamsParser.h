@@ -22,7 +22,7 @@ enum class TIgnoredArgument {
 };
 
 // The line that tells the user about one ignored argument, or, with `listFile`, about one
-// entry of that list file.
+// entry of that list file (a missing relative entry names the working folder it was looked for in).
 QString IgnoredArgumentText(const QString& arg, TIgnoredArgument reason, const QString& listFile = {});
 
 // Why a path of a list file or the command line added no row; nothing for a supported file
