@@ -1,6 +1,8 @@
 // Shows the settings panel with its lists filled and saves a picture of it:
-//   settingspanel_shot <out.png> [dark] [collapsed | refolded] [popup=<list name>] [encoder index]
-// "refolded" folds the panel and unfolds it again before the picture.
+//   settingspanel_shot <out.png> [dark] [collapsed | refolded] [popup=<list name>] [lang=<file>]
+//                      [audio=<codec index>] [encoder index]
+// "refolded" folds the panel and unfolds it again before the picture; lang= names a file of
+// share/vidarro/lang (the built-in English without it).
 #include "base/core/AppParams.h"
 #include "base/core/AppStrings.h"
 #include "base/state/SettingsState.h"
@@ -12,6 +14,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QPixmap>
 #include <QScrollArea>
 #include <QTimer>
@@ -22,16 +25,26 @@ int main(int argc, char** argv) {
     TAppStrings strings;
     TAppParams ap;
     TSettingsState state(strings);
+    int audio = -1;
+    for (const QString& arg : args) {
+        if (arg.startsWith(QStringLiteral("lang=")))
+            strings.LoadFromFile(QDir(QStringLiteral(VIDARRO_LANG_DIR)).filePath(arg.mid(5)));
+        if (arg.startsWith(QStringLiteral("audio=")))
+            audio = arg.mid(6).toInt();
+    }
+    state.applyStrings(strings);
     LoadValueLists(state, ap, strings);
     TSettingsPanel panel(state, strings, ap);
     if (args.contains(QStringLiteral("dark")))
         panel.setListColors(TListColorSet::dark());
     bool ok = false;
     const int encoder = args.size() > 2 ? args.last().toInt(&ok) : 0;
-    if (ok) {
+    if (ok)
         state.setItemIndex(QStringLiteral("cbVideoEncoder"), encoder);
+    if (audio >= 0)
+        state.setItemIndex(QStringLiteral("cbAudioCodec"), audio);
+    if (ok || audio >= 0)
         panel.refreshFromState();
-    }
     QString popupName;
     for (const QString& arg : args)
         if (arg.startsWith(QStringLiteral("popup=")))

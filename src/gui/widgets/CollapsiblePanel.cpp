@@ -1,6 +1,6 @@
 #include "gui/widgets/CollapsiblePanel.h"
 
-#include <QHBoxLayout>
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -18,6 +18,20 @@ public:
     TPanelTitleBar(const TPanelColors& colors, QWidget* parent) : QToolButton(parent), FColors(colors) {
         setAttribute(Qt::WA_Hover);
     }
+
+    QFont titleFont() const {
+        QFont bold = font();
+        bold.setBold(true);
+        return bold;
+    }
+
+    // The title is drawn bold: the bar asks for the width that takes.
+    QSize sizeHint() const override {
+        return {TCollapsiblePanel::TitleTextLeft + QFontMetrics(titleFont()).horizontalAdvance(text()) +
+                    TCollapsiblePanel::SummaryMargin,
+                TCollapsiblePanel::TitleHeight};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -59,11 +73,10 @@ protected:
         }
         tri.closeSubpath();
         p.fillPath(tri, hot ? FColors.TriangleHot : FColors.Triangle);
-        QFont bold = font();
-        bold.setBold(true);
-        p.setFont(bold);
+        p.setFont(titleFont());
         p.setPen(FColors.HeaderText);
-        p.drawText(r.adjusted(22, 0, -8, 0), Qt::AlignLeft | Qt::AlignVCenter, text());
+        p.drawText(r.adjusted(TCollapsiblePanel::TitleTextLeft, 0, -TCollapsiblePanel::SummaryMargin, 0),
+                   Qt::AlignLeft | Qt::AlignVCenter, text());
     }
 
 private:
@@ -118,10 +131,8 @@ TCollapsiblePanel::TCollapsiblePanel(const QString& name, const QString& title, 
     FSummary->setObjectName(name + u"_Summary"_s);
     FSummary->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     FSummary->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* barLayout = new QHBoxLayout(FTitleBar);
-    barLayout->setContentsMargins(0, 0, 8, 0);
-    barLayout->addStretch(1);
-    barLayout->addWidget(FSummary);
+    // Placed by hand, so a long summary never widens the bar.
+    FTitleBar->installEventFilter(this);
 
     FContentLayout->setContentsMargins(6, 4, 6, 6);
     FContentLayout->setSpacing(3);
@@ -140,15 +151,47 @@ QString TCollapsiblePanel::title() const {
 
 void TCollapsiblePanel::setTitle(const QString& title) {
     FTitleBar->setText(title);
+    FTitleBar->updateGeometry();
+    placeSummary();
 }
 
 QString TCollapsiblePanel::summary() const {
+    return FSummaryText;
+}
+
+QString TCollapsiblePanel::shownSummary() const {
     return FSummary->text();
 }
 
 void TCollapsiblePanel::setSummary(const QString& summary) {
-    if (FSummary->text() != summary)
-        FSummary->setText(summary);
+    if (FSummaryText == summary)
+        return;
+    FSummaryText = summary;
+    placeSummary();
+}
+
+int TCollapsiblePanel::titleTextRight() const {
+    return FTitleBar->sizeHint().width() - SummaryMargin;
+}
+
+bool TCollapsiblePanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == FTitleBar && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
+        placeSummary();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TCollapsiblePanel::placeSummary() {
+    const int right = FTitleBar->width() - SummaryMargin;
+    const int room = std::max(0, right - titleTextRight() - SummaryGap);
+    const QFontMetrics fm = FSummary->fontMetrics();
+    const QString shown = fm.horizontalAdvance(FSummaryText) <= room
+                              ? FSummaryText
+                              : fm.elidedText(FSummaryText, Qt::ElideMiddle, room);
+    if (FSummary->text() != shown)
+        FSummary->setText(shown);
+    FTitleBar->setToolTip(shown == FSummaryText ? QString() : FSummaryText);
+    const int width = FSummary->sizeHint().width();
+    FSummary->setGeometry(right - width, 0, width, FTitleBar->height());
 }
 
 void TCollapsiblePanel::setExpanded(bool expanded) {

@@ -23,7 +23,9 @@ struct TPanelColors {
 };
 
 // A settings panel with a title bar: a click on the bar expands or collapses the content; the
-// bar shows the title at the left and a short summary at the right end.
+// bar shows the title at the left and a short summary at the right end. The title always shows
+// whole (the bar asks for its width); the summary takes the room left beside it, shortened with
+// an ellipsis when it needs more (the bar's hint then shows it whole).
 class TCollapsiblePanel : public QWidget {
     Q_OBJECT
 public:
@@ -34,14 +36,24 @@ public:
 
     QString title() const;
     void setTitle(const QString& title);
+    // The whole summary, also while the bar shows it shortened.
     QString summary() const;
     void setSummary(const QString& summary);
+    // What the bar shows of the summary.
+    QString shownSummary() const;
 
     bool isExpanded() const { return FExpanded; }
     void setExpanded(bool expanded);
     void toggle() { setExpanded(!FExpanded); }
 
     static constexpr int TitleHeight = 22;
+    // Where the title's text starts in the bar, right of the triangle; the summary keeps
+    // SummaryMargin from the bar's right end and SummaryGap from the title.
+    static constexpr int TitleTextLeft = 22;
+    static constexpr int SummaryMargin = 8;
+    static constexpr int SummaryGap = 12;
+    // The right end of the title's text in the bar.
+    int titleTextRight() const;
 
     void setPanelColors(const TPanelColors& colors);
     const TPanelColors& panelColors() const { return FColors; }
@@ -49,9 +61,16 @@ public:
 signals:
     void expandedChanged(bool expanded);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // Places the summary at the bar's right end, shortened to the room beside the title.
+    void placeSummary();
+
     QToolButton* FTitleBar;
     QLabel* FSummary;
+    QString FSummaryText;
     QWidget* FContent;
     QVBoxLayout* FContentLayout;
     bool FExpanded = true;

@@ -5,6 +5,7 @@
 #include "gui/widgets/ColumnComboBox.h"
 #include "gui/widgets/ComboBox.h"
 #include "gui/widgets/ResolutionListDelegate.h"
+#include "gui/widgets/WrapCheckBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,7 +63,7 @@ QWidget* CreateSettingsControl(const TControlDef& def, const TSettingsState& sta
         widget = makeColumnList(def, parent);
         break;
     case TControlKind::ckCheck:
-        widget = new QCheckBox(def.caption, parent);
+        widget = new TWrapCheckBox(def.caption, parent);
         break;
     case TControlKind::ckNumber:
     case TControlKind::ckUpDown: {

@@ -1,12 +1,14 @@
 #include "gui/widgets/HeaderPanel.h"
 
+#include "gui/widgets/WrapLabel.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
 
 THeaderPanel::THeaderPanel(const QString& title, QWidget* parent)
-    : QFrame(parent), FTitle(new QLabel(this)), FGrid(new QGridLayout) {
+    : QFrame(parent), FTitle(new TWrapLabel({}, this)), FGrid(new QGridLayout) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(0);

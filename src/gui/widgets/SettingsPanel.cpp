@@ -20,6 +20,9 @@
 #include "gui/widgets/ProfileListDelegate.h"
 #include "gui/widgets/ResolutionListDelegate.h"
 #include "gui/widgets/SettingsLayout.h"
+#include "gui/widgets/WrapCheckBox.h"
+#include "gui/widgets/WrapLabel.h"
+#include "gui/widgets/WrapRowLayout.h"
 #include "gui/windows/FormListFileEdit.h"
 
 #include <QAbstractItemView>
@@ -287,17 +290,11 @@ void TSettingsPanel::createActions() {
 void TSettingsPanel::buildNavigation(QVBoxLayout* outer) {
     FNavigation = new QWidget(this);
     FNavigation->setObjectName(u"pnNavigation"_s);
-    // Folded, the strip keeps its buttons at the top instead of taking the freed height.
-    FNavigation->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    auto* rows = new QVBoxLayout(FNavigation);
+    // Two rows where the captions fit, more where a language's captions are longer.
+    auto* rows = new TWrapRowLayout(FNavigation);
     rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(0);
-    auto* first = new QHBoxLayout;
-    auto* second = new QHBoxLayout;
-    first->setSpacing(1);
-    second->setSpacing(1);
-    rows->addLayout(first);
-    rows->addLayout(second);
+    rows->setSpacing(1);
+    rows->setRowSpacing(0);
     auto button = [this](const QString& name, const char* key, QAction* action) {
         auto* b = new QToolButton(FNavigation);
         b->setObjectName(name);
@@ -309,20 +306,20 @@ void TSettingsPanel::buildNavigation(QVBoxLayout* outer) {
         connect(b, &QToolButton::clicked, action, &QAction::trigger);
         return b;
     };
-    for (int i = 0; i < 7; ++i)
-        (i < 5 ? first : second)
-            ->addWidget(button(u"btnPanels_"_s + L1(kShowActions[i]).mid(10), kNavButtons[i],
+    for (int i = 0; i < 7; ++i) {
+        rows->addWidget(button(u"btnPanels_"_s + L1(kShowActions[i]).mid(10), kNavButtons[i],
                                FActions.value(L1(kShowActions[i]))));
-    first->addStretch(1);
-    second->addStretch(1);
-    second->addWidget(button(u"btnPanelsExpand"_s, "Main.btnPanelsExpand", action(u"actPanelsExpand"_s)));
-    second->addWidget(
-        button(u"btnPanelsCollapse"_s, "Main.btnPanelsCollapse", action(u"actPanelsCollapse"_s)));
+        if (i == 4)
+            rows->addRowBreak();
+    }
+    rows->beginTrailingGroup();
+    rows->addWidget(button(u"btnPanelsExpand"_s, "Main.btnPanelsExpand", action(u"actPanelsExpand"_s)));
+    rows->addWidget(button(u"btnPanelsCollapse"_s, "Main.btnPanelsCollapse", action(u"actPanelsCollapse"_s)));
     FCollapseButton = button(u"btnShowHideSettingsPanel"_s, "", action(u"actShowHideSettingsPanel"_s));
     FCollapseButton->setText(u">>>"_s);
     FCollapseButton->setToolTip(text("Main.actHideSettingsPanel"));
     action(u"actShowHideSettingsPanel"_s)->setToolTip(FCollapseButton->toolTip());
-    second->addWidget(FCollapseButton);
+    rows->addWidget(FCollapseButton);
     outer->addWidget(FNavigation);
 }
 
@@ -372,6 +369,9 @@ void TSettingsPanel::buildProfilePanel(TCollapsiblePanel* panel) {
     FProfileBox = new TProfileComboBox(panel->content());
     FProfileBox->setObjectName(u"cbProfile"_s);
     FProfileBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // The row takes the column's width; the longest profile name must not widen it.
+    FProfileBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    FProfileBox->setMinimumContentsLength(12);
     row->addWidget(FProfileBox, 1);
     auto* load = new QPushButton(action(u"actLoadSelectedProfile"_s)->text(), panel->content());
     setTextKey(load, u"Main.actLoadSelectedProfile"_s);
@@ -434,18 +434,23 @@ void TSettingsPanel::buildControls(TCollapsiblePanel* panel) {
         rowBox = nullptr;
     };
     const bool audio = panel->objectName() == u"fpAudio"_s;
+    // The label of a control: a long one goes on to a second line rather than widening the
+    // column.
+    auto ownLabel = [&](const QString& labelKey, const QString& owner, const QString& page) {
+        auto* l = new TWrapLabel(ExpandAppEscapes(FStrings.text(labelKey)), parent);
+        setTextKey(l, labelKey);
+        l->setObjectName(u"lbl_"_s + owner);
+        FLabelOwner.insert(l, owner);
+        FPageWidgets[page] << l;
+        return l;
+    };
     auto newRow = [&](const QString& labelKey, const QString& owner, const QString& page) {
         rowBox = new QHBoxLayout;
         rowBox->setSpacing(4);
         if (labelKey.isEmpty()) {
             grid->addLayout(rowBox, row, 0, 1, 2);
         } else {
-            auto* l = new QLabel(ExpandAppEscapes(FStrings.text(labelKey)), parent);
-            setTextKey(l, labelKey);
-            l->setObjectName(u"lbl_"_s + owner);
-            FLabelOwner.insert(l, owner);
-            FPageWidgets[page] << l;
-            grid->addWidget(l, row, 0);
+            grid->addWidget(ownLabel(labelKey, owner, page), row, 0);
             grid->addLayout(rowBox, row, 1);
         }
         ++row;
@@ -485,8 +490,13 @@ void TSettingsPanel::buildControls(TCollapsiblePanel* panel) {
             label.clear();
         }
         if (name == ControlNames::meParams) {
-            auto* group = new QGroupBox(text("Main.gbFFmpegParams"), parent);
-            setTextKey(group, u"Main.gbFFmpegParams"_s);
+            // The caption stands above the frame, where it can take a second line; a group box
+            // title cannot.
+            auto* caption = new TWrapLabel(text("Main.gbFFmpegParams"), parent);
+            setTextKey(caption, u"Main.gbFFmpegParams"_s);
+            caption->setObjectName(u"lbl_gbParams"_s);
+            grid->addWidget(caption, row++, 0, 1, 2);
+            auto* group = new QGroupBox(parent);
             group->setObjectName(u"gbParams"_s);
             auto* layout = new QVBoxLayout(group);
             layout->addWidget(widget);
@@ -501,10 +511,8 @@ void TSettingsPanel::buildControls(TCollapsiblePanel* panel) {
             continue;
         }
         if (def->kind == TControlKind::ckMemo) {
-            if (!label.isEmpty()) {
-                newRow({}, name, page);
-                addLabel(label, {}, name, page, u"lbl_"_s + name);
-            }
+            if (!label.isEmpty())
+                grid->addWidget(ownLabel(label, name, page), row++, 0, 1, 2);
             grid->addWidget(widget, row++, 0, 1, 2);
             rowBox = nullptr;
             continue;
@@ -561,7 +569,7 @@ void TSettingsPanel::buildControls(TCollapsiblePanel* panel) {
     if (audio) {
         enterSection({});
         enterSection(u"NONE"_s);
-        auto* note = new QLabel(text("Main.lblAudioNone"), parent);
+        auto* note = new TWrapLabel(text("Main.lblAudioNone"), parent);
         setTextKey(note, u"Main.lblAudioNone"_s);
         note->setObjectName(u"lblAudioNone"_s);
         note->setAlignment(Qt::AlignCenter);

@@ -15,6 +15,7 @@
 #include "base/style/StyleNames.h"
 #include "gui/widgets/LevelProgressBar.h"
 #include "gui/widgets/MemoFont.h"
+#include "gui/widgets/WrapLabel.h"
 #include "gui/windows/AppLinks.h"
 #include "gui/windows/HexView.h"
 #include "gui/windows/JsonHighlighter.h"
@@ -31,7 +32,7 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -42,6 +43,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -262,27 +264,39 @@ QString TFormFileInfo::caption(const QString& k) const {
     return FStrings.text(k);
 }
 
-QLabel* TFormFileInfo::addRow(QFormLayout* form, const QString& k, QList<QLabel*>& values) {
+QGridLayout* TFormFileInfo::newForm(QWidget* parent) {
+    // Captions and values in two columns, like a form layout, but one that gives a value of
+    // several lines the height of its lines.
+    auto* grid = new QGridLayout(parent);
+    grid->setColumnStretch(1, 1);
+    return grid;
+}
+
+QLabel* TFormFileInfo::addRow(QGridLayout* form, const QString& k, QList<QLabel*>& values) {
     auto* cap = new QLabel(this);
     cap->setObjectName(k.section(u'.', 1));
     FCaptions.insert(k, cap);
-    auto* value = new QLabel(this);
+    // A value longer than its column takes further lines, so the window need not widen.
+    auto* value = new TWrapLabel({}, this);
     value->setObjectName(u'd' + k.section(u'.', 1));
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    form->addRow(cap, value);
+    const int row = form->count() == 0 ? 0 : form->rowCount();
+    form->addWidget(cap, row, 0);
+    form->addWidget(value, row, 1);
     values << value;
     return value;
 }
 
 void TFormFileInfo::buildUi() {
     auto* root = new QVBoxLayout(this);
-    auto* top = new QFormLayout;
+    auto* top = newForm(nullptr);
     QList<QLabel*> links;
     FFileLink = addRow(top, key("lblFileName"), links);
     FDirLink = addRow(top, key("lblDirectory"), links);
     for (QLabel* link : {FFileLink, FDirLink}) {
-        // A long path must not widen the window past the screen.
+        // A long path must not widen the window past the screen; it stays on its line.
         link->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        link->setWordWrap(false);
         link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::TextSelectableByMouse);
         connect(link, &QLabel::linkActivated, this,
                 [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); });
@@ -298,7 +312,7 @@ void TFormFileInfo::buildUi() {
     auto* basicLayout = new QGridLayout(basic);
     auto* general = new QGroupBox(basic);
     general->setObjectName(QStringLiteral("gbGeneralInfo"));
-    auto* generalForm = new QFormLayout(general);
+    auto* generalForm = newForm(general);
     for (const char* k : generalKeys)
         addRow(generalForm, key(k), FGeneralValues);
     QList<QLabel*> sums;
@@ -310,7 +324,8 @@ void TFormFileInfo::buildUi() {
     FChecksumProgress->setTextVisible(false);
     FChecksumProgress->setMaximumHeight(8);
     FChecksumProgress->hide();
-    generalForm->addRow(FChecksumProgress);
+    generalForm->addWidget(FChecksumProgress, generalForm->rowCount(), 0, 1, 2);
+    generalForm->setRowStretch(generalForm->rowCount(), 1); // the rows stay at the top
     for (QLabel* sum : sums) {
         sum->installEventFilter(this);
         // The digests wrap between their groups instead of widening the window.
@@ -321,22 +336,24 @@ void TFormFileInfo::buildUi() {
 
     auto* video = new QGroupBox(basic);
     video->setObjectName(QStringLiteral("gbVideoStream"));
-    auto* videoForm = new QFormLayout(video);
+    auto* videoForm = newForm(video);
     FVideoNo = new QComboBox(video);
     FVideoNo->setObjectName(QStringLiteral("cbVideoStreamNo"));
-    videoForm->addRow(FVideoNo);
+    videoForm->addWidget(FVideoNo, 0, 0, 1, 2);
     for (const char* k : videoKeys)
         addRow(videoForm, key(k), FVideoValues);
+    videoForm->setRowStretch(videoForm->rowCount(), 1);
     basicLayout->addWidget(video, 0, 1);
 
     auto* audio = new QGroupBox(basic);
     audio->setObjectName(QStringLiteral("gbAudioStream"));
-    auto* audioForm = new QFormLayout(audio);
+    auto* audioForm = newForm(audio);
     FAudioNo = new QComboBox(audio);
     FAudioNo->setObjectName(QStringLiteral("cbAudioStreamNo"));
-    audioForm->addRow(FAudioNo);
+    audioForm->addWidget(FAudioNo, 0, 0, 1, 2);
     for (const char* k : audioKeys)
         addRow(audioForm, key(k), FAudioValues);
+    audioForm->setRowStretch(audioForm->rowCount(), 1);
     basicLayout->addWidget(audio, 0, 2);
     for (QComboBox* box : {FVideoNo, FAudioNo})
         connect(box, &QComboBox::currentIndexChanged, this, &TFormFileInfo::onStreamChosen);
@@ -734,7 +751,27 @@ void TFormFileInfo::fill(const TVideoFileInfo& info, int audioStreamNo, int vide
     FDataStreams->resizeColumnToContents(0);
 
     FMediaInfoText->setUpdatesEnabled(true);
+    fitWidthToValues();
     emit basicInfoShown();
+}
+
+void TFormFileInfo::fitWidthToValues() {
+    // Wider where the values ask for it, as far as the screen allows; beyond that they take
+    // further lines.
+    const QScreen* display = screen();
+    if (!display)
+        return;
+    // The new texts reach the window's size hint as the layouts inside it settle, level by
+    // level: let them settle now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QRect room = display->availableGeometry();
+    const int frame = isVisible() ? frameGeometry().width() - width() : 0;
+    const int wanted = std::min(sizeHint().width(), room.width() - frame);
+    if (wanted <= width())
+        return;
+    resize(wanted, height());
+    if (isVisible() && frameGeometry().right() > room.right())
+        move(std::max(room.left(), room.right() + 1 - frameGeometry().width()), y());
 }
 
 void TFormFileInfo::startDetails(const QString& fileName) {

@@ -14,6 +14,7 @@
 #include <memory>
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
@@ -108,7 +109,8 @@ private:
     struct TProbePart;
     class TProbeItems;
     void buildUi();
-    QLabel* addRow(class QFormLayout* form, const QString& key, QList<QLabel*>& values);
+    static QGridLayout* newForm(QWidget* parent);
+    QLabel* addRow(QGridLayout* form, const QString& key, QList<QLabel*>& values);
     void setMediaInfoView(const QString& name);
     void onStreamChosen();
     void startDetails(const QString& fileName);
@@ -123,6 +125,7 @@ private:
     void probeRecord(const QString& fileName, int audioStreamNo, int videoStreamNo);
     // UpdateList; with `announceKept` the signals of pages kept from before follow again.
     void fill(const TVideoFileInfo& info, int audioStreamNo, int videoStreamNo, bool announceKept);
+    void fitWidthToValues();
     void applyMediaInfo(const TMediaInfoPart& part);
     void applyProbe(const TProbePart& part);
     void partDone();

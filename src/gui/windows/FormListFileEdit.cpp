@@ -2,6 +2,7 @@
 
 #include "base/core/AppStrings.h"
 #include "base/state/ListFiles.h"
+#include "gui/widgets/WrapRowLayout.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -14,7 +15,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -48,12 +49,23 @@ TFormListFileEdit::TFormListFileEdit(const TAppStrings& strings, const QString& 
     FGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     FGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
 
-    auto* toolbar = new QToolBar(this);
+    // Every command in view: the buttons take a second row where one row is too narrow for
+    // their captions (a tool bar would hide the rest behind its extension button).
+    auto* toolbar = new QWidget(this);
+    toolbar->setObjectName(u"tbDirectoryList"_s);
+    auto* toolbarRows = new TWrapRowLayout(toolbar);
+    toolbarRows->setContentsMargins(2, 2, 2, 2);
+    toolbarRows->setSpacing(2);
+    toolbarRows->setRowSpacing(2);
     auto add = [&](const char* name, const char* key, auto slot) {
         auto* action = new QAction(text(key), this);
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this, slot);
-        toolbar->addAction(action);
+        auto* button = new QToolButton(toolbar);
+        button->setObjectName(u"btn"_s + QString::fromLatin1(name).mid(3));
+        button->setAutoRaise(true);
+        button->setDefaultAction(action);
+        toolbarRows->addWidget(button);
         FGrid->addAction(action);
         FActions << action;
         return action;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QCheckBox>
+
+// A check box whose caption goes on to further lines when the box is given less than the width
+// of its caption on one line. A wide box looks and measures like a plain check box; its smallest
+// width is that of the indicator and the caption's longest word.
+class TWrapCheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit TWrapCheckBox(const QString& text = {}, QWidget* parent = nullptr);
+
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
+    // The caption as it is shown at the given width: its lines joined by line breaks.
+    QString wrappedText(int width) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
+
+private:
+    // The box's size around a caption of that text, as the style makes it.
+    QSize sizeForText(const QString& text) const;
+};
