@@ -117,8 +117,12 @@ int RunUnattended(const QStringList& args) {
     for (const TListFileRead& listRead : read.ListFiles)
         if (!listRead.Error.isEmpty())
             err << "Could not read list file \"" << listRead.ListFile << "\": " << listRead.Error << '\n';
-    const auto ignored = std::count_if(read.Ignored.cbegin(), read.Ignored.cend(),
-                                       [](const TIgnoredInput& input) { return input.ListFile.isEmpty(); });
+    // The files of the command line that were left out; a tool option names no file to convert.
+    const auto ignored =
+        std::count_if(read.Ignored.cbegin(), read.Ignored.cend(), [](const TIgnoredInput& input) {
+            return input.ListFile.isEmpty() && input.Why != TIgnoredArgument::ToolMissing &&
+                   input.Why != TIgnoredArgument::ToolsDirMissing;
+        });
     const QStringList& missingProfiles = read.MissingProfiles;
     err.flush();
     if (!missingProfiles.isEmpty()) {
@@ -132,6 +136,8 @@ int RunUnattended(const QStringList& args) {
 
     for (const QString& name : list.unrepresentableNames())
         err << "Skipped a file whose name is not valid text here: " << name << '\n';
+    // Before the run, whose progress goes to the same stream through another writer.
+    err.flush();
 
     const QString exportTo = ap.RunParams.ExportFile;
     if (!ap.RunParams.bAutoConvert && exportTo.isEmpty()) {
@@ -190,7 +196,8 @@ int RunUnattended(const QStringList& args) {
     try {
         result = driver.run(options);
     } catch (const ERunnerError& e) {
-        err << "Error: " << e.message() << '\n';
+        // The system's words alone ("Permission denied") do not say which program it was.
+        err << "Error: cannot run FFmpeg \"" << options.FFmpeg << "\": " << e.message() << '\n';
         return ueEndedEarly;
     }
     if (result.bNothingChecked) {

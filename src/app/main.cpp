@@ -26,9 +26,10 @@ int main(int argc, char* argv[]) {
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
-    const bool printsOnly = hasSwitch(args, QLatin1StringView("--version")) ||
-                            hasSwitch(args, QLatin1StringView("--help")) ||
-                            hasSwitch(args, QLatin1StringView("-h"));
+    // The same spellings the option reader knows, so "-help" never opens a window or converts.
+    const bool asksVersion = RunParamsAsksVersion(args);
+    const bool asksHelp = RunParamsAsksHelp(args);
+    const bool printsOnly = asksVersion || asksHelp;
 #ifdef VIDARRO_WITH_GUI
     if (!printsOnly && DisplayAvailable() && !WantsUnattendedRun(args, true))
         return runMainWindow(argc, argv);
@@ -47,11 +48,11 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(appName());
     QTextStream out(stdout);
-    if (hasSwitch(args, QLatin1StringView("--version"))) {
+    if (asksVersion) {
         out << appFullVersion() << '\n';
         return 0;
     }
-    if (hasSwitch(args, QLatin1StringView("--help")) || hasSwitch(args, QLatin1StringView("-h"))) {
+    if (asksHelp) {
         out << appFullVersion() << "\n\n"
             << RunParamsUsage(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
         out << "\nExit status of an unattended run: 0 every file converted or skipped, 1 a file failed or\n"

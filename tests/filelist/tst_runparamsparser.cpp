@@ -15,6 +15,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -295,7 +297,8 @@ private slots:
                                      u"Ignored \"v/missing.mkv\": no such file"_s,
                                      u"Ignored \"v/notes.txt\": not a supported media file type"_s,
                                      u"Ignored \"-outdri=x\": unknown option"_s,
-                                     u"Ignored \"v/gone.mp4"_s + in + u"no such file"_s,
+                                     u"Ignored \"v/gone.mp4"_s + in +
+                                         u"no such file in the working folder \""_s + FRoot + u'"',
                                      u"Ignored \"v/notes.txt"_s + in + u"not a supported media file type"_s,
                                      u"Ignored \"v"_s + in + u"a folder, not a file"_s}));
         QCOMPARE(list.rowCount(), 2);
@@ -307,6 +310,111 @@ private slots:
         QVERIFY(reads.at(0).Error.isEmpty());
         QCOMPARE(reads.at(1).ListFile, empty);
         QCOMPARE(reads.at(1).Added, 0);
+    }
+
+    void dotIsWorkingFolder_data() {
+        QTest::addColumn<QString>("arg");
+        QTest::addColumn<QString>("sub"); // below the working folder
+        QTest::newRow("outdir .") << u"-outdir=."_s << QString();
+        QTest::newRow("outdir ./") << u"-outdir=./"_s << QString();
+        QTest::newRow("outdir quoted .") << u"-outdir=\".\""_s << QString();
+        QTest::newRow("outdir out/.") << u"-outdir=out/."_s << u"/out"_s;
+        QTest::newRow("outdir ..") << u"-outdir=.."_s << u"/.."_s;
+    }
+    void dotIsWorkingFolder() {
+        QFETCH(QString, arg);
+        QFETCH(QString, sub);
+        const QString work = FRoot + u"/work"_s;
+        QVERIFY(QDir().mkpath(work));
+        QVERIFY(QDir::setCurrent(work));
+        TAppParams ap;
+        ParseRunParams({arg}, ap, TRunParamsActions{});
+        QCOMPARE(ap.RunParams.OutDir, QDir::cleanPath(work + sub));
+    }
+
+    void toolsDotIsWorkingFolder() {
+        const QString tools = FRoot + u"/Tools"_s;
+        const QString ffmpeg = touch(tools + u"/FFmpeg/"_s + ToolFileName(TToolKind::FFmpeg));
+        QVERIFY(QDir::setCurrent(tools));
+        TAppParams ap;
+        QStringList ignored;
+        TRunParamsActions actions;
+        actions.Ignored = [&](const QString& arg, TIgnoredArgument) { ignored << arg; };
+        ParseRunParams({u"-tools=."_s}, ap, actions);
+        QCOMPARE(ap.ToolsDir, tools);
+        QCOMPARE(ap.ffmpeg, ffmpeg);
+        QVERIFY(ignored.isEmpty());
+    }
+
+    void toolOptionsNamingNothing_data() {
+        QTest::addColumn<QString>("arg");
+        QTest::addColumn<QString>("line"); // empty: no line
+        QTest::newRow("ffmpeg missing")
+            << u"-ffmpeg=bin/ffmpge"_s
+            << u"Ignored \"-ffmpeg=bin/ffmpge\": no such file; the program is looked for in the usual places"_s;
+        QTest::newRow("ffplay folder")
+            << u"-FFPLAY=bin"_s
+            << u"Ignored \"-FFPLAY=bin\": no such file; the program is looked for in the usual places"_s;
+        QTest::newRow("mediainfo missing")
+            << u"-mediainfo=\"lib/mi.so\""_s
+            << u"Ignored \"-mediainfo=\"lib/mi.so\"\": no such file; the program is looked for in the usual places"_s;
+        QTest::newRow("tools missing")
+            << u"-tools=Tols"_s
+            << u"Ignored \"-tools=Tols\": no such folder; the programs are looked for in the usual places"_s;
+        QTest::newRow("tools is a file")
+            << u"-tools=bin/ffmpeg"_s
+            << u"Ignored \"-tools=bin/ffmpeg\": no such folder; the programs are looked for in the usual places"_s;
+        QTest::newRow("empty value") << u"-ffmpeg="_s << QString();
+        QTest::newRow("existing program") << u"-ffmpeg=bin/ffmpeg"_s << QString();
+        QTest::newRow("existing tools") << u"-tools=bin"_s << QString();
+    }
+    void toolOptionsNamingNothing() {
+        QFETCH(QString, arg);
+        QFETCH(QString, line);
+        const QString ffmpeg = touch(FRoot + u"/bin/ffmpeg"_s);
+        TAppParams ap;
+        ap.ffmpeg = u"/usual/ffmpeg"_s;
+        ap.ffplay = u"/usual/ffplay"_s;
+        ap.MediaInfoDll = u"/usual/mi.so"_s;
+        ap.ToolsDir = u"/usual/tools"_s;
+        QStringList lines;
+        TSettingsState state;
+        TFileListModel list;
+        TRunParamsReport report;
+        report.Ignored = [&](const QString& a, TIgnoredArgument why, const QString& listFile) {
+            lines << IgnoredArgumentText(a, why, listFile);
+        };
+        ParseRunParams({arg}, ap, state, list, {}, report);
+        QCOMPARE(lines, line.isEmpty() ? QStringList() : QStringList{line});
+        QCOMPARE(list.rowCount(), 0);
+        if (!line.isEmpty()) {
+            // Told about, and nothing changed.
+            QCOMPARE(ap.ffmpeg, u"/usual/ffmpeg"_s);
+            QCOMPARE(ap.ffplay, u"/usual/ffplay"_s);
+            QCOMPARE(ap.MediaInfoDll, u"/usual/mi.so"_s);
+            QCOMPARE(ap.ToolsDir, u"/usual/tools"_s);
+        }
+    }
+
+    void pipeIsNoRegularFile() {
+        const QString fifo = FRoot + u"/v/live.mkv"_s;
+        QVERIFY(QDir().mkpath(FRoot + u"/v"_s));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString lst = touch(FRoot + u"/pipes.lst"_s, "v/live.mkv\n");
+        TAppParams ap;
+        TSettingsState state;
+        TFileListModel list;
+        QStringList lines;
+        TRunParamsReport report;
+        report.Ignored = [&](const QString& arg, TIgnoredArgument why, const QString& listFile) {
+            lines << IgnoredArgumentText(arg, why, listFile);
+        };
+        ParseRunParams({u"v/live.mkv"_s, lst, u"--"_s, u"v/live.mkv"_s}, ap, state, list, {}, report);
+        const QString why = u": not a regular file"_s;
+        QCOMPARE(lines, (QStringList{u"Ignored \"v/live.mkv\""_s + why,
+                                     u"Ignored \"v/live.mkv\" in list file \""_s + lst + u"\""_s + why,
+                                     u"Ignored \"v/live.mkv\""_s + why}));
+        QCOMPARE(list.rowCount(), 0);
     }
 
     void listFileReadReport() {

@@ -93,6 +93,36 @@ private slots:
         QVERIFY(box->height() > box->sizeHint().height());
     }
 
+    void checkBoxMeasuresAgainAfterAChange_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("longer caption") << u"text"_s;
+        QTest::newRow("shorter caption") << u"short"_s;
+        QTest::newRow("larger font") << u"font"_s;
+    }
+    void checkBoxMeasuresAgainAfterAChange() {
+        // The kept measures belong to one caption, font and style: after a change, every answer
+        // is the one a new box would give.
+        QFETCH(QString, change);
+        TWrapCheckBox box(kCaption);
+        const int width = box.sizeHint().width() / 2;
+        const int before = box.heightForWidth(width);
+        QCOMPARE(box.heightForWidth(width), before);
+        const QSize minimumBefore = box.minimumSizeHint();
+        QFont bigger = box.font();
+        bigger.setPointSizeF(bigger.pointSizeF() * 2);
+        if (change == u"text")
+            box.setText(kCaption + u' ' + kCaption);
+        else if (change == u"short")
+            box.setText(u"Two words"_s);
+        else
+            box.setFont(bigger);
+        TWrapCheckBox fresh(box.text());
+        fresh.setFont(box.font());
+        QCOMPARE(box.heightForWidth(width), fresh.heightForWidth(width));
+        QCOMPARE(box.minimumSizeHint(), fresh.minimumSizeHint());
+        QVERIFY(box.heightForWidth(width) != before || box.minimumSizeHint() != minimumBefore);
+    }
+
     void labelAsksForOneLine() {
         TWrapLabel wrap(kCaption);
         QLabel plain(kCaption);

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -75,6 +76,10 @@ private slots:
     void outFileIsFolder();
     void listFileEntriesIgnoredAreNamed();
     void listFileWithoutUsableEntries();
+    void outDirDotIsWorkingFolder();
+    void missingToolIsNamed();
+    void unstartableFFmpegIsNamed();
+    void unrepresentableNameToldBeforeRun();
 
 private:
     RunOutput run(const QStringList& args, const std::function<void(QProcess&)>& whileRunning = {},
@@ -820,7 +825,10 @@ void TestDriverHeadless::listFileEntriesIgnoredAreNamed() {
     const RunOutput r = run({QStringLiteral("-outdir=") + outDir, QStringLiteral("files.lst")});
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     const QString in = QStringLiteral("\" in list file \"") + lst + QStringLiteral("\": ");
-    QVERIFY2(r.err.contains(QStringLiteral("Ignored \"missing.mp4") + in + QStringLiteral("no such file\n")),
+    // The working folder is named: the entry is not looked for beside its list.
+    QVERIFY2(r.err.contains(QStringLiteral("Ignored \"missing.mp4") + in +
+                            QStringLiteral("no such file in the working folder \"") + FWork +
+                            QStringLiteral("\"\n")),
              qPrintable(r.err));
     QVERIFY2(r.err.contains(QStringLiteral("Ignored \"notes.txt") + in +
                             QStringLiteral("not a supported media file type\n")),
@@ -860,6 +868,95 @@ void TestDriverHeadless::listFileWithoutUsableEntries() {
         r.err.contains(QStringLiteral("Nothing to convert: every file given was ignored; the list file \"") +
                        lst + QStringLiteral("\" has no usable entries.\n")),
         qPrintable(r.err));
+}
+
+void TestDriverHeadless::outDirDotIsWorkingFolder() {
+    // "-outdir=." from the folder the user stands in: the outputs land there, not beside inputs.
+    QVERIFY(QDir().mkpath(FWork + QStringLiteral("/in")));
+    const QString in = clip(QStringLiteral("in/clip.mp4"));
+    const QString tools = FWork + QStringLiteral("/Tools/FFmpeg");
+    QVERIFY(QDir().mkpath(tools));
+    QVERIFY(QFile::link(TestMedia::ffmpeg(), tools + QStringLiteral("/ffmpeg")));
+    const QString out = FWork + QStringLiteral("/out");
+    QVERIFY(QDir().mkpath(out));
+    // The same run, started in another folder.
+    QProcess q;
+    q.setProcessEnvironment(TestSupport::UnattendedRunner(QStringLiteral(VIDARRO_EXE), FWork).environment());
+    q.setWorkingDirectory(out);
+    q.start(QStringLiteral(VIDARRO_EXE),
+            {QStringLiteral("-autoconvert"), QStringLiteral("-nogui"), QStringLiteral("-outdir=."),
+             QStringLiteral("-tools=../Tools/."), QStringLiteral("../in/clip.mp4")});
+    const RunOutput r = TestSupport::UnattendedRunner::finish(q);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(r.rows, QStringList{QStringLiteral("Done\t") + in + u'\t' + out + QStringLiteral("/clip.mp4")});
+    QVERIFY(QFileInfo(out + QStringLiteral("/clip.mp4")).size() > 0);
+    QVERIFY(!QFileInfo::exists(FWork + QStringLiteral("/in/clip_001.mp4")));
+    QVERIFY2(!r.err.contains(QLatin1StringView("Ignored")), qPrintable(r.err));
+}
+
+void TestDriverHeadless::missingToolIsNamed() {
+    // A misspelt tool path is told about; the run goes on with the usual FFmpeg.
+    const QString in = clip(QStringLiteral("in.mp4"));
+    const QString outDir = FWork + QStringLiteral("/out");
+    const RunOutput r = run({QStringLiteral("-ffmpeg=bin/ffmpge"), QStringLiteral("-tools=Tols"),
+                             QStringLiteral("-outdir=") + outDir, in});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(r.rows, QStringList{QStringLiteral("Done\t") + in + u'\t' + outDir + QStringLiteral("/in.mp4")});
+    QVERIFY2(
+        r.err.startsWith(QStringLiteral(
+            "Ignored \"-ffmpeg=bin/ffmpge\": no such file; the program is looked for in the usual places\n"
+            "Ignored \"-tools=Tols\": no such folder; the programs are looked for in the usual places\n")),
+        qPrintable(r.err));
+
+    // With nothing else given, the tool line is no file that was left out.
+    const RunOutput none = run({QStringLiteral("-ffmpeg=bin/ffmpge")});
+    QCOMPARE(none.exitCode, 2);
+    QVERIFY2(none.err.contains(QLatin1StringView("Nothing to convert: no file was given.")),
+             qPrintable(none.err));
+}
+
+void TestDriverHeadless::unstartableFFmpegIsNamed() {
+    // A file that is no program: the message names it, not only the system's reason.
+    const QString in = clip(QStringLiteral("in.mp4"));
+    const QString notes = TestSupport::touch(FWork + QStringLiteral("/notes.txt"), "not a program\n");
+    const QString outDir = FWork + QStringLiteral("/out");
+    const RunOutput r = run({QStringLiteral("-ffmpeg=notes.txt"), QStringLiteral("-outdir=") + outDir, in});
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY2(r.err.contains(QStringLiteral("Error: cannot run FFmpeg \"") + notes + QStringLiteral("\": ")),
+             qPrintable(r.err));
+    QVERIFY(r.rows.isEmpty());
+    // Not even the empty file that held the name: a later run would skip it as converted.
+    QVERIFY(!QFileInfo::exists(outDir + QStringLiteral("/in.mp4")));
+}
+
+void TestDriverHeadless::unrepresentableNameToldBeforeRun() {
+    // The line about a name that is not valid text comes before the run, not after it ends.
+    const QByteArray badName = QFile::encodeName(FWork) + "/caf\xe9.mp4";
+    const QString good = clip(QStringLiteral("good.mp4"));
+    QVERIFY(QFile::copy(good, FWork + QStringLiteral("/copy.mp4")));
+    QCOMPARE(
+        std::rename(QFile::encodeName(FWork + QStringLiteral("/copy.mp4")).constData(), badName.constData()),
+        0);
+    // A truncated file fails, so the run writes its error log entry to standard error.
+    const QString cut =
+        TestSupport::touch(FWork + QStringLiteral("/cut.mp4"), TestSupport::readFile(good).left(3000));
+    QProcess q;
+    q.setProcessEnvironment(TestSupport::UnattendedRunner(QStringLiteral(VIDARRO_EXE), FWork).environment());
+    q.setWorkingDirectory(FWork);
+    // The raw bytes of the name reach the program through a shell.
+    q.start(
+        QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"),
+         QStringLiteral("exec \"$0\" -autoconvert -nogui -outdir=out \"$(printf 'caf\\351.mp4')\" cut.mp4"),
+         QStringLiteral(VIDARRO_EXE)});
+    const RunOutput r = TestSupport::UnattendedRunner::finish(q);
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.rows.size(), 1);
+    QVERIFY2(r.rows.constFirst().contains(u'\t' + cut + u'\t'), qPrintable(r.rows.constFirst()));
+    const qsizetype told =
+        r.err.indexOf(QLatin1StringView("Skipped a file whose name is not valid text here: "));
+    const qsizetype logged = r.err.indexOf(QLatin1StringView("Error # 1"));
+    QVERIFY2(told >= 0 && logged > told, qPrintable(r.err));
 }
 
 QTEST_GUILESS_MAIN(TestDriverHeadless)

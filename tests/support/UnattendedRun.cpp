@@ -4,15 +4,19 @@
 
 namespace TestSupport {
 
-void UnattendedRunner::start(QProcess& p, const QStringList& args, const QString& path,
-                             const QString& input) const {
+QProcessEnvironment UnattendedRunner::environment(const QString& path) const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("VIDARRO_HOME"), FWork + QStringLiteral("/home"));
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     if (!path.isNull())
         env.insert(QStringLiteral("PATH"), path);
-    p.setProcessEnvironment(env);
+    return env;
+}
+
+void UnattendedRunner::start(QProcess& p, const QStringList& args, const QString& path,
+                             const QString& input) const {
+    p.setProcessEnvironment(environment(path));
     p.setWorkingDirectory(FWork);
     if (!input.isEmpty())
         p.setStandardInputFile(input);

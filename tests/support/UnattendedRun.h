@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,9 @@ class UnattendedRunner {
 public:
     UnattendedRunner(QString exe, QString work) : FExe(std::move(exe)), FWork(std::move(work)) {}
 
+    // The environment the program runs in: its settings in `work`/home, no display, and `path`,
+    // when not null, as its PATH.
+    QProcessEnvironment environment(const QString& path = {}) const;
     // Starts the program in `p`.
     void start(QProcess& p, const QStringList& args, const QString& path = {},
                const QString& input = {}) const;

@@ -80,6 +80,7 @@ TRunResult TBatchDriver::run(const TBatchDriverOptions& options) {
     FLastRowTwoPass = false;
     FLogDirClaimed = false;
     FCurrentOutput.clear();
+    FReservedOutput.clear();
     FOutput.clear();
     FRunning = true;
     FErrorLog.ResetErrorLog();
@@ -161,6 +162,7 @@ TRunResult TBatchDriver::run(const TBatchDriverOptions& options) {
                 FObserver.setRowStatus(row, Texts.Converting);
 
             TRowNaming naming;
+            FReservedOutput.clear();
             bool createdOutput = false; // this row made the file; a failure removes it again
             bool dirFailed = false;
             for (int attempt = 0;; ++attempt) {
@@ -183,8 +185,10 @@ TRunResult TBatchDriver::run(const TBatchDriverOptions& options) {
                 if (PathEntryExists(naming.OutputPath))
                     break; // overwriting an existing file the rule allows
                 const TReservation reserved = reserveOutput(naming.OutputPath);
-                if (reserved == TReservation::Created)
+                if (reserved == TReservation::Created) {
                     createdOutput = true;
+                    FReservedOutput = naming.OutputPath;
+                }
                 // Another program took the name in the meantime: name the row again.
                 if (reserved != TReservation::Taken || attempt >= 100)
                     break;
@@ -386,6 +390,9 @@ TRunResult TBatchDriver::run(const TBatchDriverOptions& options) {
         }
         return result;
     } catch (...) {
+        const QFileInfo reserved(FReservedOutput);
+        if (!FReservedOutput.isEmpty() && reserved.isFile() && reserved.size() == 0)
+            QFile::remove(FReservedOutput);
         if (FRunning)
             cleanUp(result);
         FCancelChecks = true;

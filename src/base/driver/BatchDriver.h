@@ -153,6 +153,9 @@ private:
     bool FLastRowTwoPass = false;
     bool FLogDirClaimed = false;
     QString FCurrentOutput;
+    // The empty file the row in work made to hold its output name; an error that ends the run
+    // before FFmpeg wrote to it must not leave it behind for a later run to take as finished.
+    QString FReservedOutput;
     QElapsedTimer FStopTimer;
     TRunOutputs FRunOutputs;
     // What the line handler has already done with the shared output list.

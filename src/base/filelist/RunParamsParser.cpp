@@ -25,9 +25,26 @@ QString absolute(const QString& path) {
     return path.isEmpty() ? path : QDir::cleanPath(QDir::current().absoluteFilePath(path));
 }
 
+// Why a path that names no file to add was left out.
+TIgnoredArgument notAFileReason(const QFileInfo& info) {
+    if (info.isDir())
+        return TIgnoredArgument::Folder;
+    return info.exists() ? TIgnoredArgument::NotRegularFile : TIgnoredArgument::Missing;
+}
+
 bool oneOf(const QString& up, std::initializer_list<const char16_t*> switches) {
     for (const char16_t* s : switches)
         if (up == QStringView(s))
+            return true;
+    return false;
+}
+
+constexpr std::initializer_list<const char16_t*> kHelpSwitches = {u"--HELP", u"-HELP", u"-H", u"-?"};
+constexpr std::initializer_list<const char16_t*> kVersionSwitches = {u"--VERSION", u"-VERSION"};
+
+bool anyOption(const QStringList& args, std::initializer_list<const char16_t*> switches) {
+    for (const QString& arg : args.first(RunParamsOptionsEnd(args)))
+        if (oneOf(arg.trimmed().toUpper(), switches))
             return true;
     return false;
 }
@@ -51,8 +68,7 @@ void ParseRunParams(const QStringList& args, TAppParams& ap, const TRunParamsAct
                     actions.AddFile(absolute(raw));
                 }
             } else if (actions.Ignored) {
-                actions.Ignored(raw, QFileInfo(raw).isDir() ? TIgnoredArgument::Folder
-                                                            : TIgnoredArgument::Missing);
+                actions.Ignored(raw, notAFileReason(QFileInfo(raw)));
             }
             continue;
         }
@@ -68,18 +84,32 @@ void ParseRunParams(const QStringList& args, TAppParams& ap, const TRunParamsAct
         QString value = eq < 0 ? QString() : arg.mid(eq + 1);
         value.remove(u'"');
 
+        // A tool that is not where the user said would quietly be replaced by another one.
+        const auto toolIgnored = [&](TIgnoredArgument why) {
+            if (!value.isEmpty() && actions.Ignored)
+                actions.Ignored(arg, why);
+        };
         if (up.startsWith(u"-FFMPEG="_s)) {
             if (isFile(value))
                 ap.ffmpeg = absolute(value);
+            else
+                toolIgnored(TIgnoredArgument::ToolMissing);
         } else if (up.startsWith(u"-FFPLAY="_s)) {
             if (isFile(value))
                 ap.ffplay = absolute(value);
+            else
+                toolIgnored(TIgnoredArgument::ToolMissing);
         } else if (up.startsWith(u"-MEDIAINFO="_s)) {
             if (isFile(value))
                 ap.MediaInfoDll = absolute(value);
+            else
+                toolIgnored(TIgnoredArgument::ToolMissing);
         } else if (up.startsWith(u"-TOOLS="_s)) {
-            const QString dir = absolute(TrimDirTrail(value));
-            if (!dir.isEmpty() && QFileInfo(dir).isDir()) {
+            // Made absolute first: "." is the working folder, not a trailing dot to remove.
+            const QString dir = TrimDirTrail(absolute(value));
+            if (dir.isEmpty() || !QFileInfo(dir).isDir()) {
+                toolIgnored(TIgnoredArgument::ToolsDirMissing);
+            } else {
                 ap.ToolsDir = dir;
                 // The stream probe program keeps its path.
                 const QString ffmpeg = dir + u"/FFmpeg/"_s + ToolFileName(TToolKind::FFmpeg);
@@ -132,9 +162,9 @@ void ParseRunParams(const QStringList& args, TAppParams& ap, const TRunParamsAct
             rp.bNoGui = true;
         } else if (up.startsWith(u"-EXPORT="_s)) {
             rp.ExportFile = absolute(value);
-        } else if (oneOf(up, {u"--HELP", u"-HELP", u"-H", u"-?"})) {
+        } else if (oneOf(up, kHelpSwitches)) {
             rp.bShowHelp = true;
-        } else if (oneOf(up, {u"--VERSION", u"-VERSION"})) {
+        } else if (oneOf(up, kVersionSwitches)) {
             rp.bShowVersion = true;
         } else {
             if (oneOf(up, {u"-HTML", u"-HTML=1", u"-HTML=TRUE"})) {
@@ -147,7 +177,8 @@ void ParseRunParams(const QStringList& args, TAppParams& ap, const TRunParamsAct
             const bool html = up == u"-HTML"_s || up.startsWith(u"-HTML="_s);
             const QFileInfo argInfo(arg);
             if (up.startsWith(u"-OUTDIR="_s)) {
-                rp.OutDir = absolute(TrimDirTrail(value));
+                // "." is the working folder: made absolute before the trailing dot is removed.
+                rp.OutDir = TrimDirTrail(absolute(value));
             } else if (up.startsWith(u"-OUTFILE="_s)) {
                 // A bare name goes into the output folder or beside its input; only a path with a
                 // folder part is taken from the working folder.
@@ -167,9 +198,9 @@ void ParseRunParams(const QStringList& args, TAppParams& ap, const TRunParamsAct
             } else if (raw.contains(QChar::ReplacementCharacter) && actions.AddFile) {
                 actions.AddFile(raw); // a name the system cannot represent: reported by the list
             } else if (!html && actions.Ignored) {
-                actions.Ignored(arg, argInfo.isDir()        ? TIgnoredArgument::Folder
-                                     : arg.startsWith(u'-') ? TIgnoredArgument::UnknownOption
-                                                            : TIgnoredArgument::Missing);
+                actions.Ignored(arg, !argInfo.exists() && arg.startsWith(u'-')
+                                         ? TIgnoredArgument::UnknownOption
+                                         : notAFileReason(argInfo));
             }
         }
     }
@@ -190,9 +221,23 @@ QString IgnoredArgumentText(const QString& arg, TIgnoredArgument reason, const Q
     case TIgnoredArgument::UnknownOption:
         why = u"unknown option"_s;
         break;
+    case TIgnoredArgument::NotRegularFile:
+        why = u"not a regular file"_s;
+        break;
+    case TIgnoredArgument::ToolMissing:
+        why = u"no such file; the program is looked for in the usual places"_s;
+        break;
+    case TIgnoredArgument::ToolsDirMissing:
+        why = u"no such folder; the programs are looked for in the usual places"_s;
+        break;
     }
-    if (!listFile.isEmpty())
+    if (!listFile.isEmpty()) {
+        // A relative entry is looked for from the working folder, not beside its list, which is
+        // where the user may well have looked.
+        if (reason == TIgnoredArgument::Missing && QFileInfo(arg).isRelative())
+            why += u" in the working folder \""_s + QDir::currentPath() + u'"';
         return u"Ignored \""_s + arg + u"\" in list file \""_s + listFile + u"\": "_s + why;
+    }
     return u"Ignored \""_s + arg + u"\": "_s + why;
 }
 
@@ -200,10 +245,8 @@ std::optional<TIgnoredArgument> IgnoredPathReason(const QString& path) {
     if (path.contains(QChar::ReplacementCharacter))
         return std::nullopt;
     const QFileInfo info(path);
-    if (info.isDir())
-        return TIgnoredArgument::Folder;
     if (!info.isFile())
-        return TIgnoredArgument::Missing;
+        return notAFileReason(info);
     if (!IsSupportedMediaFile(path))
         return TIgnoredArgument::UnsupportedType;
     return std::nullopt;
@@ -243,6 +286,14 @@ void ParseRunParams(const QStringList& args, TAppParams& ap, TSettingsState& sta
 qsizetype RunParamsOptionsEnd(const QStringList& args) {
     const qsizetype at = args.indexOf(u"--"_s);
     return at < 0 ? args.size() : at;
+}
+
+bool RunParamsAsksHelp(const QStringList& args) {
+    return anyOption(args, kHelpSwitches);
+}
+
+bool RunParamsAsksVersion(const QStringList& args) {
+    return anyOption(args, kVersionSwitches);
 }
 
 QString RunParamsUsage(const QString& programName) {

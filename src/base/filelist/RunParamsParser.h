@@ -16,10 +16,13 @@ enum class TIgnoredArgument {
     Missing,         // no such file
     Folder,          // a folder; its files are not added from the command line
     UnknownOption,   // starts with "-" and is no switch of this program nor a file
+    NotRegularFile,  // exists, but is a pipe, a device or the like
+    ToolMissing,     // "-ffmpeg=", "-ffplay=", "-mediainfo=" name no file: the usual one is used
+    ToolsDirMissing, // "-tools=" names no folder: the usual tools are used
 };
 
 // The line that tells the user about one ignored argument, or, with `listFile`, about one
-// entry of that list file.
+// entry of that list file (a missing relative entry names the working folder it was looked for in).
 QString IgnoredArgumentText(const QString& arg, TIgnoredArgument reason, const QString& listFile = {});
 
 // Why a path of a list file or the command line added no row; nothing for a supported file
@@ -71,3 +74,8 @@ QString RunParamsUsage(const QString& programName);
 
 // The number of arguments that are options: all of them, or those before "--".
 qsizetype RunParamsOptionsEnd(const QStringList& args);
+
+// The options that only print something, in any letter case, before "--": "--help", "-help",
+// "-h" or "-?" for the usage; "--version" or "-version" for the version.
+bool RunParamsAsksHelp(const QStringList& args);
+bool RunParamsAsksVersion(const QStringList& args);

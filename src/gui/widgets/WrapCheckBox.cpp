@@ -1,5 +1,6 @@
 #include "gui/widgets/WrapCheckBox.h"
 
+#include <QEvent>
 #include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -51,14 +52,35 @@ QString TWrapCheckBox::wrappedText(int width) const {
     return lines.join(u'\n');
 }
 
+void TWrapCheckBox::dropMeasuresUnlessFor(const QString& caption) const {
+    if (caption == FMeasuredText)
+        return;
+    FMeasuredText = caption;
+    FMinimumWidth = -1;
+    FHeightWidth = -1;
+}
+
+void TWrapCheckBox::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        FMinimumWidth = -1;
+        FHeightWidth = -1;
+    }
+    QCheckBox::changeEvent(event);
+}
+
 QSize TWrapCheckBox::minimumSizeHint() const {
     const QSize one = sizeHint();
-    if (text().isEmpty())
+    const QString caption = text();
+    if (caption.isEmpty())
         return one;
-    int widest = 0;
-    for (const QString& word : text().split(blanks(), Qt::SkipEmptyParts))
-        widest = std::max(widest, sizeForText(word).width());
-    return {std::min(one.width(), widest), one.height()};
+    dropMeasuresUnlessFor(caption);
+    if (FMinimumWidth < 0) {
+        int widest = 0;
+        for (const QString& word : caption.split(blanks(), Qt::SkipEmptyParts))
+            widest = std::max(widest, sizeForText(word).width());
+        FMinimumWidth = widest;
+    }
+    return {std::min(one.width(), FMinimumWidth), one.height()};
 }
 
 bool TWrapCheckBox::hasHeightForWidth() const {
@@ -66,7 +88,12 @@ bool TWrapCheckBox::hasHeightForWidth() const {
 }
 
 int TWrapCheckBox::heightForWidth(int width) const {
-    return std::max(sizeHint().height(), sizeForText(wrappedText(width)).height());
+    dropMeasuresUnlessFor(text());
+    if (width != FHeightWidth) {
+        FHeight = std::max(sizeHint().height(), sizeForText(wrappedText(width)).height());
+        FHeightWidth = width;
+    }
+    return FHeight;
 }
 
 void TWrapCheckBox::paintEvent(QPaintEvent* event) {

@@ -17,10 +17,19 @@ public:
     QString wrappedText(int width) const;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
 
 private:
     // The box's size around a caption of that text, as the style makes it.
     QSize sizeForText(const QString& text) const;
+    // Layouts ask for the same widths again and again while a profile loads; measuring text is
+    // the costly part, so the last answers are kept until the caption, font or style changes.
+    void dropMeasuresUnlessFor(const QString& caption) const;
+
+    mutable QString FMeasuredText;
+    mutable int FMinimumWidth = -1;
+    mutable int FHeightWidth = -1;
+    mutable int FHeight = 0;
 };
