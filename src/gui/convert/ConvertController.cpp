@@ -15,6 +15,7 @@
 #include "gui/windows/FormErrors.h"
 #include "gui/windows/FormPowerOff.h"
 #include "gui/windows/FormProgress.h"
+#include "gui/windows/QuestionBox.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -37,10 +38,9 @@ TConvertController::TConvertController(TAppParams& ap, TAppStrings& strings, TSe
       FErrors(new TFormErrors(ap, strings, mainWindow)) {
     powerOff = [](QString* error) { return PowerOffThroughLogind(error); };
     dialogs.Ask = [this](const QString& t) {
-        QMessageBox box(QMessageBox::Question, u"Vidarro"_s, t, QMessageBox::Yes | QMessageBox::No, FMain);
+        TQuestionBox box(FStrings, u"Vidarro"_s, t, false, FMain);
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
-        box.setDefaultButton(QMessageBox::No);
-        return box.exec() == QMessageBox::Yes;
+        return box.ask();
     };
     dialogs.Warning = [this](const QString& t) {
         QMessageBox box(QMessageBox::Warning, u"Vidarro"_s, t, QMessageBox::Ok, FMain);

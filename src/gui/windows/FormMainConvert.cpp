@@ -10,10 +10,10 @@
 #include "gui/windows/FormErrors.h"
 #include "gui/windows/FormMain.h"
 #include "gui/windows/FormProgress.h"
+#include "gui/windows/QuestionBox.h"
 
 #include <QFile>
 #include <QItemSelectionModel>
-#include <QMessageBox>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -99,10 +99,7 @@ bool TFormMain::offerRecovery(const std::function<bool(const QString&)>& ask) {
         return false;
     }
     const QString question = ExpandAppString(FStrings.Main.RestoreUnfinished, QString::number(rows.size()));
-    const bool yes =
-        ask ? ask(question)
-            : QMessageBox::question(this, u"Vidarro"_s, question, QMessageBox::Yes | QMessageBox::No,
-                                    QMessageBox::Yes) == QMessageBox::Yes;
+    const bool yes = ask ? ask(question) : TQuestionBox(FStrings, u"Vidarro"_s, question, true, this).ask();
     QFile::remove(path);
     if (!yes)
         return false;
