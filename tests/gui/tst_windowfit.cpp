@@ -15,6 +15,7 @@
 #include "gui/windows/FormListFileEdit.h"
 #include "gui/windows/FormMain.h"
 #include "gui/windows/FormOptions.h"
+#include "gui/windows/FormProgress.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -29,7 +30,9 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
 #include <QToolButton>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -287,6 +290,35 @@ private slots:
         // The value too long for its column stands on more than one line.
         if (library->sizeHint().width() > library->width())
             QVERIFY(library->height() >= 2 * library->fontMetrics().lineSpacing());
+    }
+
+    // At its default size the progress window shows its values whole in every language, the
+    // bit rate of a high-rate encode with its unit too.
+    void progressValuesFit_data() { addLanguageRows(); }
+    void progressValuesFit() {
+        QFETCH(QString, langFile);
+        TAppParams ap;
+        InitAppParams(ap, FDir.filePath(u"app"_s));
+        TAppStrings strings;
+        if (!langFile.isEmpty())
+            QVERIFY(strings.LoadFromFile(QDir(langDir()).filePath(langFile)));
+        TFormProgress window(ap, strings);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const std::pair<const char16_t*, const char16_t*> values[] = {
+            {u"dlblTime", u"00:00:27.48 / 00:01:29"}, {u"dlblSize", u"1023.99 MB"},
+            {u"dlblBitrate", u"29763.4 kbits/s"},     {u"dlblSpeed", u"12.5x"},
+            {u"dlblElapsedTime", u"00:00:16"},        {u"dlblTimeLeft", u"00:00:01"},
+            {u"dlblBatchTimeLeft", u"00:00:01"},
+        };
+        for (const auto& [name, value] : values) {
+            auto* label = window.findChild<QLabel*>(QString::fromUtf16(name));
+            QVERIFY(label);
+            label->setText(QString::fromUtf16(value));
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QStringList cut = cutTexts(&window);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u"; "_s)));
     }
 
     // A summary longer than the room beside the title (an output folder deep down) is shown

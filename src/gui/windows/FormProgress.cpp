@@ -23,6 +23,8 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -78,9 +80,9 @@ TFormProgress::TFormProgress(TAppParams& ap, const TAppStrings& strings, QWidget
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
-    addValue(u"dlblStatus"_s, grid, 0, 0, 7);
-    addValue(u"dlblInputFile"_s, grid, 1, 0, 7);
-    addValue(u"dlblOutputFile"_s, grid, 2, 0, 7);
+    addValue(u"dlblStatus"_s, grid, 0, 0, 5);
+    addValue(u"dlblInputFile"_s, grid, 1, 0, 5);
+    addValue(u"dlblOutputFile"_s, grid, 2, 0, 5);
     auto* barCaption = new QLabel(this);
     barCaption->setObjectName(u"lblProgress"_s);
     FCaptions << barCaption;
@@ -89,17 +91,23 @@ TFormProgress::TFormProgress(TAppParams& ap, const TAppStrings& strings, QWidget
     FBar->setValue(0);
     FBar->setTextVisible(true);
     grid->addWidget(barCaption, 3, 0);
-    grid->addWidget(FBar, 3, 1, 1, 7);
+    grid->addWidget(FBar, 3, 1, 1, 5);
+    // Three caption and value pairs a row: with four, the longer languages' captions and the
+    // values together need more than the window's width.
     addValue(u"dlblTime"_s, grid, 4, 0);
     addValue(u"dlblSize"_s, grid, 4, 2);
     addValue(u"dlblBitrate"_s, grid, 4, 4);
-    addValue(u"dlblSpeed"_s, grid, 4, 6);
     addValue(u"dlblElapsedTime"_s, grid, 5, 0);
     addValue(u"dlblTimeLeft"_s, grid, 5, 2);
     addValue(u"dlblBatchTimeLeft"_s, grid, 5, 4);
-    // The time value is the longest of its row.
-    grid->setColumnMinimumWidth(1, fontMetrics().horizontalAdvance(u"00:00:00.00 / 00:00:00"_s) + 16);
-    for (int c : {1, 3, 5, 7})
+    addValue(u"dlblSpeed"_s, grid, 6, 0);
+    // Each value column is wide enough for the longest value it shows (a high-rate encode's bit
+    // rate with its unit, a size in the thousands of megabytes).
+    const std::pair<int, QString> longest[] = {
+        {1, u"00:00:00.00 / 00:00:00"_s}, {3, u"9999.99 MB"_s}, {5, u"99999.9 kbits/s"_s}};
+    for (const auto& [column, sample] : longest)
+        grid->setColumnMinimumWidth(column, fontMetrics().horizontalAdvance(sample) + 16);
+    for (int c : {1, 3, 5})
         grid->setColumnStretch(c, 1);
     layout->addLayout(grid);
 
