@@ -20,6 +20,7 @@
 #include "gui/widgets/FileListGrid.h"
 #include "gui/widgets/HeaderPanel.h"
 #include "gui/widgets/LevelProgressBar.h"
+#include "gui/widgets/SettingsPanel.h"
 #include "gui/windows/FormAbout.h"
 #include "gui/windows/FormMain.h"
 #include "gui/windows/FormProgress.h"
@@ -28,6 +29,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -36,6 +38,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QSet>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -468,6 +471,48 @@ private slots:
         QVERIFY(form->isDark());
         w.styles().ChangeStyle(u"Windows"_s);
         QVERIFY(!form->isDark());
+    }
+
+    // A track bar whose check box is off is disabled and looks it: its filled part is not in the
+    // accent colour; checking the box brings that back.
+    void disabledTrackBarLooksDisabled_data() {
+        QTest::addColumn<QString>("style");
+        QTest::newRow("Luna") << u"Luna"_s;
+        QTest::newRow("Carbon") << u"Carbon"_s;
+        QTest::newRow("system look") << u"Windows"_s;
+    }
+    void disabledTrackBarLooksDisabled() {
+        QFETCH(QString, style);
+        TStyledWindow w;
+        w.window->initStyles(false, false);
+        w.styles().ChangeStyle(style);
+        w.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+        w.window->settingsPanel()->setAllExpanded(true);
+        auto* slider = w.window->findChild<QSlider*>(u"tbBrightness"_s);
+        auto* check = w.window->findChild<QCheckBox*>(u"chBrightness"_s);
+        QVERIFY(slider && check);
+        QVERIFY(!check->isChecked());
+        QVERIFY(!slider->isEnabled());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QVERIFY(slider->width() > 40);
+        const TStyleColorSet& set = w.window->grid()->styleColors();
+        // The filled part left of the thumb (the system look's thumb has the window's colour).
+        const QColor accent = set.color(TStyleColor::TrackProgress);
+        const auto accentPixels = [&](const QImage& image) {
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    count += near(image.pixelColor(x, y), accent, 2) ? 1 : 0;
+            return count;
+        };
+        const QImage disabled = slider->grab().toImage();
+        check->setChecked(true);
+        QTRY_VERIFY(slider->isEnabled());
+        const QImage enabled = slider->grab().toImage();
+        QCOMPARE(accentPixels(disabled), 0);
+        QVERIFY(accentPixels(enabled) > 10);
+        w.styles().ChangeStyle(u"Windows"_s);
     }
 
     void storedNameAndCase() {

@@ -302,7 +302,11 @@ void ApplyTrackBarColors(QSlider& slider, const TStyleColorSet& set) {
         u"QSlider::groove:horizontal { background: %1; border: 1px solid %2; height: 4px; }"
         "QSlider::sub-page:horizontal { background: %3; border: 1px solid %2; height: 4px; }"
         "QSlider::handle:horizontal { background: %4; border: 1px solid %5; width: 8px; margin: -6px 0; }"
-        "QSlider::handle:horizontal:hover { background: %6; border: 1px solid %7; }"_s.arg(
+        "QSlider::handle:horizontal:hover { background: %6; border: 1px solid %7; }"
+        // A disabled track bar shows neither the progress nor the thumb in the accent colour, so
+        // it does not look as if it could be moved.
+        "QSlider::sub-page:horizontal:disabled { background: %1; border: 1px solid %2; }"
+        "QSlider::handle:horizontal:disabled { background: %1; border: 1px solid %2; }"_s.arg(
             c(C::Track), c(C::TrackBorder), c(C::TrackProgress), c(C::Thumb), c(C::ThumbBorder),
             c(C::ThumbHot), c(C::ThumbHotBorder)));
 }
