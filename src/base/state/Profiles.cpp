@@ -41,8 +41,10 @@ bool isInteger(const QString& text, int* value = nullptr) {
     return ok;
 }
 
+// The blanks of a regular expression's "\s": tab, line feed, vertical tab, form feed, carriage
+// return and space (a non-breaking space stays).
 QString withoutBlanks(QString text) {
-    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    text.removeIf([](QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); });
     return text;
 }
 
