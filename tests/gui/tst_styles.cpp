@@ -1,6 +1,7 @@
 #include "base/core/AppParams.h"
 #include "base/core/AppStrings.h"
 #include "base/core/QepMemIniFile.h"
+#include "base/filelist/FileListColumns.h"
 #include "base/filelist/FileListModel.h"
 #include "base/state/MainSettings.h"
 #include "base/state/SettingsState.h"
@@ -512,6 +513,61 @@ private slots:
         const QImage enabled = slider->grab().toImage();
         QCOMPARE(accentPixels(disabled), 0);
         QVERIFY(accentPixels(enabled) > 10);
+        w.styles().ChangeStyle(u"Windows"_s);
+    }
+
+    // In every style the column menu tells shown from hidden columns: the entry of a shown
+    // column is drawn otherwise than that of a hidden one (its check mark); so is "Stay on top"
+    // when on.
+    void menuShowsCheckedEntries_data() {
+        QTest::addColumn<QString>("style");
+        QTest::newRow("Luna") << u"Luna"_s;
+        QTest::newRow("Carbon") << u"Carbon"_s;
+        QTest::newRow("system look") << u"Windows"_s;
+    }
+    void menuShowsCheckedEntries() {
+        QFETCH(QString, style);
+        TStyledWindow w;
+        w.window->initStyles(false, false);
+        w.styles().ChangeStyle(style);
+        w.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+        QAction* shown = w.window->action(u"actColNoVisible"_s);
+        QAction* hidden = w.window->action(u"actColFullFileNameVisible"_s);
+        QVERIFY(shown && hidden);
+        QVERIFY(!w.window->grid()->isColumnHidden(colNo));
+        QVERIFY(w.window->grid()->isColumnHidden(colFullFileName));
+        const auto menuWith = [&w](QAction* a, QAction* b) -> QMenu* {
+            for (QMenu* m : w.window->findChildren<QMenu*>())
+                if (m->actions().contains(a) && m->actions().contains(b))
+                    return m;
+            return nullptr;
+        };
+        // The part of an entry left of its text: the check mark's or the picture's place.
+        const auto lead = [](QMenu* menu, QAction* a) {
+            const QRect r = menu->actionGeometry(a);
+            return menu->grab(QRect(r.left(), r.top(), 28, r.height())).toImage();
+        };
+        QMenu* columns = menuWith(shown, hidden);
+        QVERIFY(columns);
+        columns->popup(w.window->mapToGlobal(QPoint(10, 10)));
+        QVERIFY(QTest::qWaitForWindowExposed(columns));
+        QVERIFY(shown->isChecked());
+        QVERIFY(!hidden->isChecked());
+        QVERIFY(lead(columns, shown) != lead(columns, hidden));
+        columns->close();
+
+        QAction* onTop = w.window->action(u"actStayOnTop"_s);
+        QMenu* file = menuWith(onTop, onTop);
+        QVERIFY(file);
+        file->popup(w.window->mapToGlobal(QPoint(10, 10)));
+        QVERIFY(QTest::qWaitForWindowExposed(file));
+        const QImage off = lead(file, onTop);
+        onTop->setChecked(true);
+        QCoreApplication::processEvents();
+        QVERIFY(off != lead(file, onTop));
+        onTop->setChecked(false);
+        file->close();
         w.styles().ChangeStyle(u"Windows"_s);
     }
 

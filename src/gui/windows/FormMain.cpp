@@ -239,6 +239,12 @@ void TFormMain::createActions() {
     addAction(u"actGoToTwitter"_s, u"Main.actGoToTwitter"_s, u"internet-web-browser"_s, u"web"_s);
     addAction(u"actEsc"_s, QString(), u"application-exit"_s, u"exit"_s, K(Qt::Key_Escape))->setEnabled(false);
     addAction(u"actExit"_s, u"Main.actExit"_s, u"application-exit"_s, u"exit"_s);
+    // A menu draws a checkable entry's picture in place of its check mark, and the pictures look
+    // the same checked or not: menus show such entries with their check mark instead (toolbars
+    // keep the picture, drawn pressed while checked).
+    for (QAction* a : std::as_const(FActions))
+        if (a->isCheckable())
+            a->setIconVisibleInMenu(false);
 }
 
 QAction* TFormMain::adoptPanelAction(const QString& name, const QString& textKey, const QString& themeIcon,
