@@ -91,6 +91,14 @@ QString colorText(const QColor& c) {
     return u"(%1, %2, %3)"_s.arg(c.red()).arg(c.green()).arg(c.blue());
 }
 
+// A light style, a dark style and the system look, in a "style" column.
+void lightDarkAndSystemRows() {
+    QTest::addColumn<QString>("style");
+    QTest::newRow("Luna") << u"Luna"_s;
+    QTest::newRow("Carbon") << u"Carbon"_s;
+    QTest::newRow("system look") << u"Windows"_s;
+}
+
 struct TStyledWindow {
     QTemporaryDir dir;
     TAppParams ap;
@@ -476,12 +484,7 @@ private slots:
 
     // A track bar whose check box is off is disabled and looks it: its filled part is not in the
     // accent colour; checking the box brings that back.
-    void disabledTrackBarLooksDisabled_data() {
-        QTest::addColumn<QString>("style");
-        QTest::newRow("Luna") << u"Luna"_s;
-        QTest::newRow("Carbon") << u"Carbon"_s;
-        QTest::newRow("system look") << u"Windows"_s;
-    }
+    void disabledTrackBarLooksDisabled_data() { lightDarkAndSystemRows(); }
     void disabledTrackBarLooksDisabled() {
         QFETCH(QString, style);
         TStyledWindow w;
@@ -519,12 +522,7 @@ private slots:
     // In every style the column menu tells shown from hidden columns: the entry of a shown
     // column is drawn otherwise than that of a hidden one (its check mark); so is "Stay on top"
     // when on.
-    void menuShowsCheckedEntries_data() {
-        QTest::addColumn<QString>("style");
-        QTest::newRow("Luna") << u"Luna"_s;
-        QTest::newRow("Carbon") << u"Carbon"_s;
-        QTest::newRow("system look") << u"Windows"_s;
-    }
+    void menuShowsCheckedEntries_data() { lightDarkAndSystemRows(); }
     void menuShowsCheckedEntries() {
         QFETCH(QString, style);
         TStyledWindow w;
