@@ -535,6 +535,7 @@ void TSettingsPanel::buildControls(TCollapsiblePanel* panel) {
             addLabel(unitKey, unit, name, page, u"lblUnit_"_s + name);
         if (def->kind == TControlKind::ckTrackBar) {
             QLabel* value = addLabel({}, {}, name, page, u"lblValue_"_s + name);
+            FValueLabels.insert(name, value);
             value->setMinimumWidth(fontMetrics().horizontalAdvance(u"0.00x"_s) + 4);
         }
         if (name == ControlNames::cbAudioBitrate) {
@@ -681,10 +682,11 @@ void TSettingsPanel::updateSummaries() {
 }
 
 void TSettingsPanel::updateValueLabels() {
-    if (auto* l = findChild<QLabel*>(u"lblValue_tbAudioVolume"_s))
+    // Kept from the building: a search of the panel's children by name cost a tenth of a switch.
+    if (QLabel* l = FValueLabels.value(ControlNames::tbAudioVolume))
         l->setText(AudioVolumeLabelText(FState.number(ControlNames::tbAudioVolume)));
     for (const QString& name : {ControlNames::tbBrightness, ControlNames::tbSaturation})
-        if (auto* l = findChild<QLabel*>(u"lblValue_"_s + name))
+        if (QLabel* l = FValueLabels.value(name))
             l->setText(TenthsLabelText(FState.number(name)));
 }
 

@@ -150,6 +150,7 @@ private:
     QHash<QString, TCollapsiblePanel*> FPanels;
     QStringList FPanelOrder;
     QHash<QString, QAction*> FActions;
+    QHash<QString, QLabel*> FValueLabels;         // track bar -> the label showing its value
     QHash<QWidget*, QString> FLabelOwner;         // label or unit -> control it belongs to
     QHash<QString, QList<QWidget*>> FPageWidgets; // audio page -> its widgets
     QList<TProfileInfo> FProfiles;

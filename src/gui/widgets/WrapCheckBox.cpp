@@ -15,6 +15,7 @@ const QRegularExpression& blanks() {
 } // namespace
 
 TWrapCheckBox::TWrapCheckBox(const QString& text, QWidget* parent) : QCheckBox(text, parent) {
+    FHeights.fill(QPoint(-1, 0));
     // A button neither shrinks below its size hint nor grows taller; this one may, down to its
     // longest word and up to the height of its lines.
     QSizePolicy policy = sizePolicy();
@@ -57,13 +58,13 @@ void TWrapCheckBox::dropMeasuresUnlessFor(const QString& caption) const {
         return;
     FMeasuredText = caption;
     FMinimumWidth = -1;
-    FHeightWidth = -1;
+    FHeights.fill(QPoint(-1, 0));
 }
 
 void TWrapCheckBox::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         FMinimumWidth = -1;
-        FHeightWidth = -1;
+        FHeights.fill(QPoint(-1, 0));
     }
     QCheckBox::changeEvent(event);
 }
@@ -89,11 +90,13 @@ bool TWrapCheckBox::hasHeightForWidth() const {
 
 int TWrapCheckBox::heightForWidth(int width) const {
     dropMeasuresUnlessFor(text());
-    if (width != FHeightWidth) {
-        FHeight = std::max(sizeHint().height(), sizeForText(wrappedText(width)).height());
-        FHeightWidth = width;
-    }
-    return FHeight;
+    for (const QPoint& known : FHeights)
+        if (known.x() == width)
+            return known.y();
+    const int height = std::max(sizeHint().height(), sizeForText(wrappedText(width)).height());
+    FHeights[FNextHeight] = QPoint(width, height);
+    FNextHeight = (FNextHeight + 1) % FHeights.size();
+    return height;
 }
 
 void TWrapCheckBox::paintEvent(QPaintEvent* event) {

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QPoint>
+
+#include <array>
+#include <cstddef>
 
 // A check box whose caption goes on to further lines when the box is given less than the width
 // of its caption on one line. A wide box looks and measures like a plain check box; its smallest
@@ -30,6 +34,7 @@ private:
 
     mutable QString FMeasuredText;
     mutable int FMinimumWidth = -1;
-    mutable int FHeightWidth = -1;
-    mutable int FHeight = 0;
+    // Width -> height for the few widths a layout tries in turn; the oldest is replaced.
+    mutable std::array<QPoint, 4> FHeights;
+    mutable std::size_t FNextHeight = 0;
 };
