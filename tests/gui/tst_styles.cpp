@@ -118,6 +118,13 @@ struct TStyledWindow {
         window->resize(900, 560);
     }
     TStyleManager& styles() { return window->styleManager(); }
+    // Styles started, `style` chosen, the window shown: false when it never came on screen.
+    bool showIn(const QString& style) {
+        window->initStyles(false, false);
+        styles().ChangeStyle(style);
+        window->show();
+        return QTest::qWaitForWindowExposed(window.get());
+    }
     // A failed check must not leave the next test in a dark style.
     ~TStyledWindow() {
         if (window)
@@ -393,10 +400,7 @@ private slots:
         QFETCH(QString, style);
         QFETCH(bool, dark);
         TStyledWindow w;
-        w.window->initStyles(false, false);
-        w.styles().ChangeStyle(style);
-        w.window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+        QVERIFY(w.showIn(style));
         const double lum = meanLuminance(w.window->grab().toImage());
         if (dark)
             QVERIFY2(lum < 0.35, qPrintable(QString::number(lum)));
@@ -488,10 +492,7 @@ private slots:
     void disabledTrackBarLooksDisabled() {
         QFETCH(QString, style);
         TStyledWindow w;
-        w.window->initStyles(false, false);
-        w.styles().ChangeStyle(style);
-        w.window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+        QVERIFY(w.showIn(style));
         w.window->settingsPanel()->setAllExpanded(true);
         auto* slider = w.window->findChild<QSlider*>(u"tbBrightness"_s);
         auto* check = w.window->findChild<QCheckBox*>(u"chBrightness"_s);
@@ -526,10 +527,7 @@ private slots:
     void menuShowsCheckedEntries() {
         QFETCH(QString, style);
         TStyledWindow w;
-        w.window->initStyles(false, false);
-        w.styles().ChangeStyle(style);
-        w.window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+        QVERIFY(w.showIn(style));
         QAction* shown = w.window->action(u"actColNoVisible"_s);
         QAction* hidden = w.window->action(u"actColFullFileNameVisible"_s);
         QVERIFY(shown && hidden);

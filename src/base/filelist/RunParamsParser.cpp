@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -30,6 +32,19 @@ TIgnoredArgument notAFileReason(const QFileInfo& info) {
     if (info.isDir())
         return TIgnoredArgument::Folder;
     return info.exists() ? TIgnoredArgument::NotRegularFile : TIgnoredArgument::Missing;
+}
+
+// The setting an option naming a tool's file sets ("-FFMPEG=FILE"), or null for another argument.
+QString TAppParams::*toolFileOption(const QString& up) {
+    static const std::pair<const char16_t*, QString TAppParams::*> options[] = {
+        {u"-FFMPEG=", &TAppParams::ffmpeg},
+        {u"-FFPLAY=", &TAppParams::ffplay},
+        {u"-MEDIAINFO=", &TAppParams::MediaInfoDll},
+    };
+    for (const auto& [prefix, setting] : options)
+        if (up.startsWith(QStringView(prefix)))
+            return setting;
+    return nullptr;
 }
 
 bool oneOf(const QString& up, std::initializer_list<const char16_t*> switches) {
@@ -89,19 +104,9 @@ void ParseRunParams(const QStringList& args, TAppParams& ap, const TRunParamsAct
             if (!value.isEmpty() && actions.Ignored)
                 actions.Ignored(arg, why);
         };
-        if (up.startsWith(u"-FFMPEG="_s)) {
+        if (QString TAppParams::*tool = toolFileOption(up)) {
             if (isFile(value))
-                ap.ffmpeg = absolute(value);
-            else
-                toolIgnored(TIgnoredArgument::ToolMissing);
-        } else if (up.startsWith(u"-FFPLAY="_s)) {
-            if (isFile(value))
-                ap.ffplay = absolute(value);
-            else
-                toolIgnored(TIgnoredArgument::ToolMissing);
-        } else if (up.startsWith(u"-MEDIAINFO="_s)) {
-            if (isFile(value))
-                ap.MediaInfoDll = absolute(value);
+                ap.*tool = absolute(value);
             else
                 toolIgnored(TIgnoredArgument::ToolMissing);
         } else if (up.startsWith(u"-TOOLS="_s)) {
